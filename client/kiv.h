@@ -1,0 +1,203 @@
+/* qxcore client API: attach to the core service, send requests, receive
+ * events through registered callbacks.
+ *
+ * All functions return 0 on success and -1 on failure unless noted.
+ * Callbacks run on the library's bus thread; everything they receive
+ * (texts, records) is valid only until they return. */
+#ifndef QXCORE_KIV_H
+#define QXCORE_KIV_H
+
+#include <stdint.h>
+#include <glib.h>
+
+#if defined(QXCORE_BUILDING_LIBRARY)
+#define KIV_API __attribute__((visibility("default")))
+#else
+#define KIV_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ---- Attachment ---------------------------------------------------- */
+
+KIV_API int kiv_attach_dbus(void);
+KIV_API int kiv_detach_dbus(void);
+/* The bus thread's current main loop, or NULL. */
+KIV_API extern GMainLoop *loop;
+
+/* ---- Requests -------------------------------------------------------- */
+/* Flags (uint8_t): 0 is false, any other value true. */
+
+KIV_API int kiv_set_video_focus(int32_t focus_mode, uint8_t unsolicited);
+KIV_API int kiv_set_audio_focus(int32_t focus_state, uint8_t unsolicited);
+KIV_API int kiv_send_key_event(uint64_t timestamp, uint32_t keycode, uint8_t isDown);
+KIV_API int kiv_send_key_event_lp(uint64_t timestamp, uint32_t keycode);
+KIV_API int kiv_send_touch_event(uint64_t timestamp, int32_t numPointers,
+                                 const uint32_t *pointerIds, const uint32_t *x,
+                                 const uint32_t *y, int32_t action, int32_t actionIndex);
+KIV_API int kiv_set_navi_focus(int32_t type);
+KIV_API int kiv_set_call_avail(uint8_t callAvailable);
+KIV_API int kiv_report_location(uint64_t timestamp, int32_t latitudeE7, int32_t longitudeE7,
+                                uint8_t hasAccuracy, int32_t accuracyE3, uint8_t hasAltitude,
+                                int32_t altitudeE2, uint8_t hasSpeed, int32_t speedE3,
+                                uint8_t hasBearing, int32_t bearingE6);
+KIV_API int kiv_report_gps_satellite(int32_t numberInUse, uint8_t hasNumberInView,
+                                     int32_t numberInView, const int32_t *prns,
+                                     const int32_t *snrsE3, const uint8_t *usedInFix,
+                                     const int32_t *azimuthsE3, const int32_t *elevationsE3);
+KIV_API int kiv_report_speed(int32_t speedE3, uint8_t hasCruiseEngaged, uint8_t cruiseEngaged,
+                             uint8_t hasCruiseSetSpeed, int32_t cruiseSetSpeed);
+KIV_API int kiv_report_driving_status(int32_t drivingStatus);
+KIV_API int kiv_report_night_mode(uint8_t night_mode);
+KIV_API int kiv_report_sensor_err(int32_t sensor_type, int32_t errorType);
+KIV_API int kiv_set_bt_Info(const char *BTAddress, const int32_t *pairingMethod,
+                            int32_t pairingMethodLen);
+KIV_API int kiv_req_bt_delayed_pair(void);
+KIV_API int kiv_bt_on_ready_for_pair(uint8_t alreadyPaired);
+KIV_API int kiv_send_bt_auth_data(const char *authData, int32_t pairingMethod);
+KIV_API int kiv_report_phone_action(const char *caller_number, const char *caller_id,
+                                    int32_t action);
+KIV_API int kiv_report_media_pb_action(int32_t action);
+KIV_API int kiv_set_navi_status(uint8_t start);
+KIV_API int kiv_send_share_message(int32_t what, int32_t arg1, int32_t arg2);
+KIV_API int kiv_reserve_send_for_debug(int32_t arg0, int32_t arg1, int32_t arg2,
+                                       const char *arg3);
+
+/* ---- Variant array helpers ------------------------------------------ */
+/* get_*: copy the first min(length, max_count) elements into out.
+ * set_*: a new floating variant, NULL when items is NULL. */
+
+KIV_API void get_ay_from_v(GVariant *variant, uint8_t *out, int32_t max_count);
+KIV_API void get_ai_from_v(GVariant *variant, int32_t *out, int32_t max_count);
+KIV_API void get_au_from_v(GVariant *variant, uint32_t *out, int32_t max_count);
+KIV_API void get_ab_from_v(GVariant *variant, uint8_t *out, int32_t max_count);
+KIV_API GVariant *set_ay_to_v(const uint8_t *items, int32_t count);
+KIV_API GVariant *set_au_to_v(const uint32_t *items, int32_t count);
+KIV_API GVariant *set_ab_to_v(const uint8_t *items, int32_t count);
+KIV_API GVariant *set_ai_to_v(const int32_t *items, int32_t count);
+
+/* ---- Event records ---------------------------------------------------- */
+
+typedef struct kiv_media_pb_status_info {
+  int32_t state;
+  const char *media_source;
+  uint32_t playback_seconds;
+  uint8_t shuffle;
+  uint8_t repeat;
+  uint8_t repeat_one;
+} kiv_media_pb_status_info;
+
+typedef struct kiv_media_pb_meta_info {
+  const char *song;
+  const char *album;
+  const char *artist;
+  const char *album_art;
+  const char *playlist;
+  uint32_t duration_seconds;
+  int32_t rating;
+} kiv_media_pb_meta_info;
+
+typedef struct kiv_phone_status_entry {
+  uint32_t value1;
+  char *text1;
+  char *text2;
+  char *text3;
+  uint32_t value2;
+  char *text4;
+} kiv_phone_status_entry;
+
+typedef struct kiv_phone_status_info {
+  kiv_phone_status_entry *entries; /* NULL when entry_count is 0 */
+  uint32_t entry_count;
+  uint32_t header_value;
+} kiv_phone_status_info;
+
+/* ---- Callback types ----------------------------------------------------- */
+
+typedef void (*kiv_video_focus_req_cb)(int32_t focus, int32_t reason);
+typedef void (*kiv_video_playback_cb)(int32_t status);
+typedef void (*kiv_audio_focus_req_cb)(int32_t request);
+typedef void (*kiv_audio_playback_cb)(int32_t audioType, int32_t status);
+typedef void (*kiv_navi_focus_cb)(int32_t type);
+typedef void (*kiv_voice_session_notifi_cb)(int32_t status);
+typedef void (*kiv_battery_notifi_cb)(int32_t batteryLevel, int32_t timeRemainingS,
+                                      uint8_t batteryCritical);
+typedef void (*kiv_mic_req_cb)(uint8_t open, uint8_t ancEnabled, uint8_t ecEnabled,
+                               int32_t maxUnacked);
+typedef void (*kiv_bt_on_Pair_req_cb)(const char *phoneAddress, int32_t pairingMethod);
+typedef void (*kiv_bt_on_auth_result_cb)(int32_t status);
+typedef void (*kiv_phone_status_cb)(kiv_phone_status_info *info);
+typedef void (*kiv_media_pb_status_cb)(kiv_media_pb_status_info *info);
+typedef void (*kiv_media_pb_meta_cb)(kiv_media_pb_meta_info *info);
+typedef void (*kiv_navi_status_cb)(int32_t naviStatus);
+typedef void (*kiv_navi_next_turn_cb)(const char *road, int32_t turnSide, int32_t event,
+                                      const char *image, int32_t turnAngle, int32_t turnNumber);
+typedef void (*kiv_navi_next_turn_distance_cb)(int32_t distanceMeters, int32_t timeSeconds,
+                                               int32_t displayDistanceE3,
+                                               int32_t displayDistanceUnit);
+typedef void (*kiv_sensor_request_cb)(int32_t sensorType, int64_t minUpdatePeriod);
+typedef void (*kiv_usb_connect_status_cb)(int32_t status);
+typedef void (*kiv_core_ready_status_cb)(int32_t status);
+typedef void (*kiv_core_video_setup_cb)(int32_t status);
+typedef void (*kiv_core_share_message_cb)(int32_t what, int32_t arg1, int32_t arg2);
+typedef void (*kiv_reserve_for_debug_cb)(int32_t arg0, int32_t arg1, int32_t arg2,
+                                         const char *arg3);
+
+/* ---- Registration (takes effect at the next connection pass) ------------- */
+
+KIV_API int kiv_reg_video_focus_req_cb(kiv_video_focus_req_cb cb);
+KIV_API int kiv_reg_video_playback_cb(kiv_video_playback_cb cb);
+KIV_API int kiv_reg_audio_focus_req_cb(kiv_audio_focus_req_cb cb);
+KIV_API int kiv_reg_audio_playback_cb(kiv_audio_playback_cb cb);
+KIV_API int kiv_reg_navi_focus_cb(kiv_navi_focus_cb cb);
+KIV_API int kiv_reg_voice_session_notifi_cb(kiv_voice_session_notifi_cb cb);
+KIV_API int kiv_reg_battery_notifi_cb(kiv_battery_notifi_cb cb);
+KIV_API int kiv_reg_mic_req_cb(kiv_mic_req_cb cb);
+KIV_API int kiv_reg_bt_on_Pair_req_cb(kiv_bt_on_Pair_req_cb cb);
+KIV_API int kiv_reg_bt_on_auth_result_cb(kiv_bt_on_auth_result_cb cb);
+KIV_API int kiv_reg_phone_status_cb(kiv_phone_status_cb cb);
+KIV_API int kiv_reg_media_pb_status_cb(kiv_media_pb_status_cb cb);
+KIV_API int kiv_reg_media_pb_meta_cb(kiv_media_pb_meta_cb cb);
+KIV_API int kiv_reg_navi_status_cb(kiv_navi_status_cb cb);
+KIV_API int kiv_reg_navi_next_turn_cb(kiv_navi_next_turn_cb cb);
+KIV_API int kiv_reg_navi_next_turn_distance_cb(kiv_navi_next_turn_distance_cb cb);
+KIV_API int kiv_reg_sensor_request_cb(kiv_sensor_request_cb cb);
+KIV_API int kiv_reg_usb_connect_status_cb(kiv_usb_connect_status_cb cb);
+KIV_API int kiv_reg_core_ready_status_cb(kiv_core_ready_status_cb cb);
+KIV_API int kiv_reg_video_setup_cb(kiv_core_video_setup_cb cb);
+KIV_API int kiv_reg_share_message_cb(kiv_core_share_message_cb cb);
+KIV_API int kiv_reg_reserve_for_debug_cb(kiv_reserve_for_debug_cb cb);
+
+/* ---- Connect functions (add one handler to the current proxy) ------------ */
+
+KIV_API void kiv_connect_video_focus_req_cb(kiv_video_focus_req_cb cb);
+KIV_API void kiv_connect_video_playback_cb(kiv_video_playback_cb cb);
+KIV_API void kiv_connect_audio_focus_req_cb(kiv_audio_focus_req_cb cb);
+KIV_API void kiv_connect_audio_playback_cb(kiv_audio_playback_cb cb);
+KIV_API void kiv_connect_navi_focus_cb(kiv_navi_focus_cb cb);
+KIV_API void kiv_connect_voice_session_notifi_cb(kiv_voice_session_notifi_cb cb);
+KIV_API void kiv_connect_battery_notifi_cb(kiv_battery_notifi_cb cb);
+KIV_API void kiv_connect_mic_req_cb(kiv_mic_req_cb cb);
+KIV_API void kiv_connect_bt_on_pair_req_cb(kiv_bt_on_Pair_req_cb cb);
+KIV_API void kiv_connect_bt_on_auth_result_cb(kiv_bt_on_auth_result_cb cb);
+KIV_API void kiv_connect_phone_status_cb(kiv_phone_status_cb cb);
+KIV_API void kiv_connect_media_pb_status_cb(kiv_media_pb_status_cb cb);
+KIV_API void kiv_connect_media_pb_meta_cb(kiv_media_pb_meta_cb cb);
+KIV_API void kiv_connect_navi_status_cb(kiv_navi_status_cb cb);
+KIV_API void kiv_connect_navi_next_turn_cb(kiv_navi_next_turn_cb cb);
+KIV_API void kiv_connect_navi_next_turn_distance_cb(kiv_navi_next_turn_distance_cb cb);
+KIV_API void kiv_connect_sensor_request_cb(kiv_sensor_request_cb cb);
+KIV_API void kiv_connect_usb_connect_status_cb(kiv_usb_connect_status_cb cb);
+KIV_API void kiv_connect_core_ready_status_cb(kiv_core_ready_status_cb cb);
+KIV_API void kiv_connect_video_setup_cb(kiv_core_video_setup_cb cb);
+KIV_API void kiv_connect_share_message_cb(kiv_core_share_message_cb cb);
+KIV_API void kiv_connect_reserve_for_debug_cb(kiv_reserve_for_debug_cb cb);
+KIV_API void kiv_connect_dbus_signal(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* QXCORE_KIV_H */

@@ -1,0 +1,70 @@
+#include "private-bus.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <thread>
+
+namespace qxtest {
+
+PrivateBus::PrivateBus() {
+  bus_ = g_test_dbus_new(G_TEST_DBUS_NONE);
+  g_test_dbus_up(bus_);
+  address_ = g_test_dbus_get_bus_address(bus_);
+}
+
+PrivateBus::~PrivateBus() {
+  // stop, not down: down waits for the shared session connection to be
+  // finalized, and a client library may hold it for the life of the process.
+  g_test_dbus_stop(bus_);
+  g_object_unref(bus_);
+}
+
+GDBusConnection *PrivateBus::connect() const {
+  GError *error = nullptr;
+  GDBusConnection *c = g_dbus_connection_new_for_address_sync(
+      address_.c_str(),
+      GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                           G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+      nullptr, nullptr, &error);
+  if (c == nullptr) {
+    ADD_FAILURE() << "cannot connect to private bus: " << error->message;
+    g_error_free(error);
+  }
+  return c;
+}
+
+namespace {
+PrivateBus *g_shared = nullptr;
+}
+
+PrivateBus &shared_bus() {
+  if (g_shared == nullptr) {
+    g_shared = new PrivateBus();
+    std::atexit([] {
+      delete g_shared;
+      g_shared = nullptr;
+    });
+  }
+  return *g_shared;
+}
+
+void make_session_bus_unreachable() {
+  g_setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/qxcore-test-no-bus", TRUE);
+}
+
+bool wait_until(const std::function<bool()> &done, std::chrono::milliseconds timeout,
+                GMainContext *context) {
+  auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline) return done();
+    if (context != nullptr) {
+      while (g_main_context_iteration(context, FALSE)) {
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+}  // namespace qxtest
