@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 namespace qxtest {
 
@@ -14,10 +15,14 @@ PrivateBus::PrivateBus() {
 }
 
 PrivateBus::~PrivateBus() {
-  // stop, not down: down waits for the shared session connection to be
-  // finalized, and a client library may hold it for the life of the process.
+  // stop, not down: down waits (30 s) for the shared session connection to
+  // be finalized, and a client library may hold it for the life of the
+  // process. Releasing the object would run down all the same (its dispose
+  // does while the bus counts as up), so the stopped object is kept,
+  // reachable, until exit.
   g_test_dbus_stop(bus_);
-  g_object_unref(bus_);
+  static auto *stopped = new std::vector<GTestDBus *>();
+  stopped->push_back(bus_);
 }
 
 GDBusConnection *PrivateBus::connect() const {
