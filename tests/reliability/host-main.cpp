@@ -115,11 +115,30 @@ int run_many(int threads, int requests, int signals) {
   return all && g_order_errors.load() == 0 && failed.load() == 0 ? 0 : 1;
 }
 
+// Whether `connection` is the owner of com.core.qx (only the owner's
+// signals may reach the callbacks).
+bool owns_service_name(GDBusConnection *connection) {
+  GVariant *r = g_dbus_connection_call_sync(
+      connection, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+      "GetNameOwner", g_variant_new("(s)", "com.core.qx"), G_VARIANT_TYPE("(s)"),
+      G_DBUS_CALL_FLAGS_NONE, 10000, nullptr, nullptr);
+  if (r == nullptr) return false;
+  const char *owner = nullptr;
+  g_variant_get(r, "(&s)", &owner);
+  bool mine = g_strcmp0(owner, g_dbus_connection_get_unique_name(connection)) == 0;
+  g_variant_unref(r);
+  return mine;
+}
+
 int run_startup() {
   const char *address = g_getenv("DBUS_SESSION_BUS_ADDRESS");
   if (address == nullptr) return 2;
   qxtest::FakeService service(address);
   if (service.connection() == nullptr) return 2;
+  if (!owns_service_name(service.connection())) {
+    say("startup not-the-owner");
+    return 2;
+  }
   kiv_reg_share_message_cb(on_share_message);
   if (kiv_attach_dbus() != 0) {
     say("attach-failed");

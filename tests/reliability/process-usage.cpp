@@ -13,7 +13,8 @@
 #endif
 
 #ifdef QXREL_SANITIZER_ALLOCATOR
-#include <sanitizer/allocator_interface.h>
+// From the sanitizer runtime (gcc ships no header declaring it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes(void);
 #endif
 
 namespace qxrel {

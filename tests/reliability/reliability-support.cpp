@@ -5,11 +5,12 @@
 namespace qxrel {
 
 void keep_alive_when_bus_closes() {
-  GDBusConnection *bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
-  if (bus != nullptr) {
-    g_dbus_connection_set_exit_on_close(bus, FALSE);
-    g_object_unref(bus);
-  }
+  // The reference is kept: were the last one dropped (the library releases
+  // its proxy on every detach), GLib would make a new shared connection,
+  // with exit-on-close set again.
+  static GDBusConnection *bus = nullptr;
+  if (bus == nullptr) bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+  if (bus != nullptr) g_dbus_connection_set_exit_on_close(bus, FALSE);
 }
 
 }  // namespace qxrel

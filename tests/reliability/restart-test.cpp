@@ -116,7 +116,7 @@ class Requester {
 };
 
 struct Phase {
-  Clock::time_point ready, killed, gone;
+  Clock::time_point spawned, ready, killed, gone;
 };
 
 TEST(ServiceRestarts, RequestsAndSignalsRecoverWithoutHostAction) {
@@ -132,6 +132,7 @@ TEST(ServiceRestarts, RequestsAndSignalsRecoverWithoutHostAction) {
   std::string line;
 
   for (int k = 1; k <= kRestarts; ++k) {
+    phases[k].spawned = Clock::now();
     {
       qxrel::ChildProcess service({qxrel::helper_path("qxrel-service"), std::to_string(k)},
                                   {env});
@@ -164,14 +165,15 @@ TEST(ServiceRestarts, RequestsAndSignalsRecoverWithoutHostAction) {
   requester.stop();
 
   // Every request made wholly while a service existed succeeded; none made
-  // wholly while none existed did.
+  // wholly while none existed (after one was reaped, before the next was
+  // started) did.
   long up_ok = 0, up_failed = 0, down_ok = 0, down_failed = 0;
   for (const Request &r : requester.records()) {
     for (int k = 1; k <= kRestarts; ++k) {
       if (r.start >= phases[k].ready && r.end <= phases[k].killed) {
         (r.result == 0 ? up_ok : up_failed)++;
       } else if (r.start >= phases[k].gone &&
-                 (k == kRestarts || r.end <= phases[k + 1].ready)) {
+                 (k == kRestarts || r.end <= phases[k + 1].spawned)) {
         (r.result == 0 ? down_ok : down_failed)++;
       }
     }

@@ -22,7 +22,14 @@ constexpr int kCycles = 300;
 constexpr int kParallel = 4;
 
 TEST(StartupRace, SignalRightAfterAttachReachesCallback) {
-  const std::string env = "DBUS_SESSION_BUS_ADDRESS=" + qxtest::shared_bus().address();
+  // Cycles run in parallel, each on a bus of its own: every cycle's service
+  // must own com.core.qx, and only one connection per bus can.
+  std::vector<std::unique_ptr<qxtest::PrivateBus>> buses;
+  std::vector<std::string> envs;
+  for (int i = 0; i < kParallel; ++i) {
+    buses.push_back(std::make_unique<qxtest::PrivateBus>());
+    envs.push_back("DBUS_SESSION_BUS_ADDRESS=" + buses.back()->address());
+  }
   int delivered = 0, lost = 0;
   for (int done = 0; done < kCycles;) {
     std::vector<std::unique_ptr<qxrel::ChildProcess>> batch;
@@ -30,7 +37,7 @@ TEST(StartupRace, SignalRightAfterAttachReachesCallback) {
     for (int i = 0; i < n; ++i)
       batch.push_back(std::make_unique<qxrel::ChildProcess>(
           std::vector<std::string>{qxrel::helper_path("qxrel-host"), "startup"},
-          std::vector<std::string>{env}));
+          std::vector<std::string>{envs[i]}));
     for (auto &child : batch) {
       std::string line;
       bool said = child->wait_for_line("startup", line, 60s);
