@@ -130,6 +130,7 @@ int main(int argc, char **argv) {
       "  result METHOD CODE     e.g. result report_night_mode_data 3\n"
       "  sleep MS               pause the commands; calls are still answered\n"
       "  wait METHOD [MS]       pause until a call of METHOD arrives\n"
+      "  echo TEXT              print TEXT on standard error\n"
       "  quit                   stop the service\n"
       "Lines starting with # are comments.");
   g_option_context_add_main_entries(ctx, entries, nullptr);

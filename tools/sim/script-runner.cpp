@@ -121,6 +121,10 @@ void ScriptRunner::run(Command &command) {
             this);
       }
       return;
+    case Command::Kind::Echo:
+      std::fprintf(stderr, "%s\n", command.text.c_str());
+      std::fflush(stderr);
+      return;
     case Command::Kind::Quit:
       done_ = true;
       quit_();

@@ -18,6 +18,7 @@ Command &Command::operator=(Command &&other) noexcept {
     args = other.args;
     code = other.code;
     ms = other.ms;
+    text = std::move(other.text);
     other.args = nullptr;
   }
   return *this;
@@ -280,6 +281,12 @@ ParseResult parse_command(std::string_view line) {
   if (word == "result") return parse_result(std::move(r), rest);
   if (word == "sleep") return parse_sleep(std::move(r), rest);
   if (word == "wait") return parse_wait(std::move(r), rest);
+  if (word == "echo") {
+    r.ok = true;
+    r.command.kind = Command::Kind::Echo;
+    r.command.text = std::string(rest);
+    return r;
+  }
   if (word == "quit") {
     if (!rest.empty()) return failure(std::move(r), "expected quit with no arguments");
     r.ok = true;
@@ -287,7 +294,8 @@ ParseResult parse_command(std::string_view line) {
     return r;
   }
   return failure(std::move(r),
-                 "unknown command; expected one of emit, phone-status, result, sleep, wait, quit");
+                 "unknown command; expected one of emit, phone-status, result, sleep, wait, echo, "
+                 "quit");
 }
 
 }  // namespace qxsim

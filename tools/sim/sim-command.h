@@ -8,6 +8,7 @@
 //   sleep MS              pause the commands (calls are still answered)
 //   wait METHOD [MS]      pause until a call of METHOD arrives (each call
 //                         satisfies one wait), or at most MS milliseconds
+//   echo TEXT             print TEXT on standard error (progress, sync)
 //   quit                  answer what is pending and stop
 //
 // Blank lines and lines starting with '#' do nothing. parse_command is a
@@ -29,12 +30,13 @@ inline constexpr uint32_t kMaxSleepMs = 24u * 3600u * 1000u;
 inline constexpr size_t kMaxPhoneEntries = 1000;
 
 struct Command {
-  enum class Kind { Nothing, Emit, Result, Sleep, Wait, Quit };
+  enum class Kind { Nothing, Emit, Result, Sleep, Wait, Echo, Quit };
   Kind kind = Kind::Nothing;
   int index = -1;             // Emit: signal index; Result, Wait: method index
   GVariant *args = nullptr;   // Emit: the argument tuple (owned, not floating)
   int32_t code = 0;           // Result
   uint32_t ms = 0;            // Sleep; Wait: timeout, 0 for none
+  std::string text;           // Echo
 
   Command() = default;
   Command(const Command &) = delete;
