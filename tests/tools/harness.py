@@ -114,7 +114,7 @@ class Session:
         self.daemon = subprocess.Popen(
             ["dbus-daemon", "--session", "--nofork", "--print-address",
              "--address=unix:dir=" + self.tmp.name],
-            stdout=subprocess.PIPE, start_new_session=True)
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, start_new_session=True)
         ready, _, _ = select.select([self.daemon.stdout], [], [], WAIT)
         if not ready:
             self.close()

@@ -307,7 +307,6 @@ class Parser {
         default: return fail("invalid escape");
       }
     }
-    if (!g_utf8_validate_len(out.data(), out.size(), nullptr)) return fail("string is not UTF-8");
     return true;
   }
 
@@ -367,6 +366,11 @@ class Parser {
 
 bool json_parse(std::string_view text, JsonValue &out, std::string &error) {
   out = JsonValue{};
+  // Escapes produce valid UTF-8, so checking the text covers every string.
+  if (!g_utf8_validate_len(text.data(), text.size(), nullptr)) {
+    error = "the text is not valid UTF-8";
+    return false;
+  }
   return Parser(text).document(out, error);
 }
 
