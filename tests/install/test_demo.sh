@@ -11,6 +11,8 @@ git clone --quiet --no-hardlinks "$source_dir" "$work/clone"
 tail -3 "$work/demo.log"
 grep -q '^scenarios: 4, events seen by the monitor: 45$' "$work/demo.log" \
   || { echo "unexpected demo summary"; cat "$work/demo.log"; exit 1; }
-if pgrep -f "$work/" >/dev/null; then
-  echo "processes left behind:"; pgrep -af "$work/"; exit 1
+demo_dir=$(sed -n 's/^prefix: \(.*\)\/prefix$/\1/p' "$work/demo.log")
+[ -n "$demo_dir" ] || { echo "no prefix line in the demo output"; exit 1; }
+if pgrep -f "$demo_dir" >/dev/null || pgrep -f "$work/" >/dev/null; then
+  echo "processes left behind:"; pgrep -af "$demo_dir|$work/"; exit 1
 fi
