@@ -150,6 +150,24 @@ def sleeping_script():
         F.check(sim.wait_exit() == 0, "SIGTERM ends the sim with 0")
 
 
+def waits():
+    """wait takes calls made before it, one each, and gives up after its timeout."""
+    with Session() as s:
+        sim = start_sim(s, SIM)
+        F.check(send(s, "set_navi_focus", "1").returncode == 0, "call before the wait")
+        sim.write("wait set_navi_focus\necho first-wait-done\n")
+        sim.wait_line("err", "first-wait-done")
+        sim.write("wait kiv_set_navi_focus 300\necho second-wait-done\n")
+        i = sim.wait_line("err", "second-wait-done")
+        F.check(any("line 3: wait: no call of set_navi_focus within 300 ms; going on" in l
+                    for l in sim.err[:i]), "timed-out wait reported: %s" % sim.err)
+        sim.write("wait report_speed_data\necho third-wait-done\n")
+        F.check(send(s, "report_speed", "1", "0", "0", "0", "0").returncode == 0, "call")
+        sim.wait_line("err", "third-wait-done")
+        sim.write("quit\n")
+        F.check(sim.wait_exit() == 0, "sim exits 0")
+
+
 def no_service():
     with Session() as s:
         r = send(s, "set_navi_focus", "1")
@@ -160,5 +178,6 @@ def no_service():
 table()
 late_answers()
 sleeping_script()
+waits()
 no_service()
 F.finish()
