@@ -14,8 +14,9 @@ grep -q '^scenarios: 4, events seen by the monitor: 45$' "$work/demo.log" \
 demo_dir=$(sed -n 's/^prefix: \(.*\)\/prefix$/\1/p' "$work/demo.log")
 [ -n "$demo_dir" ] || { echo "no prefix line in the demo output"; exit 1; }
 # Processes whose command line names the demo's or this test's directory.
-printf '%s\n%s\n' "$demo_dir" "$work/" >"$work/patterns"   # not on grep's own command line
-left=$(grep -lsaF -f "$work/patterns" /proc/[0-9]*/cmdline | grep -v "^/proc/$$/" || true)
+# (the patterns come through a pipe, so grep's own command line does not match)
+left=$(printf '%s\n%s\n' "$demo_dir" "$work/" \
+       | grep -lsaF -f - /proc/[0-9]*/cmdline | grep -v "^/proc/$$/" || true)
 if [ -n "$left" ]; then
   echo "processes left behind:"
   for f in $left; do tr '\0' ' ' <"$f"; echo; done
