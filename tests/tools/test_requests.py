@@ -3,6 +3,7 @@ follows the configured answer, and the simulator logs each call as the
 expected JSON line. Also: late answers do not hold back other calls, a
 sleeping script does not stop the answering, and the pairing secret never
 appears in any output."""
+import os
 import subprocess
 import sys
 
@@ -141,13 +142,19 @@ def late_answers():
 
 def sleeping_script():
     with Session() as s:
-        sim = start_sim(s, SIM)
+        log = os.path.join(s.tmp.name, "calls.jsonl")
+        sim = start_sim(s, SIM, "--log", log)
         sim.write("sleep 60000\necho woke\n")
         r = send(s, "report_driving_status", "1")
         F.check(r.returncode == 0, "calls are answered while the script sleeps")
         F.check(not any("woke" in l for l in sim.err), "the script is still asleep")
         sim.p.send_signal(subprocess.signal.SIGTERM)
         F.check(sim.wait_exit() == 0, "SIGTERM ends the sim with 0")
+        with open(log) as f:
+            lines = f.read().splitlines()
+        F.check(lines == ['{"method":"report_driving_status_data","args":{"drivingStatus":1},'
+                          '"kiv_result":0}'], "--log FILE holds the call: %s" % lines)
+        F.check(sim.out == [], "nothing on stdout with --log")
 
 
 def waits():
