@@ -59,14 +59,6 @@ void publish_loop(GMainLoop *main_loop) {
   g_mutex_unlock(&swap_lock);
 }
 
-GMainLoop *loop_acquire() {
-  g_mutex_lock(&swap_lock);
-  GMainLoop *main_loop = loop_ref().load();
-  if (main_loop != nullptr) g_main_loop_ref(main_loop);
-  g_mutex_unlock(&swap_lock);
-  return main_loop;
-}
-
 // Clears the variable first, then drops the bus thread's reference: a
 // reader either took its own reference before, or sees NULL.
 void release_loop() {
@@ -131,6 +123,14 @@ QXCoreDbus *proxy_acquire() {
   if (proxy != nullptr) g_object_ref(proxy);
   g_mutex_unlock(&swap_lock);
   return proxy;
+}
+
+GMainLoop *loop_acquire() {
+  g_mutex_lock(&swap_lock);
+  GMainLoop *main_loop = loop_ref().load();
+  if (main_loop != nullptr) g_main_loop_ref(main_loop);
+  g_mutex_unlock(&swap_lock);
+  return main_loop;
 }
 
 void *dbus_thread(void *) {

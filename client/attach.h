@@ -23,6 +23,9 @@ void *dbus_thread(void *);
 // A new reference on the proxy now in Proxy_qx, or NULL.
 QXCoreDbus *proxy_acquire();
 
+// A new reference on the main loop now in `loop`, or NULL.
+GMainLoop *loop_acquire();
+
 // Holds a reference on the current proxy for the duration of one request.
 class ProxyRef {
  public:
