@@ -56,8 +56,7 @@ void on_battery_notifi_cb(QXCoreDbus *, gint batteryLevel, gint timeRemainingS,
 
 void on_mic_req_cb(QXCoreDbus *, gboolean open, gboolean ancEnabled, gboolean ecEnabled,
                    gint maxUnacked, gpointer user_data) {
-  KIV_TRACE("client callback on_mic_req_cb  %d,%d,%d,%d ", open, ancEnabled, ecEnabled,
-            maxUnacked);
+  KIV_TRACE("client callback on_mic_req_cb  %d,%d,%d,%d ", open, ancEnabled, ecEnabled, maxUnacked);
   if (auto cb = captured<kiv_mic_req_cb>(user_data))
     cb(flag8(open), flag8(ancEnabled), flag8(ecEnabled), maxUnacked);
 }
@@ -78,14 +77,14 @@ void on_media_pb_status_cb(QXCoreDbus *, gint state, const gchar *media_source,
                            gboolean repeat_one, gpointer user_data) {
   auto cb = captured<kiv_media_pb_status_cb>(user_data);
   if (cb == nullptr) return;
-  kiv_media_pb_status_info info{state,         media_source,  playback_seconds,
+  kiv_media_pb_status_info info{state,          media_source,  playback_seconds,
                                 flag8(shuffle), flag8(repeat), flag8(repeat_one)};
   cb(&info);
 }
 
-void on_media_pb_meta_cb(QXCoreDbus *, const gchar *song, const gchar *album,
-                         const gchar *artist, const gchar *album_art, const gchar *playlist,
-                         guint duration_seconds, gint rating, gpointer user_data) {
+void on_media_pb_meta_cb(QXCoreDbus *, const gchar *song, const gchar *album, const gchar *artist,
+                         const gchar *album_art, const gchar *playlist, guint duration_seconds,
+                         gint rating, gpointer user_data) {
   auto cb = captured<kiv_media_pb_meta_cb>(user_data);
   if (cb == nullptr) return;
   kiv_media_pb_meta_info info{song, album, artist, album_art, playlist, duration_seconds, rating};
@@ -97,8 +96,7 @@ void on_navi_status_cb(QXCoreDbus *, gint naviStatus, gpointer user_data) {
 }
 
 void on_navi_next_turn_cb(QXCoreDbus *, const gchar *road, gint turnSide, gint event,
-                          const gchar *image, gint turnAngle, gint turnNumber,
-                          gpointer user_data) {
+                          const gchar *image, gint turnAngle, gint turnNumber, gpointer user_data) {
   if (auto cb = captured<kiv_navi_next_turn_cb>(user_data))
     cb(road, turnSide, event, image, turnAngle, turnNumber);
 }

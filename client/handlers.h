@@ -28,8 +28,7 @@ void on_media_pb_meta_cb(QXCoreDbus *proxy, const gchar *song, const gchar *albu
                          guint duration_seconds, gint rating, gpointer user_data);
 void on_navi_status_cb(QXCoreDbus *proxy, gint naviStatus, gpointer user_data);
 void on_navi_next_turn_cb(QXCoreDbus *proxy, const gchar *road, gint turnSide, gint event,
-                          const gchar *image, gint turnAngle, gint turnNumber,
-                          gpointer user_data);
+                          const gchar *image, gint turnAngle, gint turnNumber, gpointer user_data);
 void on_navi_next_turn_distance_cb(QXCoreDbus *proxy, gint distanceMeters, gint timeSeconds,
                                    gint displayDistanceE3, gint displayDistanceUnit,
                                    gpointer user_data);
@@ -38,7 +37,6 @@ void on_sensor_request_cb(QXCoreDbus *proxy, gint sensorType, gint64 minUpdatePe
 void on_usb_connect_status_cb(QXCoreDbus *proxy, gint status, gpointer user_data);
 void on_core_ready_status_cb(QXCoreDbus *proxy, gint status, gpointer user_data);
 void on_video_setup_cb(QXCoreDbus *proxy, gint status, gpointer user_data);
-void on_share_message_cb(QXCoreDbus *proxy, gint what, gint arg1, gint arg2,
-                         gpointer user_data);
-void on_reserve_for_debug_cb(QXCoreDbus *proxy, gint arg0, gint arg1, gint arg2,
-                             const gchar *arg3, gpointer user_data);
+void on_share_message_cb(QXCoreDbus *proxy, gint what, gint arg1, gint arg2, gpointer user_data);
+void on_reserve_for_debug_cb(QXCoreDbus *proxy, gint arg0, gint arg1, gint arg2, const gchar *arg3,
+                             gpointer user_data);

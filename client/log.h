@@ -16,6 +16,6 @@ int LOG(uint32_t level, const char *tag, const char *format, ...) G_GNUC_PRINTF(
 
 // One trace line in the client's convention: blue "[function][line]", the
 // message, a line feed, then the colour reset. `text` must be a literal.
-#define KIV_TRACE(text, ...)                                                              \
-  LOG(kLogLevel, "QXCore", "\033[0;34m[%s][%04d]" text "\n\033[0m", __func__,            \
+#define KIV_TRACE(text, ...)                                                  \
+  LOG(kLogLevel, "QXCore", "\033[0;34m[%s][%04d]" text "\n\033[0m", __func__, \
       static_cast<int>(__LINE__) __VA_OPT__(, ) __VA_ARGS__)

@@ -18,8 +18,8 @@ uint32_t read_be32(const uint8_t *p) {
 // and NUL-terminates it; returns `dest`.
 char *copy_text(const uint8_t *field, char *dest) {
   const void *nul = memchr(field, 0, kPhoneStatusTextSize);
-  size_t length = nul != nullptr ? size_t(static_cast<const uint8_t *>(nul) - field)
-                                 : kPhoneStatusTextSize;
+  size_t length =
+      nul != nullptr ? size_t(static_cast<const uint8_t *>(nul) - field) : kPhoneStatusTextSize;
   memcpy(dest, field, length);
   dest[length] = '\0';
   return dest;
@@ -42,8 +42,8 @@ kiv_phone_status_info *phone_status_decode(const uint8_t *bytes, size_t size) {
   if (entry_count > (SIZE_MAX - sizeof(kiv_phone_status_info)) / kPerEntry) return nullptr;
   size_t entries_size = sizeof(kiv_phone_status_entry) * entry_count;
   size_t texts_size = kTextsPerEntry * kTextStorage * entry_count;
-  auto *block =
-      static_cast<uint8_t *>(g_try_malloc(sizeof(kiv_phone_status_info) + entries_size + texts_size));
+  auto *block = static_cast<uint8_t *>(
+      g_try_malloc(sizeof(kiv_phone_status_info) + entries_size + texts_size));
   if (block == nullptr) return nullptr;
 
   auto *info = reinterpret_cast<kiv_phone_status_info *>(block);

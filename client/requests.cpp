@@ -35,6 +35,8 @@ gboolean as_boolean(uint8_t flag) { return flag != 0; }
 // Result rule A: the call succeeded.
 int rule_a(bool called) { return called ? 0 : -1; }
 // Result rule B: the call succeeded and the service answered kiv_result 0.
+// The call must be complete before kiv_result is read: callers store the
+// call's result first.
 int rule_b(bool called, gint kiv_result) { return called && kiv_result == 0 ? 0 : -1; }
 
 const int32_t kZeroInt = 0;
@@ -63,19 +65,19 @@ int kiv_send_key_event(uint64_t timestamp, uint32_t keycode, uint8_t isDown) {
             isDown);
   ProxyRef proxy;
   gint kiv_result = 0;
-  return rule_b(proxy && qxcore_dbus_call_send_key_event_sync(proxy.get(), timestamp, keycode,
-                                                              as_boolean(isDown), &kiv_result,
-                                                              nullptr, nullptr),
-                kiv_result);
+  const bool called = proxy && qxcore_dbus_call_send_key_event_sync(proxy.get(), timestamp, keycode,
+                                                                    as_boolean(isDown), &kiv_result,
+                                                                    nullptr, nullptr);
+  return rule_b(called, kiv_result);
 }
 
 int kiv_send_key_event_lp(uint64_t timestamp, uint32_t keycode) {
   KIV_TRACE("kiv_send_key_event_lp  %" G_GUINT64_FORMAT ",%u ", guint64(timestamp), keycode);
   ProxyRef proxy;
   gint kiv_result = 0;
-  return rule_b(proxy && qxcore_dbus_call_send_key_event_long_press_sync(
-                             proxy.get(), timestamp, keycode, &kiv_result, nullptr, nullptr),
-                kiv_result);
+  const bool called = proxy && qxcore_dbus_call_send_key_event_long_press_sync(
+                                   proxy.get(), timestamp, keycode, &kiv_result, nullptr, nullptr);
+  return rule_b(called, kiv_result);
 }
 
 int kiv_send_touch_event(uint64_t timestamp, int32_t numPointers, const uint32_t *pointerIds,
@@ -86,11 +88,11 @@ int kiv_send_touch_event(uint64_t timestamp, int32_t numPointers, const uint32_t
   if (!proxy) return -1;
   // The floating array variants are consumed by the call.
   gint kiv_result = 0;
-  return rule_b(qxcore_dbus_call_send_touch_event_sync(
-                    proxy.get(), timestamp, numPointers, set_au_to_v(pointerIds, numPointers),
-                    set_au_to_v(x, numPointers), set_au_to_v(y, numPointers), action,
-                    actionIndex, &kiv_result, nullptr, nullptr),
-                kiv_result);
+  const bool called = qxcore_dbus_call_send_touch_event_sync(
+      proxy.get(), timestamp, numPointers, set_au_to_v(pointerIds, numPointers),
+      set_au_to_v(x, numPointers), set_au_to_v(y, numPointers), action, actionIndex, &kiv_result,
+      nullptr, nullptr);
+  return rule_b(called, kiv_result);
 }
 
 int kiv_set_navi_focus(int32_t type) {
@@ -108,17 +110,17 @@ int kiv_set_call_avail(uint8_t callAvailable) {
 
 int kiv_report_location(uint64_t timestamp, int32_t latitudeE7, int32_t longitudeE7,
                         uint8_t hasAccuracy, int32_t accuracyE3, uint8_t hasAltitude,
-                        int32_t altitudeE2, uint8_t hasSpeed, int32_t speedE3,
-                        uint8_t hasBearing, int32_t bearingE6) {
+                        int32_t altitudeE2, uint8_t hasSpeed, int32_t speedE3, uint8_t hasBearing,
+                        int32_t bearingE6) {
   if (throttle_step(report_location_count)) KIV_TRACE("kiv_report_location   ");
   ProxyRef proxy;
   gint kiv_result = 0;
-  return rule_b(proxy && qxcore_dbus_call_report_location_data_sync(
-                             proxy.get(), timestamp, latitudeE7, longitudeE7,
-                             as_boolean(hasAccuracy), accuracyE3, as_boolean(hasAltitude),
-                             altitudeE2, as_boolean(hasSpeed), speedE3, as_boolean(hasBearing),
-                             bearingE6, &kiv_result, nullptr, nullptr),
-                kiv_result);
+  const bool called =
+      proxy && qxcore_dbus_call_report_location_data_sync(
+                   proxy.get(), timestamp, latitudeE7, longitudeE7, as_boolean(hasAccuracy),
+                   accuracyE3, as_boolean(hasAltitude), altitudeE2, as_boolean(hasSpeed), speedE3,
+                   as_boolean(hasBearing), bearingE6, &kiv_result, nullptr, nullptr);
+  return rule_b(called, kiv_result);
 }
 
 int kiv_report_gps_satellite(int32_t numberInUse, uint8_t hasNumberInView, int32_t numberInView,
@@ -138,57 +140,57 @@ int kiv_report_gps_satellite(int32_t numberInUse, uint8_t hasNumberInView, int32
   int32_t use_count = in_use ? numberInUse : 1;
   int32_t view_count = in_view ? numberInView : 1;
   gint kiv_result = 0;
-  return rule_b(qxcore_dbus_call_report_gps_satellite_data_sync(
-                    proxy.get(), numberInUse, as_boolean(hasNumberInView), numberInView,
-                    set_ai_to_v(in_use ? prns : &kZeroInt, use_count),
-                    set_ai_to_v(in_view ? snrsE3 : &kZeroInt, view_count),
-                    set_ab_to_v(in_view ? usedInFix : &kFalseFlag, view_count),
-                    set_ai_to_v(in_view ? azimuthsE3 : &kZeroInt, view_count),
-                    set_ai_to_v(in_view ? elevationsE3 : &kZeroInt, view_count), &kiv_result,
-                    nullptr, nullptr),
-                kiv_result);
+  const bool called = qxcore_dbus_call_report_gps_satellite_data_sync(
+      proxy.get(), numberInUse, as_boolean(hasNumberInView), numberInView,
+      set_ai_to_v(in_use ? prns : &kZeroInt, use_count),
+      set_ai_to_v(in_view ? snrsE3 : &kZeroInt, view_count),
+      set_ab_to_v(in_view ? usedInFix : &kFalseFlag, view_count),
+      set_ai_to_v(in_view ? azimuthsE3 : &kZeroInt, view_count),
+      set_ai_to_v(in_view ? elevationsE3 : &kZeroInt, view_count), &kiv_result, nullptr, nullptr);
+  return rule_b(called, kiv_result);
 }
 
 int kiv_report_speed(int32_t speedE3, uint8_t hasCruiseEngaged, uint8_t cruiseEngaged,
                      uint8_t hasCruiseSetSpeed, int32_t cruiseSetSpeed) {
   ProxyRef proxy;
   gint kiv_result = 0;
-  return rule_b(proxy && qxcore_dbus_call_report_speed_data_sync(
-                             proxy.get(), speedE3, as_boolean(hasCruiseEngaged),
-                             as_boolean(cruiseEngaged), as_boolean(hasCruiseSetSpeed),
-                             cruiseSetSpeed, &kiv_result, nullptr, nullptr),
-                kiv_result);
+  const bool called =
+      proxy && qxcore_dbus_call_report_speed_data_sync(
+                   proxy.get(), speedE3, as_boolean(hasCruiseEngaged), as_boolean(cruiseEngaged),
+                   as_boolean(hasCruiseSetSpeed), cruiseSetSpeed, &kiv_result, nullptr, nullptr);
+  return rule_b(called, kiv_result);
 }
 
 int kiv_report_driving_status(int32_t drivingStatus) {
   KIV_TRACE("kiv_report_driving_status   %d ", drivingStatus);
   ProxyRef proxy;
   gint kiv_result = 0;
-  return rule_b(proxy && qxcore_dbus_call_report_driving_status_data_sync(
-                             proxy.get(), drivingStatus, &kiv_result, nullptr, nullptr),
-                kiv_result);
+  const bool called = proxy && qxcore_dbus_call_report_driving_status_data_sync(
+                                   proxy.get(), drivingStatus, &kiv_result, nullptr, nullptr);
+  return rule_b(called, kiv_result);
 }
 
 int kiv_report_night_mode(uint8_t night_mode) {
   KIV_TRACE("kiv_report_night_mode   %d ", night_mode);
   ProxyRef proxy;
   gint kiv_result = 0;
-  return rule_b(proxy && qxcore_dbus_call_report_night_mode_data_sync(
-                             proxy.get(), as_boolean(night_mode), &kiv_result, nullptr, nullptr),
-                kiv_result);
+  const bool called =
+      proxy && qxcore_dbus_call_report_night_mode_data_sync(proxy.get(), as_boolean(night_mode),
+                                                            &kiv_result, nullptr, nullptr);
+  return rule_b(called, kiv_result);
 }
 
 int kiv_report_sensor_err(int32_t sensor_type, int32_t errorType) {
   KIV_TRACE("kiv_report_sensor_err   %d,%d ", sensor_type, errorType);
   ProxyRef proxy;
   gint kiv_result = 0;
-  return rule_b(proxy && qxcore_dbus_call_report_sensor_error_sync(
-                             proxy.get(), sensor_type, errorType, &kiv_result, nullptr, nullptr),
-                kiv_result);
+  const bool called =
+      proxy && qxcore_dbus_call_report_sensor_error_sync(proxy.get(), sensor_type, errorType,
+                                                         &kiv_result, nullptr, nullptr);
+  return rule_b(called, kiv_result);
 }
 
-int kiv_set_bt_Info(const char *BTAddress, const int32_t *pairingMethod,
-                    int32_t pairingMethodLen) {
+int kiv_set_bt_Info(const char *BTAddress, const int32_t *pairingMethod, int32_t pairingMethodLen) {
   // The line shows the first pairing method: written only when there is one.
   if (BTAddress != nullptr && pairingMethod != nullptr && pairingMethodLen > 0)
     KIV_TRACE("kiv_set_bt_Info   %s,%d ", BTAddress, pairingMethod[0]);
@@ -228,20 +230,19 @@ int kiv_report_phone_action(const char *caller_number, const char *caller_id, in
   if (!valid_text(caller_number) || !valid_text(caller_id)) return -1;
   ProxyRef proxy;
   gint kiv_result = 0;
-  return rule_b(proxy && qxcore_dbus_call_report_phone_action_sync(proxy.get(), caller_number,
-                                                                   caller_id, action, &kiv_result,
-                                                                   nullptr, nullptr),
-                kiv_result);
+  const bool called =
+      proxy && qxcore_dbus_call_report_phone_action_sync(proxy.get(), caller_number, caller_id,
+                                                         action, &kiv_result, nullptr, nullptr);
+  return rule_b(called, kiv_result);
 }
 
 int kiv_report_media_pb_action(int32_t action) {
   KIV_TRACE("kiv_report_media_pb_action %d ", action);
   ProxyRef proxy;
   gint kiv_result = 0;
-  return rule_b(proxy && qxcore_dbus_call_report_media_pb_action_sync(proxy.get(), action,
-                                                                      &kiv_result, nullptr,
-                                                                      nullptr),
-                kiv_result);
+  const bool called = proxy && qxcore_dbus_call_report_media_pb_action_sync(
+                                   proxy.get(), action, &kiv_result, nullptr, nullptr);
+  return rule_b(called, kiv_result);
 }
 
 int kiv_set_navi_status(uint8_t start) {
@@ -262,9 +263,8 @@ int kiv_reserve_send_for_debug(int32_t arg0, int32_t arg1, int32_t arg2, const c
   KIV_TRACE("kiv_reserve_send_for_debug ");
   if (!valid_text(arg3)) return -1;
   ProxyRef proxy;
-  return rule_a(proxy && qxcore_dbus_call_reserve_send_for_debug_sync(proxy.get(), arg0, arg1,
-                                                                      arg2, arg3, nullptr,
-                                                                      nullptr));
+  return rule_a(proxy && qxcore_dbus_call_reserve_send_for_debug_sync(proxy.get(), arg0, arg1, arg2,
+                                                                      arg3, nullptr, nullptr));
 }
 
 }  // extern "C"

@@ -1,7 +1,8 @@
 // Attachment life cycle and callback registry against the fake service.
 //
-// Before the attach: video_playback has two registrations, navi_focus and
-// navi_status one each, usb_connect_status none.
+// Before the attach: video_playback has two registrations; navi_focus,
+// navi_status, core_ready_status and bt_on_auth_result (the end marker) one
+// each; usb_connect_status none.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,7 +10,7 @@
 
 #include "client-env.h"
 #include "kiv.h"
-#include "reconnect.h"
+#include "bus-cycle.h"
 #include "trace-lines.h"
 
 namespace {
@@ -29,6 +30,7 @@ void late_focus(int32_t v) { g_events.add("late focus " + std::to_string(v)); }
 void captured_status(int32_t v) { g_events.add("captured status " + std::to_string(v)); }
 void extra_status(int32_t v) { g_events.add("extra status " + std::to_string(v)); }
 void ready(int32_t v) { g_events.add("ready " + std::to_string(v)); }
+void marker(int32_t) { g_events.add("marker"); }
 
 class AttachedWithSomeCallbacks : public ::testing::Environment {
  public:
@@ -39,29 +41,32 @@ class AttachedWithSomeCallbacks : public ::testing::Environment {
     kiv_reg_navi_focus_cb(early_focus);
     kiv_reg_navi_status_cb(captured_status);
     kiv_reg_core_ready_status_cb(ready);
+    kiv_reg_bt_on_auth_result_cb(marker);
     ASSERT_EQ(kiv_attach_dbus(), 0);
     // At once, while the bus thread may still be setting up its loop.
     emit_from(*g_service, [](QXCoreDbus *s) { qxcore_dbus_emit_core_ready_status_cb(s, 42); });
     g_events.wait_for(1);
     g_events_right_after_attach = g_events.events();
-    clienttest::keep_process_alive_when_bus_closes();
   }
-  void TearDown() override { g_service.reset(); }
+  void TearDown() override {
+    clienttest::prepare_for_exit();
+    g_service.reset();
+  }
 };
 const auto *g_environment = ::testing::AddGlobalTestEnvironment(new AttachedWithSomeCallbacks);
 
-// Emits with `emit`, then a navi_status marker, and returns what arrived up
-// to and including the marker.
+// Emits with `emit`, then a marker signal, and returns what arrived before
+// the marker.
 template <typename Emit>
 std::vector<std::string> events_of(Emit emit) {
   g_events.clear();
   g_service->invoke([&] {
     emit(g_service->skeleton());
-    qxcore_dbus_emit_navi_status_cb(g_service->skeleton(), -100);
+    qxcore_dbus_emit_bt_on_auth_result_cb(g_service->skeleton(), 0);
   });
   EXPECT_TRUE(qxtest::wait_until([] {
     auto events = g_events.events();
-    return !events.empty() && events.back() == "captured status -100";
+    return !events.empty() && events.back() == "marker";
   }));
   auto events = g_events.events();
   if (!events.empty()) events.pop_back();
@@ -81,14 +86,14 @@ TEST(Registry, SignalWithoutCallbackStillWritesItsLine) {
   qxtest::StdoutCapture out;
   EXPECT_TRUE(
       events_of([](QXCoreDbus *s) { qxcore_dbus_emit_usb_connect_status_cb(s, 1); }).empty());
-  EXPECT_TRUE(clienttest::has_one_trace_line(out.text(), "on_usb_connect_status_cb",
-                                             "client callback on_usb_connect_status_cb  1 "));
+  auto lines = clienttest::trace_lines(out.text());
+  ASSERT_EQ(lines.size(), 2u);  // the signal's line, then the marker's
+  EXPECT_TRUE(clienttest::is_trace_line(lines[0], "on_usb_connect_status_cb",
+                                        "client callback on_usb_connect_status_cb  1 "));
 }
 
 TEST(Registry, RegistrationAfterAttachWaitsForTheNextProxy) {
-  auto focus = [](int v) {
-    return [v](QXCoreDbus *s) { qxcore_dbus_emit_navi_focus_cb(s, v); };
-  };
+  auto focus = [](int v) { return [v](QXCoreDbus *s) { qxcore_dbus_emit_navi_focus_cb(s, v); }; };
   kiv_reg_navi_focus_cb(late_focus);
   EXPECT_EQ(events_of(focus(1)), std::vector<std::string>{"early focus 1"});
   kiv_reg_navi_focus_cb(nullptr);
@@ -100,15 +105,13 @@ TEST(Registry, RegistrationAfterAttachWaitsForTheNextProxy) {
 }
 
 TEST(Registry, ConnectFunctionAddsOneHandlerPerCallUntilTheProxyEnds) {
-  auto status = [](int v) {
-    return [v](QXCoreDbus *s) { qxcore_dbus_emit_navi_status_cb(s, v); };
-  };
+  auto status = [](int v) { return [v](QXCoreDbus *s) { qxcore_dbus_emit_navi_status_cb(s, v); }; };
   kiv_connect_navi_status_cb(extra_status);
   EXPECT_EQ(events_of(status(5)),
             (std::vector<std::string>{"captured status 5", "extra status 5"}));
   kiv_connect_navi_status_cb(extra_status);
-  EXPECT_EQ(events_of(status(6)), (std::vector<std::string>{"captured status 6", "extra status 6",
-                                                            "extra status 6"}));
+  EXPECT_EQ(events_of(status(6)),
+            (std::vector<std::string>{"captured status 6", "extra status 6", "extra status 6"}));
   ASSERT_TRUE(reconnect());
   EXPECT_EQ(events_of(status(7)), std::vector<std::string>{"captured status 7"});
 }

@@ -45,16 +45,6 @@ class Recorder {
   std::vector<std::string> events_;
 };
 
-// The process's session bus is the private test bus; its connection must
-// not end the process when the daemon goes away at exit.
-inline void keep_process_alive_when_bus_closes() {
-  GDBusConnection *bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
-  if (bus != nullptr) {
-    g_dbus_connection_set_exit_on_close(bus, FALSE);
-    g_object_unref(bus);
-  }
-}
-
 // Runs `emit` on the service thread with the service's skeleton.
 template <typename Emit>
 void emit_from(qxtest::FakeService &service, Emit emit) {

@@ -9,7 +9,7 @@
 
 #include "client-env.h"
 #include "kiv.h"
-#include "reconnect.h"
+#include "bus-cycle.h"
 
 namespace {
 
@@ -23,7 +23,6 @@ TEST(Concurrency, RequestsDuringRepeatedDetachesReturnZeroOrMinusOneAndTheLibrar
   kiv_reg_navi_status_cb(on_status);
   kiv_reg_core_ready_status_cb(on_ready);
   ASSERT_EQ(kiv_attach_dbus(), 0);
-  clienttest::keep_process_alive_when_bus_closes();
 
   std::atomic<bool> stop{false};
   std::atomic<int> unexpected{0}, succeeded{0}, failed{0};
@@ -87,6 +86,7 @@ TEST(Concurrency, RequestsDuringRepeatedDetachesReturnZeroOrMinusOneAndTheLibrar
     return !events.empty() && events.back() == "ready";
   }));
   EXPECT_EQ(g_events.events(), (std::vector<std::string>{"status 1", "status 2", "ready"}));
+  clienttest::prepare_for_exit();
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ TEST(Log, TagAddsMonotonicSecondsAndPaddedMilliseconds) {
 
   EXPECT_EQ(written, int(text.size()));
   std::smatch m;
-  ASSERT_TRUE(std::regex_match(text, m, std::regex(R"(\[QXCore\]\[time:([0-9]+):([0-9]{5})\]msg x\|)")))
+  ASSERT_TRUE(
+      std::regex_match(text, m, std::regex(R"(\[QXCore\]\[time:([0-9]+):([0-9]{5})\]msg x\|)")))
       << text;
   long seconds = std::stol(m[1]);
   long millis = std::stol(m[2]);

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <memory>
 
+#include "bus-cycle.h"
 #include "client-env.h"
 #include "kiv.h"
 
@@ -24,9 +25,9 @@ TEST(AttachWithoutBus, FailsWithOneTextAndWorksOnceABusIsReachable) {
 
   auto service = std::make_unique<qxtest::FakeService>();  // starts the private bus
   EXPECT_EQ(kiv_attach_dbus(), 0);
-  clienttest::keep_process_alive_when_bus_closes();
   EXPECT_EQ(kiv_set_navi_focus(1), 0);
   EXPECT_EQ(kiv_report_driving_status(1), 0);
+  clienttest::prepare_for_exit();
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ inline std::vector<uint8_t> phone_payload(const std::vector<PhoneEntry> &entries
 
 inline PhoneEntry numbered_entry(int i) {
   std::string n = std::to_string(i);
-  return {uint32_t(1000 + i), "name" + n, "number" + n, "state" + n, uint32_t(2000 + i),
-          "extra" + n};
+  return {uint32_t(1000 + i), "name" + n,         "number" + n,
+          "state" + n,        uint32_t(2000 + i), "extra" + n};
 }
 
 }  // namespace clienttest

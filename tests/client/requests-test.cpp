@@ -1,13 +1,15 @@
 // The 22 requests against the fake core service on a private bus.
+#include "requests.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "bus-cycle.h"
 #include "client-env.h"
 #include "kiv.h"
 #include "request-table.h"
-#include "requests.h"
 #include "trace-lines.h"
 
 namespace {
@@ -24,9 +26,11 @@ class AttachedToService : public ::testing::Environment {
   void SetUp() override {
     g_service = std::make_unique<qxtest::FakeService>();
     ASSERT_EQ(kiv_attach_dbus(), 0);
-    clienttest::keep_process_alive_when_bus_closes();
   }
-  void TearDown() override { g_service.reset(); }
+  void TearDown() override {
+    clienttest::prepare_for_exit();
+    g_service.reset();
+  }
 };
 const auto *g_environment = ::testing::AddGlobalTestEnvironment(new AttachedToService);
 
@@ -95,8 +99,8 @@ TEST(Requests, ThrottledRequestsLogEveryFiftiethCallEachCountingOnItsOwn) {
   const uint8_t yes[] = {1};
   auto satellite = [&] { return kiv_report_gps_satellite(1, 1, 1, one, one, yes, one, one); };
 
-  EXPECT_TRUE(calls_that_log(30, "kiv_report_location", "kiv_report_location   ", location)
-                  .empty());
+  EXPECT_TRUE(
+      calls_that_log(30, "kiv_report_location", "kiv_report_location   ", location).empty());
   EXPECT_EQ(calls_that_log(120, "kiv_report_gps_satellite", "client kiv_report_gps_satellite   ",
                            satellite),
             (std::vector<int>{50, 100}));
@@ -156,8 +160,8 @@ TEST(Requests, InvalidInputIsRefusedWithoutSendingAndTracedOnlyWhereReadable) {
       {"address not UTF-8", [&] { return kiv_set_bt_Info("\xff\xfe", methods, 1); },
        "kiv_set_bt_Info", "kiv_set_bt_Info   \xff\xfe,3 "},
       {"NULL pairing methods", [&] { return kiv_set_bt_Info("AA", nullptr, 1); }, nullptr, ""},
-      {"NULL auth data", [&] { return kiv_send_bt_auth_data(nullptr, 1); },
-       "kiv_send_bt_auth_data", "kiv_send_bt_auth_data  1 "},
+      {"NULL auth data", [&] { return kiv_send_bt_auth_data(nullptr, 1); }, "kiv_send_bt_auth_data",
+       "kiv_send_bt_auth_data  1 "},
       {"auth data not UTF-8", [&] { return kiv_send_bt_auth_data("\xc3\x28", 1); },
        "kiv_send_bt_auth_data", "kiv_send_bt_auth_data  1 "},
       {"NULL caller number", [&] { return kiv_report_phone_action(nullptr, "id", 1); }, nullptr,
@@ -166,14 +170,14 @@ TEST(Requests, InvalidInputIsRefusedWithoutSendingAndTracedOnlyWhereReadable) {
        "kiv_report_phone_action", "kiv_report_phone_action 1, \xe2\x82,1 "},
       {"NULL debug text", [&] { return kiv_reserve_send_for_debug(1, 2, 3, nullptr); },
        "kiv_reserve_send_for_debug", "kiv_reserve_send_for_debug "},
-      {"NULL pointer ids", [&] { return kiv_send_touch_event(1, 1, nullptr, u, u, 0, 0); },
-       nullptr, ""},
+      {"NULL pointer ids", [&] { return kiv_send_touch_event(1, 1, nullptr, u, u, 0, 0); }, nullptr,
+       ""},
       {"NULL y, no pointers", [&] { return kiv_send_touch_event(1, 0, u, u, nullptr, 0, 0); },
        nullptr, ""},
-      {"NULL prns in use",
-       [&] { return kiv_report_gps_satellite(2, 1, 1, nullptr, i, f, i, i); }, nullptr, ""},
-      {"NULL flags in view",
-       [&] { return kiv_report_gps_satellite(1, 1, 1, i, i, nullptr, i, i); }, nullptr, ""},
+      {"NULL prns in use", [&] { return kiv_report_gps_satellite(2, 1, 1, nullptr, i, f, i, i); },
+       nullptr, ""},
+      {"NULL flags in view", [&] { return kiv_report_gps_satellite(1, 1, 1, i, i, nullptr, i, i); },
+       nullptr, ""},
   };
   reset_throttles();
   g_service->clear_calls();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "bus-cycle.h"
 #include "client-env.h"
 #include "kiv.h"
 #include "phone-status-payload.h"
@@ -76,10 +77,8 @@ void register_all() {
   kiv_reg_media_pb_status_cb(on_media_status);
   kiv_reg_media_pb_meta_cb(on_media_meta);
   kiv_reg_navi_status_cb([](int32_t a) { record("navi_status", a); });
-  kiv_reg_navi_next_turn_cb(
-      [](const char *a, int32_t b, int32_t c, const char *d, int32_t e, int32_t f) {
-        record("navi_next_turn", a, b, c, d, e, f);
-      });
+  kiv_reg_navi_next_turn_cb([](const char *a, int32_t b, int32_t c, const char *d, int32_t e,
+                               int32_t f) { record("navi_next_turn", a, b, c, d, e, f); });
   kiv_reg_navi_next_turn_distance_cb([](int32_t a, int32_t b, int32_t c, int32_t d) {
     record("navi_next_turn_distance", a, b, c, d);
   });
@@ -100,9 +99,11 @@ class AttachedWithCallbacks : public ::testing::Environment {
     g_service = std::make_unique<qxtest::FakeService>();
     register_all();
     ASSERT_EQ(kiv_attach_dbus(), 0);
-    clienttest::keep_process_alive_when_bus_closes();
   }
-  void TearDown() override { g_service.reset(); }
+  void TearDown() override {
+    clienttest::prepare_for_exit();
+    g_service.reset();
+  }
 };
 const auto *g_environment = ::testing::AddGlobalTestEnvironment(new AttachedWithCallbacks);
 
@@ -131,8 +132,8 @@ std::string ten_entries_event() {
 struct SignalCase {
   const char *signal;
   std::function<void(QXCoreDbus *)> emit;
-  std::string event;        // what the callback records
-  const char *handler;      // nullptr: the row writes no trace line
+  std::string event;    // what the callback records
+  const char *handler;  // nullptr: the row writes no trace line
   std::string message;
 };
 
@@ -146,10 +147,9 @@ const std::vector<SignalCase> &signal_cases() {
       {"audio_focus_req_cb", [](QXCoreDbus *s) { qxcore_dbus_emit_audio_focus_req_cb(s, 4); },
        "audio_focus_req 4", "on_audio_focus_req_cb", "client callback on_audio_focus_req_cb  4 "},
       {"audio_playback_cb", [](QXCoreDbus *s) { qxcore_dbus_emit_audio_playback_cb(s, 5, 6); },
-       "audio_playback 5,6", "on_audio_playback_cb",
-       "client callback on_audio_playback_cb  5,6 "},
-      {"navi_focus_cb", [](QXCoreDbus *s) { qxcore_dbus_emit_navi_focus_cb(s, 2); },
-       "navi_focus 2", "on_navi_focus_cb", "client callback on_navi_focus_cb  2 "},
+       "audio_playback 5,6", "on_audio_playback_cb", "client callback on_audio_playback_cb  5,6 "},
+      {"navi_focus_cb", [](QXCoreDbus *s) { qxcore_dbus_emit_navi_focus_cb(s, 2); }, "navi_focus 2",
+       "on_navi_focus_cb", "client callback on_navi_focus_cb  2 "},
       {"voice_session_notifi_cb",
        [](QXCoreDbus *s) { qxcore_dbus_emit_voice_session_notifi_cb(s, 1); },
        "voice_session_notifi 1", "on_voice_session_notifi_cb",
@@ -168,12 +168,12 @@ const std::vector<SignalCase> &signal_cases() {
        "bt_on_auth_result 0", "on_bt_on_auth_result_cb",
        "client callback on_bt_on_auth_result_cb  0 "},
       {"phone_status_cb",
-       [](QXCoreDbus *s) {
-         qxcore_dbus_emit_phone_status_cb(s, ay(ten_entries()));
-       },
+       [](QXCoreDbus *s) { qxcore_dbus_emit_phone_status_cb(s, ay(ten_entries())); },
        ten_entries_event(), nullptr, ""},
       {"media_pb_status_cb",
-       [](QXCoreDbus *s) { qxcore_dbus_emit_media_pb_status_cb(s, 2, "usb", 125, TRUE, FALSE, TRUE); },
+       [](QXCoreDbus *s) {
+         qxcore_dbus_emit_media_pb_status_cb(s, 2, "usb", 125, TRUE, FALSE, TRUE);
+       },
        "media_pb_status 2,usb,125,1,0,1", nullptr, ""},
       {"media_pb_meta_cb",
        [](QXCoreDbus *s) {
@@ -248,8 +248,7 @@ TEST(Signals, MalformedPhoneStatusPayloadsReachNoCallback) {
   no_length[3] = 0;
   no_length[2] = 0;
   std::vector<std::vector<uint8_t>> malformed = {
-      {}, {0, 0, 0}, cut, phone_payload({}, 0, {}, 5), no_length,
-      std::vector<uint8_t>(64, 0)};
+      {}, {0, 0, 0}, cut, phone_payload({}, 0, {}, 5), no_length, std::vector<uint8_t>(64, 0)};
   g_events.clear();
   g_service->invoke([&] {
     for (auto &bytes : malformed)

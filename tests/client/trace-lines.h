@@ -34,12 +34,11 @@ inline ::testing::AssertionResult is_trace_line(const std::string &line,
                                                 const std::string &function,
                                                 const std::string &message) {
   const std::regex pattern("\\[QXCore\\]\\[time:[0-9]+:00[0-9]{3}\\]\x1b\\[0;34m\\[" +
-                           regex_escape(function) + "\\]\\[[0-9]{4}\\]" +
-                           regex_escape(message) + "\n\x1b\\[0m");
+                           regex_escape(function) + "\\]\\[[0-9]{4}\\]" + regex_escape(message) +
+                           "\n\x1b\\[0m");
   if (std::regex_match(line, pattern)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "line " << ::testing::PrintToString(line)
-                                       << " is not [" << function << "] "
-                                       << ::testing::PrintToString(message);
+  return ::testing::AssertionFailure() << "line " << ::testing::PrintToString(line) << " is not ["
+                                       << function << "] " << ::testing::PrintToString(message);
 }
 
 // `text` holds exactly one trace line, by `function` with `message`.
@@ -48,8 +47,8 @@ inline ::testing::AssertionResult has_one_trace_line(const std::string &text,
                                                      const std::string &message) {
   auto lines = trace_lines(text);
   if (lines.size() != 1)
-    return ::testing::AssertionFailure() << lines.size() << " trace lines in "
-                                         << ::testing::PrintToString(text);
+    return ::testing::AssertionFailure()
+           << lines.size() << " trace lines in " << ::testing::PrintToString(text);
   return is_trace_line(lines[0], function, message);
 }
 

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <memory>
 
+#include "bus-cycle.h"
 #include "client-env.h"
 #include "kiv.h"
 #include "request-table.h"
@@ -20,7 +21,10 @@ std::unique_ptr<qxtest::FakeService> g_service;
 class ServiceOnly : public ::testing::Environment {
  public:
   void SetUp() override { g_service = std::make_unique<qxtest::FakeService>(); }
-  void TearDown() override { g_service.reset(); }
+  void TearDown() override {
+    clienttest::prepare_for_exit();
+    g_service.reset();
+  }
 };
 const auto *g_environment = ::testing::AddGlobalTestEnvironment(new ServiceOnly);
 
@@ -53,7 +57,6 @@ TEST(Unattached, ConnectingBeforeAttachConnectsNothing) {
   kiv_connect_video_setup_cb(nullptr);
 
   ASSERT_EQ(kiv_attach_dbus(), 0);
-  clienttest::keep_process_alive_when_bus_closes();
   qxtest::StdoutCapture out;
   clienttest::emit_from(*g_service, [](QXCoreDbus *s) { qxcore_dbus_emit_navi_focus_cb(s, 3); });
   // The handler of the connection pass logs, with no callback to call.

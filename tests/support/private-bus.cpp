@@ -16,8 +16,9 @@ PrivateBus::PrivateBus() {
 PrivateBus::~PrivateBus() {
   // stop, not down: down waits for the shared session connection to be
   // finalized, and a client library may hold it for the life of the process.
+  // The object is not released either: its dispose calls down (stop leaves it
+  // "up") and so waits 30 s for that connection.
   g_test_dbus_stop(bus_);
-  g_object_unref(bus_);
 }
 
 GDBusConnection *PrivateBus::connect() const {

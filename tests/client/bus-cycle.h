@@ -1,4 +1,4 @@
-// Waiting for the bus thread's cycles (reads the library's private state).
+// Following the bus thread's cycles (reads the library's private state).
 #pragma once
 
 #include "attach.h"
@@ -28,6 +28,19 @@ inline bool reconnect() {
   });
   if (old != nullptr) g_object_unref(old);
   return renewed;
+}
+
+// Every detach releases the session connection with the last proxy and the
+// next cycle opens a new one, which GLib sets to end the process (SIGTERM)
+// when the bus goes away. At the end of a test binary the private bus is
+// stopped, so the connection in use then must not do that.
+inline void prepare_for_exit() {
+  if (Proxy_qx.load() != nullptr) qxtest::wait_until(loop_is_running);
+  GDBusConnection *bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+  if (bus != nullptr) {
+    g_dbus_connection_set_exit_on_close(bus, FALSE);
+    g_object_unref(bus);
+  }
 }
 
 }  // namespace clienttest
