@@ -61,9 +61,11 @@ TEST(Concurrency, RequestsDuringRepeatedDetachesReturnZeroOrMinusOneAndTheLibrar
       std::this_thread::sleep_for(std::chrono::milliseconds(3));
     }
   });
-  for (int i = 0; i < 150; ++i) {
+  // Detaches at varying points of the bus thread's cycle: in the gap
+  // between proxies, while wiring, while running.
+  for (int i = 0; i < 100; ++i) {
     kiv_detach_dbus();
-    std::this_thread::sleep_for(std::chrono::microseconds(500 + 50 * (i % 20)));
+    std::this_thread::sleep_for(std::chrono::microseconds(200 + 400 * (i % 10)));
   }
   stop = true;
   for (auto &t : threads) t.join();
