@@ -11,6 +11,12 @@ import threading
 import time
 
 WAIT = 20.0  # upper bound of every wait, in seconds
+# Cross builds: the tools run behind the build's emulator (e.g. qemu-arm).
+EMULATOR = os.environ.get("QXTOOLS_EMULATOR", "").split()
+
+
+def target(argv):
+    return EMULATOR + list(argv) if EMULATOR else list(argv)
 
 
 class Proc:
@@ -125,12 +131,12 @@ class Session:
         self.env.pop("DISPLAY", None)
 
     def start(self, argv, stdin=None, cwd=None):
-        p = Proc(argv, self.env, stdin=stdin, cwd=cwd)
+        p = Proc(target(argv), self.env, stdin=stdin, cwd=cwd)
         self.procs.append(p)
         return p
 
     def run(self, argv, input=None, timeout=WAIT, cwd=None):
-        return subprocess.run(argv, env=self.env, input=input, capture_output=True,
+        return subprocess.run(target(argv), env=self.env, input=input, capture_output=True,
                               timeout=timeout, cwd=cwd)
 
     def close(self):
