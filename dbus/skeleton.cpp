@@ -40,18 +40,18 @@ void _qxcore_dbus_skeleton_handle_method_call(GDBusConnection *, const gchar *, 
                                               GDBusMethodInvocation *invocation,
                                               gpointer user_data) noexcept {
   QXCoreDbusSkeleton *skeleton = QXCORE_DBUS_SKELETON(user_data);
-  const GDBusMethodInfo *found = g_dbus_method_invocation_get_method_info(invocation);
-  g_assert(found != NULL);
-  const MethodInfo *info = extended(found);
+  const GDBusMethodInfo *info = g_dbus_method_invocation_get_method_info(invocation);
+  g_assert(info != NULL);
+  const MethodInfo *method = extended(info);
   const gsize n_args = g_variant_n_children(parameters);
-  const gsize n_lead = info->pass_fdlist ? 3 : 2;
+  const gsize n_lead = method->pass_fdlist ? 3 : 2;
   const gsize n_values = n_args + n_lead;
   GValue *values = g_new0(GValue, n_values);
   g_value_init(&values[0], QXCORE_TYPE_DBUS);
   g_value_set_object(&values[0], skeleton);
   g_value_init(&values[1], G_TYPE_DBUS_METHOD_INVOCATION);
   g_value_set_object(&values[1], invocation);
-  if (info->pass_fdlist) {
+  if (method->pass_fdlist) {
     g_value_init(&values[2], G_TYPE_UNIX_FD_LIST);
     g_value_set_object(&values[2], g_dbus_message_get_unix_fd_list(
                                        g_dbus_method_invocation_get_message(invocation)));
@@ -61,7 +61,7 @@ void _qxcore_dbus_skeleton_handle_method_call(GDBusConnection *, const gchar *, 
   GVariant *child;
   for (gsize k = 0; (child = g_variant_iter_next_value(&iter)) != nullptr; ++k) {
     GValue *value = &values[n_lead + k];
-    if (extended(info->base.in_args[k])->use_gvariant) {
+    if (extended(info->in_args[k])->use_gvariant) {
       g_value_init(value, G_TYPE_VARIANT);
       g_value_set_variant(value, child);
     } else {
@@ -71,7 +71,7 @@ void _qxcore_dbus_skeleton_handle_method_call(GDBusConnection *, const gchar *, 
   }
   GValue handled = G_VALUE_INIT;
   g_value_init(&handled, G_TYPE_BOOLEAN);
-  g_signal_emitv(values, g_signal_lookup(info->signal_name, QXCORE_TYPE_DBUS), 0, &handled);
+  g_signal_emitv(values, g_signal_lookup(method->signal_name, QXCORE_TYPE_DBUS), 0, &handled);
   if (!g_value_get_boolean(&handled))
     g_dbus_method_invocation_return_error(invocation, G_DBUS_ERROR, G_DBUS_ERROR_UNKNOWN_METHOD,
                                           "Method %s is not implemented on interface %s",
