@@ -113,6 +113,20 @@ bool ChildProcess::wait_for_line(const std::string &prefix, std::string &line,
   }
 }
 
+std::string ChildProcess::read_rest(std::chrono::milliseconds timeout) {
+  auto deadline = std::chrono::steady_clock::now() + timeout;
+  std::string out, line;
+  for (;;) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || !read_line(line, left)) break;
+    out += line + "\n";
+  }
+  out += buffer_;  // a last line without its end
+  buffer_.clear();
+  return out;
+}
+
 void ChildProcess::kill_and_reap(int sig) {
   if (pid_ <= 0) return;
   ::kill(pid_, sig);

@@ -32,6 +32,9 @@ class ChildProcess {
   // Reads lines until one starts with `prefix`; that line goes to `line`.
   bool wait_for_line(const std::string &prefix, std::string &line,
                      std::chrono::milliseconds timeout);
+  // Everything the child writes from now until it closes its stdout (or
+  // `timeout` passes).
+  std::string read_rest(std::chrono::milliseconds timeout);
   // Sends `sig` (SIGKILL by default) and reaps the child.
   void kill_and_reap(int sig = 9);
   // Waits for the child to exit by itself; returns its exit status

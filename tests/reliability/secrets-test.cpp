@@ -51,3 +51,88 @@ TEST(Secrets, ServiceReceivesAuthData) {
 }
 
 }  // namespace
+
+#if defined(QXREL_SIM) && defined(QXREL_CLI)
+#include <sys/wait.h>
+
+#include <chrono>
+#include <vector>
+
+#include "child-process.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A tool with its standard error merged into the standard output we read.
+std::unique_ptr<qxrel::ChildProcess> start_tool(const char *path, std::vector<std::string> args) {
+  std::vector<std::string> argv = {"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>&1", path};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return std::make_unique<qxrel::ChildProcess>(
+      argv, std::vector<std::string>{"DBUS_SESSION_BUS_ADDRESS=" + qxtest::shared_bus().address()});
+}
+
+struct ToolRun {
+  int exit_code;
+  std::string output;
+};
+
+ToolRun run_cli(std::vector<std::string> args, const std::string &stdin_line = {}) {
+  auto cli = start_tool(QXREL_CLI, std::move(args));
+  if (!stdin_line.empty()) cli->send_line(stdin_line);
+  cli->close_stdin();
+  std::string out = cli->read_rest(60s);
+  int status = cli->wait_exit(60s);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+// qxcore-sim and qxcore-cli: the secret on the command line or on standard
+// input, taken, refused by the service, with no service, and in requests
+// that are rejected for their other arguments.
+TEST(Secrets, AuthDataNeverInToolOutput) {
+  struct Case {
+    const char *name;
+    std::vector<std::string> sim_args;  // empty name: no service at all
+    bool with_service;
+    std::vector<std::string> cli_args;
+    bool secret_on_stdin;
+    int exit_code;
+  };
+  const std::string s = kSecret;
+  const std::vector<Case> cases = {
+      {"taken", {}, true, {"send", "kiv_send_bt_auth_data", s, "3"}, false, 0},
+      {"taken from stdin", {}, true, {"send", "send_bt_auth_data", "-", "3"}, true, 0},
+      {"refused", {"--error", "send_bt_auth_data"}, true,
+       {"send", "kiv_send_bt_auth_data", s, "3"}, false, 1},
+      {"no service", {}, false, {"send", "kiv_send_bt_auth_data", s, "3"}, false, 1},
+      {"bad pairing method", {}, true, {"send", "kiv_send_bt_auth_data", s, "three"}, false, 2},
+      {"too few arguments", {}, true, {"send", "kiv_send_bt_auth_data", s}, false, 2},
+      {"too many arguments", {}, true, {"send", "kiv_send_bt_auth_data", s, "3", s}, false, 2},
+      {"unknown request", {}, true, {"send", "kiv_send_bt_auth_dat", s, "3"}, false, 2},
+  };
+  for (const auto &c : cases) {
+    std::unique_ptr<qxrel::ChildProcess> sim;
+    std::string sim_out, line;
+    if (c.with_service) {
+      sim = start_tool(QXREL_SIM, c.sim_args);
+      ASSERT_TRUE(sim->wait_for_line("qxcore-sim: ready", line, 60s)) << c.name;
+    }
+    ToolRun cli = run_cli(c.cli_args, c.secret_on_stdin ? s : std::string());
+    EXPECT_EQ(cli.exit_code, c.exit_code) << c.name << ":\n" << cli.output;
+    if (sim) {
+      sim->send_line("quit");  // the sim answers what is pending and stops
+      sim_out = sim->read_rest(60s);
+      sim->wait_exit(60s);
+    }
+    EXPECT_EQ(cli.output.find(s), std::string::npos) << c.name << ": secret in qxcore-cli output:\n"
+                                                     << cli.output;
+    EXPECT_EQ(sim_out.find(s), std::string::npos) << c.name << ": secret in qxcore-sim output:\n"
+                                                  << sim_out;
+    if (c.exit_code == 0)
+      EXPECT_NE(sim_out.find("\"authData\":\"<redacted"), std::string::npos)
+          << c.name << ": the sim did not log the call:\n" << sim_out;
+  }
+}
+
+}  // namespace
+#endif
