@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "target-command.h"
+
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -159,6 +161,11 @@ std::string helper_path(const char *name) {
   ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
   std::string dir = n > 0 ? std::string(self, size_t(n)) : std::string("./x");
   return dir.substr(0, dir.rfind('/') + 1) + name;
+}
+
+std::vector<std::string> helper_command(const char *name, std::vector<std::string> args) {
+  args.insert(args.begin(), helper_path(name));
+  return qxtest::target_command(args);
 }
 
 }  // namespace qxrel

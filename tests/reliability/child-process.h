@@ -50,7 +50,10 @@ class ChildProcess {
   bool eof_ = false;
 };
 
-// Directory of the running test binary's helper executables.
+// The helper executable `name` next to the running test binary.
 std::string helper_path(const char *name);
+// The command line that starts helper `name` with `args` (behind the
+// emulator in a cross build).
+std::vector<std::string> helper_command(const char *name, std::vector<std::string> args = {});
 
 }  // namespace qxrel

@@ -134,7 +134,7 @@ TEST(ServiceRestarts, RequestsAndSignalsRecoverWithoutHostAction) {
   for (int k = 1; k <= kRestarts; ++k) {
     phases[k].spawned = Clock::now();
     {
-      qxrel::ChildProcess service({qxrel::helper_path("qxrel-service"), std::to_string(k)},
+      qxrel::ChildProcess service(qxrel::helper_command("qxrel-service", {std::to_string(k)}),
                                   {env});
       ASSERT_TRUE(service.wait_for_line("ready", line, 60s)) << "instance " << k;
       phases[k].ready = Clock::now();

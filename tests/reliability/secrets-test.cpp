@@ -59,6 +59,7 @@ TEST(Secrets, ServiceReceivesAuthData) {
 #include <vector>
 
 #include "child-process.h"
+#include "target-command.h"
 
 namespace {
 
@@ -66,7 +67,8 @@ using namespace std::chrono_literals;
 
 // A tool with its standard error merged into the standard output we read.
 std::unique_ptr<qxrel::ChildProcess> start_tool(const char *path, std::vector<std::string> args) {
-  std::vector<std::string> argv = {"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>&1", path};
+  std::vector<std::string> argv = {"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>&1"};
+  for (const auto &word : qxtest::target_command({path})) argv.push_back(word);
   argv.insert(argv.end(), args.begin(), args.end());
   return std::make_unique<qxrel::ChildProcess>(
       argv, std::vector<std::string>{"DBUS_SESSION_BUS_ADDRESS=" + qxtest::shared_bus().address()});

@@ -36,7 +36,7 @@ TEST(StartupRace, SignalRightAfterAttachReachesCallback) {
     const int n = std::min(kParallel, kCycles - done);
     for (int i = 0; i < n; ++i)
       batch.push_back(std::make_unique<qxrel::ChildProcess>(
-          std::vector<std::string>{qxrel::helper_path("qxrel-host"), "startup"},
+          qxrel::helper_command("qxrel-host", {"startup"}),
           std::vector<std::string>{envs[i]}));
     for (auto &child : batch) {
       std::string line;
