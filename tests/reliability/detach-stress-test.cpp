@@ -69,17 +69,22 @@ TEST(DetachStress, RequestsDuringDetachLoopAndSignalStorm) {
         if (r != 0) std::this_thread::sleep_for(50us);
       }
     });
-  // Detaches in bursts of one to three (quick succession included), with
-  // pauses of up to 10 ms, so that requests also meet live proxies that are
-  // released under them.
+  // Detaches in bursts of one to three (quick succession included). Before
+  // each burst it waits (at most 50 ms) for a request to succeed on the new
+  // proxy, then up to 5 ms more, so that requests meet live proxies that
+  // are released under them in every build, however slow reconnecting is.
   threads.emplace_back([&] {
     std::minstd_rand rng(42);
     while (!stop.load()) {
+      const long ok_before = ok.load();
+      const auto limit = std::chrono::steady_clock::now() + 50ms;
+      while (ok.load() == ok_before && !stop.load() && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(100us);
+      std::this_thread::sleep_for(std::chrono::microseconds(rng() % 5000));
       for (int n = int(rng() % 3) + 1; n > 0; --n) {
         if (kiv_detach_dbus() != 0) other.fetch_add(1);
         detaches.fetch_add(1);
       }
-      std::this_thread::sleep_for(std::chrono::microseconds(rng() % 10000));
     }
   });
   threads.emplace_back([&] {
