@@ -15,6 +15,9 @@ from harness import Failures, Session, start_sim  # noqa: E402
 CMAKE, BUILD, SOURCE = sys.argv[1:4]
 F = Failures()
 SECRET = "493817"  # the example's pairing code
+# Cross builds: the toolchain file for the CMake build of the example (make
+# takes CC and PKG_CONFIG from the environment).
+TOOLCHAIN = os.environ.get("QXINSTALL_TOOLCHAIN")
 
 
 def run(argv, **kw):
@@ -65,8 +68,11 @@ def build_with_pkg_config(work, libdir):
 
 def build_with_cmake(work, prefix):
     bdir = os.path.join(work, "cmake-build")
-    r = run([CMAKE, "-S", os.path.join(SOURCE, "examples"), "-B", bdir,
-             "-DCMAKE_PREFIX_PATH=" + prefix])
+    configure = [CMAKE, "-S", os.path.join(SOURCE, "examples"), "-B", bdir,
+                 "-DCMAKE_PREFIX_PATH=" + prefix]
+    if TOOLCHAIN:
+        configure.append("-DCMAKE_TOOLCHAIN_FILE=" + TOOLCHAIN)
+    r = run(configure)
     F.check(r.returncode == 0, "cmake configure with find_package(QXCore)")
     r = run([CMAKE, "--build", bdir])
     F.check(r.returncode == 0, "cmake build against QXCore::qxcore")
