@@ -28,8 +28,8 @@ struct RequestCase {
   const char *name;
   std::function<int()> request;
   int result;
-  const char *sent;  // method the service receives, or nullptr for nothing
-  const char *args;  // a part of the recorded arguments, or nullptr
+  const char *sent;            // method the service receives, or nullptr for nothing
+  const char *args = nullptr;  // a part of the recorded arguments, or nullptr
 };
 
 class BadInput : public ::testing::Test {
@@ -111,8 +111,9 @@ TEST_F(BadInput, Requests) {
     }
     ASSERT_EQ(calls.size(), 1u) << c.name;
     EXPECT_EQ(calls[0].method, c.sent) << c.name;
-    if (c.args != nullptr)
+    if (c.args != nullptr) {
       EXPECT_NE(calls[0].args.find(c.args), std::string::npos) << c.name << ": " << calls[0].args;
+    }
   }
 }
 

@@ -1,6 +1,10 @@
 #include "reliability-support.h"
 
 #include <gio/gio.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace qxrel {
 
@@ -13,14 +17,6 @@ void keep_alive_when_bus_closes() {
   if (bus != nullptr) g_dbus_connection_set_exit_on_close(bus, FALSE);
 }
 
-}  // namespace qxrel
-
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-
-namespace qxrel {
 
 FdCapture::FdCapture(int fd) : fd_(fd) {
   fflush(nullptr);

@@ -1,6 +1,8 @@
 // Small helpers shared by the reliability tests.
 #pragma once
 
+#include <string>
+
 namespace qxrel {
 
 // The library's session-bus connection is GLib's shared one, which by
@@ -8,12 +10,6 @@ namespace qxrel {
 // stopped at exit, so tests turn that off once attached, and hold the
 // connection so that it stays the one in use.
 void keep_alive_when_bus_closes();
-
-}  // namespace qxrel
-
-#include <string>
-
-namespace qxrel {
 
 // Captures what the process writes to one file descriptor (1 or 2) into a
 // temporary file until destroyed.

@@ -1,14 +1,21 @@
 // The Bluetooth authentication data is a secret: it never appears in any
-// output of the library (trace lines, GLib messages, errors), whether the
-// service takes it, refuses it or is not there. The service does receive it.
+// output of the library (trace lines, GLib messages, errors) or of the tools
+// (JSON lines, messages), whether the service takes it, refuses it or is not
+// there, nor when a request is rejected. The service does receive it.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <chrono>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "child-process.h"
 #include "fake-service.h"
 #include "kiv.h"
 #include "private-bus.h"
 #include "reliability-support.h"
+#include "target-command.h"
 
 namespace {
 
@@ -50,19 +57,7 @@ TEST(Secrets, ServiceReceivesAuthData) {
   EXPECT_NE(calls.back().args.find(kSecret), std::string::npos);
 }
 
-}  // namespace
-
 #if defined(QXREL_SIM) && defined(QXREL_CLI)
-#include <sys/wait.h>
-
-#include <chrono>
-#include <vector>
-
-#include "child-process.h"
-#include "target-command.h"
-
-namespace {
-
 using namespace std::chrono_literals;
 
 // A tool with its standard error merged into the standard output we read.
@@ -130,11 +125,13 @@ TEST(Secrets, AuthDataNeverInToolOutput) {
                                                      << cli.output;
     EXPECT_EQ(sim_out.find(s), std::string::npos) << c.name << ": secret in qxcore-sim output:\n"
                                                   << sim_out;
-    if (c.exit_code == 0)
+    if (c.exit_code == 0) {
       EXPECT_NE(sim_out.find("\"authData\":\"<redacted"), std::string::npos)
           << c.name << ": the sim did not log the call:\n" << sim_out;
+    }
   }
 }
 
-}  // namespace
 #endif
+
+}  // namespace
