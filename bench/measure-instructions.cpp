@@ -1,0 +1,141 @@
+// Client instructions per request and per event, counted by callgrind in a
+// child process (all of its threads: caller, GDBus worker, bus thread).
+// Each phase zeroes the counters, runs `calls` operations and dumps them
+// under its own name; the parent reads the dumps.
+#include <dirent.h>
+#include <unistd.h>
+#include <valgrind/callgrind.h>
+
+#include <cstring>
+#include <map>
+#include <sstream>
+
+#include "benchmarks.h"
+#include "harness/config.h"
+#include "harness/host.h"
+#include "harness/process.h"
+#include "kiv.h"
+
+namespace qxbench {
+
+namespace {
+
+constexpr Method kMethods[] = {Method::kNaviFocus, Method::kLocation, Method::kTouch};
+constexpr Path kPaths[] = {Path::kRaw, Path::kProxy, Path::kBinding, Path::kKiv};
+constexpr unsigned kEventFactor = 4;  // events per phase = calls * kEventFactor
+
+std::string phase(Method m, Path p) { return std::string(method_name(m)) + "/" + path_name(p); }
+
+bool wait_running() {
+  for (int i = 0; i < 30000; ++i) {
+    GMainLoop *l = __atomic_load_n(&loop, __ATOMIC_ACQUIRE);
+    if (l != nullptr && g_main_loop_is_running(l)) return true;
+    usleep(1000);
+  }
+  return false;
+}
+
+// Instruction totals by phase name from the callgrind dumps in `dir`.
+std::map<std::string, double> read_dumps(const std::string &dir) {
+  std::map<std::string, double> totals;
+  DIR *d = opendir(dir.c_str());
+  if (d == nullptr) return totals;
+  while (dirent *e = readdir(d)) {
+    if (strncmp(e->d_name, "cg.out", 6) != 0) continue;
+    std::istringstream in(read_text(dir + "/" + e->d_name));
+    std::string line, name;
+    double total = -1;
+    const std::string trigger = "desc: Trigger: Client Request: ";
+    while (std::getline(in, line)) {
+      if (line.rfind(trigger, 0) == 0) name = line.substr(trigger.size());
+      if (line.rfind("summary: ", 0) == 0) total = std::stod(line.substr(9));
+    }
+    if (!name.empty() && total >= 0) totals[name] = total;
+  }
+  closedir(d);
+  return totals;
+}
+
+bool have_valgrind() { return system("valgrind --version >/dev/null 2>&1") == 0; }
+
+}  // namespace
+
+int child_instructions(unsigned calls) {
+  register_kiv_callbacks();
+  if (kiv_attach_dbus() != 0 || !wait_running() || !host_connect()) return 1;
+  RawReceiver receiver;
+  for (Method m : kMethods) {
+    for (Path p : kPaths) {
+      for (unsigned i = 0; i < 20; ++i) request(m, p);  // warm-up
+      CALLGRIND_ZERO_STATS;
+      for (unsigned i = 0; i < calls; ++i)
+        if (!request(m, p)) return 1;
+      CALLGRIND_DUMP_STATS_AT(phase(m, p).c_str());
+    }
+  }
+  struct Burst {
+    const char *name, *what;
+    Countdown *countdown;
+    uint32_t entries;
+  };
+  const Burst bursts[] = {{"mic/kiv", "mic", &g_kiv_mic, 0},
+                          {"mic/raw", "mic-raw", &g_raw_mic, 0},
+                          {"phone/kiv", "phone", &g_kiv_phone, config().phone_entries},
+                          {"phone/raw", "phone-raw", &g_raw_phone, config().phone_entries}};
+  for (const Burst &b : bursts) {
+    if (run_burst(*b.countdown, b.what, 20, b.entries) == 0) return 1;  // warm-up
+    CALLGRIND_ZERO_STATS;
+    if (run_burst(*b.countdown, b.what, calls * kEventFactor, b.entries) == 0) return 1;
+    CALLGRIND_DUMP_STATS_AT(b.name);
+  }
+  fflush(stdout);
+  _exit(0);
+}
+
+void measure_instructions(Table &table) {
+  const Config &c = config();
+  const std::string sec = "Instructions (callgrind, whole client process, per operation)";
+  if (!have_valgrind()) {
+    table.add_note(sec, "valgrind not installed: not counted", "", "", "", "skipped");
+    return;
+  }
+  std::string dir = c.work_dir + "/callgrind";
+  g_mkdir_with_parents(dir.c_str(), 0755);
+  pid_t pid = spawn({"valgrind", "--tool=callgrind", "--callgrind-out-file=" + dir + "/cg.out",
+                     "--dump-instr=no", "--dump-line=no", "--compress-strings=no",
+                     "--compress-pos=no", c.exe, "--child=instr", std::to_string(c.instr_calls)},
+                    c.work_dir + "/callgrind.log");
+  int code = wait_child(pid, 900000);
+  std::map<std::string, double> totals = read_dumps(dir);
+  auto per_op = [&](const std::string &name, double ops) {
+    auto it = totals.find(name);
+    return code == 0 && it != totals.end() ? it->second / ops : -1.0;
+  };
+  auto count = [](double v) { return format_number(v / 1000.0, 1) + "k"; };
+  auto add = [&](const std::string &measure, double a, double b, double target, bool judged) {
+    if (a < 0 || b < 0) {
+      table.add_note(sec, measure, "", "", "", "no data");
+      return;
+    }
+    table.add_value(sec, measure, count(a), count(b), a / b, format_number(a / b, 3), target, true,
+                    judged);
+  };
+  double calls = c.instr_calls;
+  for (Method m : kMethods) {
+    std::string n = method_name(m);
+    double kiv = per_op(phase(m, Path::kKiv), calls);
+    double binding = per_op(phase(m, Path::kBinding), calls);
+    double proxy = per_op(phase(m, Path::kProxy), calls);
+    double raw = per_op(phase(m, Path::kRaw), calls);
+    add(n + ": kiv_ / g_dbus_proxy_call_sync", kiv, proxy, 1.05, true);
+    add(n + ": binding _sync / g_dbus_proxy_call_sync", binding, proxy, 0, false);
+    add(n + ": g_dbus_proxy_call_sync / raw call", proxy, raw, 0, false);
+  }
+  double events = calls * kEventFactor;
+  add("mic_req_cb: kiv_ callback / raw subscription", per_op("mic/kiv", events),
+      per_op("mic/raw", events), 0, false);
+  add("phone_status_cb 10 KB: kiv_ / raw", per_op("phone/kiv", events),
+      per_op("phone/raw", events), 0, false);
+}
+
+}  // namespace qxbench
