@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "benchmarks.h"
+#include "harness/alternate.h"
 #include "harness/config.h"
 #include "harness/names.h"
 #include "harness/process.h"
@@ -26,46 +27,57 @@ std::map<std::string, double> read_result(const std::string &path) {
   return values;
 }
 
-void bm_attach(benchmark::State &state, bool kiv) {
+// One child with kiv_attach_dbus and one creating the proxy alone, in
+// alternating order. Counters: seconds and resident bytes added for each.
+void bm_attach(benchmark::State &state) {
   const Config &c = config();
-  std::string result = c.work_dir + "/attach-result";
-  std::map<std::string, double> r;
+  const char *modes[2] = {"--child=attach", "--child=proxy"};
+  double ns[2] = {}, rss[2] = {}, lib = 0;
+  size_t k = 0;
   for (auto _ : state) {
-    unlink(result.c_str());
-    pid_t pid = spawn({c.exe, kiv ? "--child=attach" : "--child=proxy", result},
-                      c.work_dir + "/attach.log");
-    int code = wait_child(pid, 30000);
-    r = read_result(result);
-    if (code != 0 || r.count("ns") == 0) {
-      state.SkipWithError("child failed");
-      break;
+    for (size_t i : ordering<2>(k++)) {
+      std::string result = c.work_dir + "/attach-result";
+      unlink(result.c_str());
+      pid_t pid = spawn({c.exe, modes[i], result}, c.work_dir + "/attach.log");
+      int code = wait_child(pid, 30000);
+      std::map<std::string, double> r = read_result(result);
+      if (code != 0 || r.count("ns") == 0) {
+        state.SkipWithError("child failed");
+        return;
+      }
+      ns[i] += r["ns"];
+      rss[i] += r["rss_after"] - r["rss_before"];
+      if (i == 0) lib = r["lib_rss"];
     }
-    state.SetIterationTime(r["ns"] * 1e-9);
   }
-  state.counters["rss_added"] = r["rss_after"] - r["rss_before"];
-  state.counters["lib_rss"] = r["lib_rss"];
+  double n = double(k);
+  state.counters["kiv"] = ns[0] * 1e-9 / n;
+  state.counters["proxy"] = ns[1] * 1e-9 / n;
+  state.counters["kiv_rss"] = rss[0] / n;
+  state.counters["proxy_rss"] = rss[1] / n;
+  state.counters["lib_rss"] = lib;
 }
 
 }  // namespace
 
 void register_attach_benchmarks() {
-  benchmark::RegisterBenchmark("attach/kiv", bm_attach, true)->Iterations(1)->UseManualTime();
-  benchmark::RegisterBenchmark("attach/proxy", bm_attach, false)->Iterations(1)->UseManualTime();
+  benchmark::RegisterBenchmark("attach", bm_attach)->Iterations(config().smoke ? 1 : 2)->UseRealTime();
 }
 
 void add_attach_rows(Table &table, const Samples &samples) {
   const std::string sec = "Attach: in a fresh process";
-  table.compare(samples, {sec, "kiv_attach_dbus - proxy creation alone", "attach/kiv",
-                          "attach/proxy", Display::kTime, Relation::kDifference, 10, true});
+  table.compare(samples, {sec, "kiv_attach_dbus - proxy creation alone", "attach:kiv",
+                          "attach:proxy", Display::kTime, Relation::kDifference, 10, true});
   const std::string mem = "Memory";
   auto median = [&](const std::string &key) { return stats_of(samples.values(key)).median; };
-  double kiv = median("attach/kiv:rss_added"), proxy = median("attach/proxy:rss_added");
-  bool have = !samples.values("attach/kiv:rss_added").empty();
+  double kiv = median("attach:kiv_rss"), proxy = median("attach:proxy_rss");
+  bool have = !samples.values("attach:kiv_rss").empty();
   const char *verdict = have ? "info" : "no data";
   table.add_note(mem, "resident memory added: attach / proxy alone", format_bytes(kiv),
-                 format_bytes(proxy), have ? "+" + format_bytes(kiv - proxy) : "", verdict);
-  table.add_note(mem, "libqxcore.so resident after attach",
-                 format_bytes(median("attach/kiv:lib_rss")), "", "", verdict);
+                 format_bytes(proxy), have ? (kiv >= proxy ? "+" : "") + format_bytes(kiv - proxy) : "",
+                 verdict);
+  table.add_note(mem, "libqxcore.so resident after attach", format_bytes(median("attach:lib_rss")),
+                 "", "", verdict);
 }
 
 int child_attach(bool kiv, const char *result_path) {

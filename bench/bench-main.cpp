@@ -1,7 +1,9 @@
 // qxbench: the library against the raw GDBus paths, on a private bus.
 //
-//   qxbench [--smoke] [--results=DIR] [--benchmark_filter=...]
+//   qxbench [--smoke] [--results=DIR] [--keep] [--no-children] [benchmark flags]
 //
+// --smoke: every benchmark once with minimal iterations; --keep: keep the
+// run's logs; --no-children: skip the memory and callgrind child runs.
 // Starts a private dbus-daemon, a service process on our skeleton and one
 // on a raw register_object vtable, attaches the library, runs the Google
 // Benchmark families with their repetitions interleaved, then the memory
@@ -11,6 +13,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -34,11 +37,11 @@ namespace {
 
 bool starts_with(const char *s, const char *prefix) { return strncmp(s, prefix, strlen(prefix)) == 0; }
 
-// Child modes: --serve=KIND, --child=attach|proxy FILE, --child=memory FILE
+// Child modes: --serve=KIND [NAME], --child=attach|proxy FILE, --child=memory FILE
 // REQ MIC PHONE, --child=instr CALLS.
 int run_child(int argc, char **argv) {
   const char *mode = argv[1];
-  if (starts_with(mode, "--serve=")) return run_service(mode + 8);
+  if (starts_with(mode, "--serve=")) return run_service(mode + 8, argc >= 3 ? argv[2] : nullptr);
   std::string child = mode + 8;
   Config &c = config();
   if ((child == "attach" || child == "proxy") && argc >= 3)
@@ -71,16 +74,21 @@ void remove_tree(const std::string &dir) {
 int drive(int argc, char **argv) {
   Config &c = config();
   std::vector<std::string> gb_args = {argv[0]};
-  bool keep = false;
+  bool keep = false, children = true, filtered = false;
   for (int i = 1; i < argc; ++i) {
     if (strcmp(argv[i], "--smoke") == 0)
       c.make_smoke();
+    else if (strcmp(argv[i], "--no-children") == 0)
+      children = false;
     else if (starts_with(argv[i], "--results="))
       c.results_dir = argv[i] + 10;
     else if (strcmp(argv[i], "--keep") == 0)
       keep = true;
+    else if (starts_with(argv[i], "--benchmark_repetitions="))
+      c.repetitions = std::max(1, atoi(argv[i] + 24));
     else
       gb_args.push_back(argv[i]);
+    filtered = filtered || starts_with(argv[i], "--benchmark_filter=");
   }
   c.exe = self_exe();
   gchar *tmp = g_dir_make_tmp("qxbench-XXXXXX", nullptr);
@@ -138,10 +146,12 @@ int drive(int argc, char **argv) {
     add_request_rows(table, samples);
     add_event_rows(table, samples);
     add_attach_rows(table, samples);
-    fprintf(stderr, "qxbench: heap growth (child process)\n");
-    measure_memory(table);
-    fprintf(stderr, "qxbench: instruction counts (callgrind child)\n");
-    measure_instructions(table);
+    if (children) {
+      fprintf(stderr, "qxbench: heap growth (child process)\n");
+      measure_memory(table);
+      fprintf(stderr, "qxbench: instruction counts (callgrind child)\n");
+      measure_instructions(table);
+    }
 
     std::string title = "qxbench: medians of " + std::to_string(c.repetitions) +
                         " interleaved repetitions; A vs B is the median of per-repetition ratios";
@@ -152,7 +162,9 @@ int drive(int argc, char **argv) {
     }
     stop_child(c.skeleton_pid);
     stop_child(c.raw_pid);
-    status = table.complete() && collector.errors() == 0 ? 0 : 1;
+    // A filtered or partial run leaves rows without data on purpose.
+    bool complete = table.complete() || filtered || !children;
+    status = complete && collector.errors() == 0 ? 0 : 1;
     if (status != 0) fprintf(out, "qxbench: incomplete table; logs in %s\n", c.work_dir.c_str());
   }
   if (status == 0 && !keep) remove_tree(c.work_dir);

@@ -1,7 +1,8 @@
-// Client instructions per request and per event, counted by callgrind in a
-// child process (all of its threads: caller, GDBus worker, bus thread).
-// Each phase zeroes the counters, runs `calls` operations and dumps them
-// under its own name; the parent reads the dumps.
+// Instructions per request and per event, counted by callgrind in a client
+// child process (all of its threads: caller, GDBus worker, bus thread), and
+// per call answered in the two kinds of service process. Each phase zeroes
+// the counters, runs its operations and dumps them under its own name; the
+// parent reads the dumps.
 #include <dirent.h>
 #include <unistd.h>
 #include <valgrind/callgrind.h>
@@ -9,10 +10,12 @@
 #include <cstring>
 #include <map>
 #include <sstream>
+#include <vector>
 
 #include "benchmarks.h"
 #include "harness/config.h"
 #include "harness/host.h"
+#include "harness/names.h"
 #include "harness/process.h"
 #include "kiv.h"
 
@@ -41,14 +44,17 @@ std::map<std::string, double> read_dumps(const std::string &dir) {
   DIR *d = opendir(dir.c_str());
   if (d == nullptr) return totals;
   while (dirent *e = readdir(d)) {
-    if (strncmp(e->d_name, "cg.out", 6) != 0) continue;
+    if (e->d_name[0] == '.') continue;
     std::istringstream in(read_text(dir + "/" + e->d_name));
     std::string line, name;
     double total = -1;
     const std::string trigger = "desc: Trigger: Client Request: ";
     while (std::getline(in, line)) {
       if (line.rfind(trigger, 0) == 0) name = line.substr(trigger.size());
-      if (line.rfind("summary: ", 0) == 0) total = std::stod(line.substr(9));
+      // "totals:" is the cost of this dump's period over all threads;
+      // "summary:" also counts threads that ended before the counters were
+      // zeroed.
+      if (line.rfind("totals: ", 0) == 0) total = std::stod(line.substr(8));
     }
     if (!name.empty() && total >= 0) totals[name] = total;
   }
@@ -57,6 +63,47 @@ std::map<std::string, double> read_dumps(const std::string &dir) {
 }
 
 bool have_valgrind() { return system("valgrind --version >/dev/null 2>&1") == 0; }
+
+std::vector<std::string> callgrind(const std::string &out_file) {
+  return {"valgrind",         "--tool=callgrind",      "--callgrind-out-file=" + out_file,
+          "--dump-instr=no",  "--dump-line=no",        "--compress-strings=no",
+          "--compress-pos=no"};
+}
+
+bool control(const char *name, const char *method, GVariant *params) {
+  GVariant *r = g_dbus_connection_call_sync(host().connection, name, kControlPath,
+                                            kControlInterface, method, params, nullptr,
+                                            G_DBUS_CALL_FLAGS_NONE, 60000, nullptr, nullptr);
+  if (r != nullptr) g_variant_unref(r);
+  return r != nullptr;
+}
+
+// Each service kind under callgrind, under a bus name of its own; the host
+// sends `calls` blocking set_navi_focus calls between Zero and Dump.
+bool count_service(const std::string &dir, unsigned calls) {
+  const Config &c = config();
+  struct Service {
+    const char *kind, *name;
+  };
+  const Service services[] = {{"skeleton", "com.core.qxcg"}, {"raw", "com.core.qxcgraw"}};
+  bool ok = true;
+  for (const Service &s : services) {
+    std::vector<std::string> argv = callgrind(dir + "/service-" + s.kind);
+    argv.insert(argv.end(), {c.exe, std::string("--serve=") + s.kind, s.name});
+    pid_t pid = spawn(argv, c.work_dir + "/callgrind-service.log");
+    bool up = wait_for_name(host().connection, s.name, 120000);
+    if (up) {
+      for (unsigned i = 0; i < 20; ++i) raw_navi_focus(s.name);  // warm-up
+      up = control(s.name, "Zero", nullptr);
+      for (unsigned i = 0; up && i < calls; ++i) up = raw_navi_focus(s.name);
+      std::string phase = std::string("service/") + s.kind;
+      up = up && control(s.name, "Dump", g_variant_new("(s)", phase.c_str()));
+    }
+    stop_child(pid, 60000);
+    ok = ok && up;
+  }
+  return ok;
+}
 
 }  // namespace
 
@@ -70,7 +117,9 @@ int child_instructions(unsigned calls) {
       CALLGRIND_ZERO_STATS;
       for (unsigned i = 0; i < calls; ++i)
         if (!request(m, p)) return 1;
-      CALLGRIND_DUMP_STATS_AT(phase(m, p).c_str());
+      // The name must outlive the client request: not a temporary.
+      const std::string name = phase(m, p);
+      CALLGRIND_DUMP_STATS_AT(name.c_str());
     }
   }
   struct Burst {
@@ -94,18 +143,18 @@ int child_instructions(unsigned calls) {
 
 void measure_instructions(Table &table) {
   const Config &c = config();
-  const std::string sec = "Instructions (callgrind, whole client process, per operation)";
+  const std::string sec = "Instructions per operation (callgrind, all threads of the process)";
   if (!have_valgrind()) {
     table.add_note(sec, "valgrind not installed: not counted", "", "", "", "skipped");
     return;
   }
   std::string dir = c.work_dir + "/callgrind";
   g_mkdir_with_parents(dir.c_str(), 0755);
-  pid_t pid = spawn({"valgrind", "--tool=callgrind", "--callgrind-out-file=" + dir + "/cg.out",
-                     "--dump-instr=no", "--dump-line=no", "--compress-strings=no",
-                     "--compress-pos=no", c.exe, "--child=instr", std::to_string(c.instr_calls)},
-                    c.work_dir + "/callgrind.log");
+  std::vector<std::string> argv = callgrind(dir + "/client");
+  argv.insert(argv.end(), {c.exe, "--child=instr", std::to_string(c.instr_calls)});
+  pid_t pid = spawn(argv, c.work_dir + "/callgrind.log");
   int code = wait_child(pid, 900000);
+  bool service_ok = count_service(dir, c.instr_calls);
   std::map<std::string, double> totals = read_dumps(dir);
   auto per_op = [&](const std::string &name, double ops) {
     auto it = totals.find(name);
@@ -136,6 +185,9 @@ void measure_instructions(Table &table) {
       per_op("mic/raw", events), 0, false);
   add("phone_status_cb 10 KB: kiv_ / raw", per_op("phone/kiv", events),
       per_op("phone/raw", events), 0, false);
+  double skeleton = service_ok ? per_op("service/skeleton", calls) : -1;
+  add("service side, set_navi_focus: skeleton / raw register_object", skeleton,
+      service_ok ? per_op("service/raw", calls) : -1, 0, false);
 }
 
 }  // namespace qxbench

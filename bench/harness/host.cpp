@@ -219,7 +219,15 @@ RawReceiver::RawReceiver() {
 }
 
 RawReceiver::~RawReceiver() {
-  g_main_loop_quit(loop_);
+  // Quit from inside the loop: a quit made before the loop starts running
+  // would be lost.
+  GSource *quit = g_idle_source_new();
+  g_source_set_callback(quit, [](gpointer l) -> gboolean {
+    g_main_loop_quit(static_cast<GMainLoop *>(l));
+    return G_SOURCE_REMOVE;
+  }, loop_, nullptr);
+  g_source_attach(quit, context_);
+  g_source_unref(quit);
   thread_.join();
 }
 

@@ -19,10 +19,10 @@ namespace qxbench {
 PrivateBus::PrivateBus() : bus_(g_test_dbus_new(G_TEST_DBUS_NONE)) { g_test_dbus_up(bus_); }
 
 PrivateBus::~PrivateBus() {
-  // stop, not down: down waits for the shared session connection to be
-  // finalized, and the library holds it for the life of the process.
+  // stop, not down: down (also run when the object is finalized) waits for
+  // the shared session connection to be finalized, and the library holds it
+  // for the life of the process. So the object is kept, not released.
   g_test_dbus_stop(bus_);
-  g_object_unref(bus_);
 }
 
 std::string self_exe() {

@@ -98,6 +98,7 @@ std::string format_rate(double per_second, const std::string &unit) {
 std::string format_bytes(double bytes) {
   char b[64];
   double a = std::fabs(bytes);
+  if (bytes < 0) return "-" + format_bytes(a);
   if (a >= 1024 * 1024)
     snprintf(b, sizeof b, "%.3g MiB", bytes / (1024 * 1024));
   else if (a >= 1024)
@@ -207,7 +208,7 @@ bool Table::complete() const {
 void Table::print(FILE *out, const std::string &title) const {
   fprintf(out, "\n%s\n", title.c_str());
   std::string section;
-  const char *fmt = "  %-44s %-12s %-12s %-9s %-15s %-15s %-10s %s\n";
+  const char *fmt = "  %-54s %-13s %-13s %-9s %-15s %-15s %-11s %s\n";
   fprintf(out, fmt, "measure", "A", "B", "A vs B", "IQR", "min..max", "target", "verdict");
   for (const Row &r : rows_) {
     if (r.section != section) {

@@ -1,6 +1,7 @@
 #include "service.h"
 
 #include <glib-unix.h>
+#include <valgrind/callgrind.h>
 
 #include <cstdio>
 #include <cstring>
@@ -81,17 +82,22 @@ const GDBusInterfaceVTable kRawVTable = {raw_method_call, nullptr, nullptr, {nul
 
 // ---- control object: signal bursts --------------------------------------
 
+// Burst: signals (skeleton service only). Zero and Dump: callgrind's
+// counters, when the service runs under callgrind.
 const char kControlXml[] =
     "<node><interface name='org.qxbench.Control'>"
     "<method name='Burst'><arg type='s' name='what' direction='in'/>"
     "<arg type='u' name='count' direction='in'/>"
     "<arg type='u' name='entries' direction='in'/></method>"
+    "<method name='Zero'/>"
+    "<method name='Dump'><arg type='s' name='name' direction='in'/></method>"
     "</interface></node>";
 
 // Emits `count` signals: "mic"/"phone" through the skeleton (the road of a
 // real event), "mic-raw"/"phone-raw" with g_dbus_connection_emit_signal on
 // the raw path.
 void burst(const char *what, guint count, guint entries) {
+  if (g_skeleton == nullptr) return;
   if (strcmp(what, "mic") == 0) {
     for (guint i = 0; i < count; ++i) qxcore_dbus_emit_mic_req_cb(g_skeleton, TRUE, FALSE, TRUE, 7);
   } else if (strcmp(what, "mic-raw") == 0) {
@@ -117,10 +123,18 @@ void burst(const char *what, guint count, guint entries) {
 void control_method_call(GDBusConnection *, const gchar *, const gchar *, const gchar *,
                          const gchar *method, GVariant *params, GDBusMethodInvocation *invocation,
                          gpointer) {
-  const gchar *what = nullptr;
-  guint count = 0, entries = 0;
-  g_variant_get(params, "(&suu)", &what, &count, &entries);
-  burst(what, count, entries);
+  if (strcmp(method, "Burst") == 0) {
+    const gchar *what = nullptr;
+    guint count = 0, entries = 0;
+    g_variant_get(params, "(&suu)", &what, &count, &entries);
+    burst(what, count, entries);
+  } else if (strcmp(method, "Zero") == 0) {
+    CALLGRIND_ZERO_STATS;
+  } else if (strcmp(method, "Dump") == 0) {
+    const gchar *name = nullptr;
+    g_variant_get(params, "(&s)", &name);
+    CALLGRIND_DUMP_STATS_AT(name);
+  }
   g_dbus_method_invocation_return_value(invocation, nullptr);
 }
 
@@ -149,7 +163,17 @@ bool fail(const char *what, GError *error) {
   return false;
 }
 
-bool start_skeleton() {
+bool export_control() {
+  GError *error = nullptr;
+  GDBusNodeInfo *node = g_dbus_node_info_new_for_xml(kControlXml, &error);
+  if (node == nullptr) return fail("control xml", error);
+  guint id = g_dbus_connection_register_object(g_connection, kControlPath, node->interfaces[0],
+                                               &kControlVTable, nullptr, nullptr, &error);
+  g_dbus_node_info_unref(node);
+  return id != 0 || fail("control object", error);
+}
+
+bool start_skeleton(const char *name) {
   GError *error = nullptr;
   g_skeleton = qxcore_dbus_skeleton_new();
   g_signal_connect(g_skeleton, "handle-set-navi-focus", G_CALLBACK(on_set_navi_focus), nullptr);
@@ -160,33 +184,27 @@ bool start_skeleton() {
   if (!g_dbus_interface_skeleton_export(G_DBUS_INTERFACE_SKELETON(g_skeleton), g_connection,
                                         kCorePath, &error))
     return fail("export", error);
-  GDBusNodeInfo *node = g_dbus_node_info_new_for_xml(kControlXml, &error);
-  if (node == nullptr) return fail("control xml", error);
-  guint id = g_dbus_connection_register_object(g_connection, kControlPath, node->interfaces[0],
-                                               &kControlVTable, nullptr, nullptr, &error);
-  g_dbus_node_info_unref(node);
-  if (id == 0) return fail("control object", error);
-  return request_name(kCoreName);
+  return export_control() && request_name(name);
 }
 
-bool start_raw() {
+bool start_raw(const char *name) {
   GError *error = nullptr;
   guint id = g_dbus_connection_register_object(g_connection, kCorePath,
                                                qxcore_dbus_interface_info(), &kRawVTable, nullptr,
                                                nullptr, &error);
   if (id == 0) return fail("register_object", error);
-  return request_name(kRawName);
+  return export_control() && request_name(name);
 }
 
 }  // namespace
 
-int run_service(const char *kind) {
+int run_service(const char *kind, const char *name) {
   GError *error = nullptr;
   g_connection = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
   if (g_connection == nullptr) return fail("connect", error), 1;
-  bool ok = strcmp(kind, "skeleton") == 0 ? start_skeleton()
-            : strcmp(kind, "raw") == 0    ? start_raw()
-                                          : false;
+  bool skeleton = strcmp(kind, "skeleton") == 0;
+  if (name == nullptr) name = skeleton ? kCoreName : kRawName;
+  bool ok = skeleton ? start_skeleton(name) : strcmp(kind, "raw") == 0 ? start_raw(name) : false;
   if (!ok) return 1;
   GMainLoop *loop = g_main_loop_new(nullptr, FALSE);
   g_unix_signal_add(SIGTERM, [](gpointer l) -> gboolean {
