@@ -18,3 +18,21 @@ ensure_packages() {
   fi
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
+
+# ensure_foreign_arch ARCH : adds the dpkg architecture ARCH (as root) if it is
+# missing, and makes the next ensure_packages refresh the package lists, which
+# only then carry ARCH's packages.
+ensure_foreign_arch() {
+  local arch=$1
+  if ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+    if [ "$(id -u)" -ne 0 ]; then
+      echo "dpkg architecture $arch missing (run as root, or add it)" >&2
+      return 1
+    fi
+    echo "adding dpkg architecture $arch"
+    dpkg --add-architecture "$arch"
+    unset QXCORE_APT_UPDATED
+  elif ! apt-cache policy "libc6:$arch" 2>/dev/null | grep -q 'Candidate: [0-9]'; then
+    unset QXCORE_APT_UPDATED
+  fi
+}

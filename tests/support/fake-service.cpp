@@ -106,13 +106,34 @@ void FakeService::thread_main() {
       g_clear_error(&error);
     }
   }
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    ready_ = true;
-  }
-  changed_.notify_all();
+  // Ready only once the loop runs, so that a quit from the destructor is
+  // never lost before the loop starts.
+  GSource *started = g_idle_source_new();
+  g_source_set_callback(
+      started,
+      [](gpointer data) -> gboolean {
+        auto *self = static_cast<FakeService *>(data);
+        {
+          std::lock_guard<std::mutex> lock(self->mutex_);
+          self->ready_ = true;
+        }
+        self->changed_.notify_all();
+        return G_SOURCE_REMOVE;
+      },
+      this, nullptr);
+  g_source_attach(started, context_);
+  g_source_unref(started);
   g_main_loop_run(loop_);
 
+  if (connection_ != nullptr && own_name_) {
+    // Give the name back before closing, so that the next service of the
+    // same test binary can own it at once.
+    GVariant *r = g_dbus_connection_call_sync(
+        connection_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+        "ReleaseName", g_variant_new("(s)", "com.core.qx"), G_VARIANT_TYPE("(u)"),
+        G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr);
+    if (r != nullptr) g_variant_unref(r);
+  }
   if (skeleton_ != nullptr) {
     g_dbus_interface_skeleton_unexport(G_DBUS_INTERFACE_SKELETON(skeleton_));
     g_object_unref(skeleton_);

@@ -14,10 +14,18 @@ PrivateBus::PrivateBus() {
 }
 
 PrivateBus::~PrivateBus() {
+  // The shared session connection exits the process with SIGTERM when its bus
+  // goes away (exit-on-close); this process is ending on its own, so that
+  // must not race its exit.
+  if (GDBusConnection *session = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr)) {
+    g_dbus_connection_set_exit_on_close(session, FALSE);
+    g_object_unref(session);
+  }
   // stop, not down: down waits for the shared session connection to be
   // finalized, and a client library may hold it for the life of the process.
+  // The object is not released either: its dispose calls down (stop leaves it
+  // "up") and so waits 30 s for that connection.
   g_test_dbus_stop(bus_);
-  g_object_unref(bus_);
 }
 
 GDBusConnection *PrivateBus::connect() const {

@@ -1,0 +1,44 @@
+// State of the attachment, shared by the bus thread, the requests and the
+// connect functions.
+//
+// Proxy_qx and loop are written only by the bus thread. Taking a reference
+// on either and clearing it happen under one small lock, so a reader never
+// uses an object that the bus thread is releasing; the lock is never held
+// across a D-Bus call or a main-loop run.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "qxcore-dbus.h"
+
+// The current client proxy, NULL when there is none.
+extern std::atomic<QXCoreDbus *> Proxy_qx;
+// 0: the bus thread keeps (re)connecting; 1: proxy creation failed.
+extern std::atomic<int32_t> kiv_thread_flag;
+
+// The bus thread's entry routine (POSIX signature; argument and result NULL).
+void *dbus_thread(void *);
+
+// A new reference on the proxy now in Proxy_qx, or NULL.
+QXCoreDbus *proxy_acquire();
+
+// A new reference on the main loop now in `loop`, or NULL.
+GMainLoop *loop_acquire();
+
+// Holds a reference on the current proxy for the duration of one request.
+class ProxyRef {
+ public:
+  ProxyRef() : proxy_(proxy_acquire()) {}
+  ~ProxyRef() {
+    if (proxy_ != nullptr) g_object_unref(proxy_);
+  }
+  ProxyRef(const ProxyRef &) = delete;
+  ProxyRef &operator=(const ProxyRef &) = delete;
+
+  QXCoreDbus *get() const { return proxy_; }
+  explicit operator bool() const { return proxy_ != nullptr; }
+
+ private:
+  QXCoreDbus *proxy_;
+};

@@ -1,0 +1,259 @@
+// Library-private machinery of the binding, all derived from the interface
+// table: the records with binding extras, the names and g_variant formats
+// (computed at compile time), the class-slot offsets, the C++ type check of
+// the forwarders and the run-time check of their string and array arguments.
+#pragma once
+
+#include <gio/gio.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <type_traits>
+
+#include "interface-table.h"
+#include "qxcore-dbus.h"
+
+namespace qxcore::dbus {
+
+using iface::Arg;
+using iface::kMethods;
+using iface::kSignals;
+using iface::Member;
+
+// ---- Interface description records with the binding extras -------------
+// Each extra follows the standard GLib record, so a GLib pointer to the
+// record can be viewed as the extended record.
+
+struct ArgInfo {
+  GDBusArgInfo base;
+  gboolean use_gvariant;  // crosses the binding as a GVariant
+};
+
+struct MethodInfo {
+  GDBusMethodInfo base;
+  const gchar *signal_name;  // "handle-..."
+  gboolean pass_fdlist;
+};
+
+struct SignalInfo {
+  GDBusSignalInfo base;
+  const gchar *signal_name;  // hyphenated object signal
+};
+
+struct InterfaceInfo {
+  GDBusInterfaceInfo base;
+  const gchar *hyphen_name;
+};
+
+static_assert(std::is_standard_layout_v<ArgInfo> && std::is_standard_layout_v<MethodInfo> &&
+              std::is_standard_layout_v<SignalInfo> && std::is_standard_layout_v<InterfaceInfo>);
+
+inline const MethodInfo *extended(const GDBusMethodInfo *m) {
+  return reinterpret_cast<const MethodInfo *>(m);
+}
+inline const SignalInfo *extended(const GDBusSignalInfo *s) {
+  return reinterpret_cast<const SignalInfo *>(s);
+}
+inline const ArgInfo *extended(const GDBusArgInfo *a) {
+  return reinterpret_cast<const ArgInfo *>(a);
+}
+
+// ---- Compile-time text --------------------------------------------------
+
+struct Text {
+  char s[64]{};
+  std::size_t n = 0;
+  bool overflow = false;
+
+  constexpr void push(char c) {
+    if (n + 1 < sizeof s)
+      s[n++] = c;
+    else
+      overflow = true;
+  }
+  constexpr Text &operator+=(std::string_view v) {
+    for (char c : v) push(c);
+    return *this;
+  }
+  constexpr const char *c_str() const { return s; }
+  constexpr std::string_view view() const { return {s, n}; }
+};
+
+constexpr Text joined(std::string_view prefix, std::string_view name, std::string_view suffix) {
+  Text t;
+  t += prefix;
+  t += name;
+  t += suffix;
+  return t;
+}
+
+constexpr Text hyphenated(std::string_view prefix, std::string_view name) {
+  Text t;
+  t += prefix;
+  for (char c : name) t.push(c == '_' ? '-' : c);
+  return t;
+}
+
+// g_variant_new format of a member's arguments: its D-Bus signature in
+// parentheses, with every variant-flagged argument taken as a ready GVariant.
+constexpr Text argument_format(const Member &m) {
+  Text t;
+  t += "(";
+  for (std::size_t i = 0; i < m.n_args(); ++i) {
+    if (iface::is_variant_flagged(m.args[i])) t += "@";
+    t += m.args[i].type;
+  }
+  t += ")";
+  return t;
+}
+
+constexpr Text reply_format(const Member &m) {
+  Text t;
+  t += m.replies_result ? "(i)" : "()";
+  return t;
+}
+
+template <std::size_t N, typename F>
+constexpr std::array<Text, N> each(const Member (&table)[N], F derive) {
+  std::array<Text, N> out{};
+  for (std::size_t i = 0; i < N; ++i) out[i] = derive(table[i]);
+  return out;
+}
+
+template <std::size_t N>
+constexpr bool fits(const std::array<Text, N> &texts) {
+  for (const Text &t : texts)
+    if (t.overflow) return false;
+  return true;
+}
+
+#define QXCORE_DERIVE(table, expr) each(table, [](const Member &m) { return expr; })
+inline constexpr auto kHandleSignalNames = QXCORE_DERIVE(kMethods, hyphenated("handle-", m.name));
+inline constexpr auto kObjectSignalNames = QXCORE_DERIVE(kSignals, hyphenated("", m.name));
+inline constexpr auto kCallFormats = QXCORE_DERIVE(kMethods, argument_format(m));
+inline constexpr auto kReplyFormats = QXCORE_DERIVE(kMethods, reply_format(m));
+inline constexpr auto kSignalFormats = QXCORE_DERIVE(kSignals, argument_format(m));
+// Names of the exported functions, for GLib's precondition warnings.
+inline constexpr auto kCallNames = QXCORE_DERIVE(kMethods, joined("qxcore_dbus_call_", m.name, ""));
+inline constexpr auto kFinishNames =
+    QXCORE_DERIVE(kMethods, joined("qxcore_dbus_call_", m.name, "_finish"));
+inline constexpr auto kSyncNames =
+    QXCORE_DERIVE(kMethods, joined("qxcore_dbus_call_", m.name, "_sync"));
+inline constexpr auto kCompleteNames =
+    QXCORE_DERIVE(kMethods, joined("qxcore_dbus_complete_", m.name, ""));
+inline constexpr auto kEmitNames = QXCORE_DERIVE(kSignals, joined("qxcore_dbus_emit_", m.name, ""));
+#undef QXCORE_DERIVE
+
+static_assert(fits(kHandleSignalNames) && fits(kObjectSignalNames) && fits(kCallFormats) &&
+              fits(kSignalFormats) && fits(kCallNames) && fits(kFinishNames) &&
+              fits(kSyncNames) && fits(kCompleteNames) && fits(kEmitNames));
+static_assert(kCallFormats[4].view() == "(ti@au@au@auii)");
+static_assert(kSignalFormats[10].view() == "(@ay)");
+
+template <iface::Name N>
+inline constexpr std::size_t kMethod = iface::index_of(kMethods, N.view());
+template <iface::Name N>
+inline constexpr std::size_t kSignal = iface::index_of(kSignals, N.view());
+
+// ---- Class-structure slots ---------------------------------------------
+// QXCoreDbusIface holds, after GTypeInterface, one pointer per method in
+// alphabetical order of name, then one per signal in alphabetical order.
+
+template <std::size_t N>
+constexpr std::size_t alphabetical_rank(const Member (&table)[N], std::size_t index) {
+  std::array<std::string_view, N> names{};
+  for (std::size_t i = 0; i < N; ++i) names[i] = table[i].name;
+  std::sort(names.begin(), names.end());
+  return std::size_t(std::find(names.begin(), names.end(), table[index].name) - names.begin());
+}
+
+inline constexpr std::size_t kSlotSize = sizeof(void (*)());
+
+constexpr std::size_t handle_slot_offset(std::size_t method) {
+  return sizeof(GTypeInterface) + alphabetical_rank(kMethods, method) * kSlotSize;
+}
+constexpr std::size_t signal_slot_offset(std::size_t signal) {
+  return sizeof(GTypeInterface) +
+         (iface::kMethodCount + alphabetical_rank(kSignals, signal)) * kSlotSize;
+}
+
+// ---- Types ----------------------------------------------------------------
+
+// GLib type of an argument in object signals.
+inline GType gtype_of(const Arg &a) {
+  switch (a.type[0]) {
+    case 'i': return G_TYPE_INT;
+    case 'u': return G_TYPE_UINT;
+    case 'b': return G_TYPE_BOOLEAN;
+    case 't': return G_TYPE_UINT64;
+    case 'x': return G_TYPE_INT64;
+    case 's': return G_TYPE_STRING;
+    default: return G_TYPE_VARIANT;  // the variant-flagged arrays
+  }
+}
+
+// Whether C++ type T is the binding type of D-Bus type `sig` (gboolean is gint).
+template <typename T>
+constexpr bool binds(std::string_view sig) {
+  if constexpr (std::is_same_v<T, gint>)
+    return sig == "i" || sig == "b";
+  else if constexpr (std::is_same_v<T, guint>)
+    return sig == "u";
+  else if constexpr (std::is_same_v<T, guint64>)
+    return sig == "t";
+  else if constexpr (std::is_same_v<T, gint64>)
+    return sig == "x";
+  else if constexpr (std::is_same_v<T, const gchar *>)
+    return sig == "s";
+  else if constexpr (std::is_same_v<T, GVariant *>)
+    return sig.size() > 1 && sig[0] == 'a';
+  else
+    return false;
+}
+
+template <typename... A>
+constexpr bool binds_all(const Member &m) {
+  if (sizeof...(A) != m.n_args()) return false;
+  [[maybe_unused]] std::size_t i = 0;
+  return (binds<A>(m.args[i++].type) && ...);
+}
+
+// ---- Run-time check of string and array arguments -----------------------
+
+// Logs GLib's precondition warning for `func` and returns false unless the
+// argument is acceptable: strings non-NULL UTF-8, arrays non-NULL variants
+// of the declared type. Numbers are always acceptable.
+bool argument_ok(const char *func, const Arg &a, const gchar *value) noexcept;
+bool argument_ok(const char *func, const Arg &a, GVariant *value) noexcept;
+template <typename T>
+  requires std::is_arithmetic_v<T>
+constexpr bool argument_ok(const char *, const Arg &, T) noexcept {
+  return true;
+}
+
+// A floating variant handed to a refused call is consumed all the same, as
+// the successful call would have.
+inline void release_if_floating(GVariant *v) noexcept {
+  if (v != nullptr && g_variant_is_floating(v)) g_variant_unref(g_variant_ref_sink(v));
+}
+template <typename T>
+constexpr void release_if_floating(T) noexcept {}
+
+template <typename... A>
+bool arguments_ok([[maybe_unused]] const char *func, [[maybe_unused]] const Member &m,
+                  A... args) noexcept {
+  [[maybe_unused]] std::size_t i = 0;
+  bool ok = true;
+  ((ok = ok && argument_ok(func, m.args[i++], args)), ...);
+  if (!ok) (release_if_floating(args), ...);
+  return ok;
+}
+
+// GLib's precondition warning ("<func>: assertion '<expr>' failed").
+inline void precondition_failed(const char *func, const char *expression) noexcept {
+  g_return_if_fail_warning(G_LOG_DOMAIN, func, expression);
+}
+
+}  // namespace qxcore::dbus

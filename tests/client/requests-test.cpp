@@ -1,0 +1,220 @@
+// The 22 requests against the fake core service on a private bus.
+#include "requests.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "bus-cycle.h"
+#include "client-env.h"
+#include "kiv.h"
+#include "request-table.h"
+#include "trace-lines.h"
+
+namespace {
+
+using clienttest::has_one_trace_line;
+using clienttest::request_cases;
+using clienttest::Trace;
+using clienttest::trace_lines;
+
+std::unique_ptr<qxtest::FakeService> g_service;
+
+class AttachedToService : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    g_service = std::make_unique<qxtest::FakeService>();
+    ASSERT_EQ(kiv_attach_dbus(), 0);
+  }
+  void TearDown() override {
+    clienttest::prepare_for_exit();
+    g_service.reset();
+  }
+};
+const auto *g_environment = ::testing::AddGlobalTestEnvironment(new AttachedToService);
+
+void reset_throttles() {
+  report_location_count = 0;
+  report_gps_satellite_count = 0;
+}
+
+// The one call the service received since the last clear_calls().
+std::string only_call() {
+  auto calls = g_service->calls();
+  if (calls.size() != 1) return std::to_string(calls.size()) + " calls";
+  return calls[0].method + " " + calls[0].args;
+}
+
+TEST(Requests, EachSendsItsMethodWithExactlyItsArgumentsAndLogsItsLine) {
+  reset_throttles();
+  for (const auto &c : request_cases()) {
+    SCOPED_TRACE(c.function);
+    g_service->clear_calls();
+    qxtest::StdoutCapture out;
+    EXPECT_EQ(c.call(), 0);
+    EXPECT_EQ(only_call(), std::string(c.method) + " " + c.args);
+    std::string text = out.text();
+    if (c.trace == Trace::every_call)
+      EXPECT_TRUE(has_one_trace_line(text, c.function, c.message));
+    else
+      EXPECT_EQ(text, "");
+  }
+}
+
+TEST(Requests, ResultOtherThanZeroFailsTheMethodsThatReplyOne) {
+  for (const auto &c : request_cases()) {
+    if (!c.replies_result) continue;
+    SCOPED_TRACE(c.function);
+    g_service->set_result(c.method, 7);
+    EXPECT_EQ(c.call(), -1);
+    g_service->set_result(c.method, 0);
+    EXPECT_EQ(c.call(), 0);
+  }
+}
+
+// Numbers of the calls (counted from 1) after which `text` had grown by a
+// trace line of `function`.
+template <typename Call>
+std::vector<int> calls_that_log(int n, const char *function, const std::string &message,
+                                Call call) {
+  std::vector<int> logged;
+  qxtest::StdoutCapture out;
+  size_t seen = 0;
+  for (int i = 1; i <= n; ++i) {
+    EXPECT_EQ(call(), 0);
+    auto lines = trace_lines(out.text());
+    for (; seen < lines.size(); ++seen) {
+      EXPECT_TRUE(clienttest::is_trace_line(lines[seen], function, message));
+      logged.push_back(i);
+    }
+  }
+  return logged;
+}
+
+TEST(Requests, ThrottledRequestsLogEveryFiftiethCallEachCountingOnItsOwn) {
+  reset_throttles();
+  auto location = [] { return kiv_report_location(1, 2, 3, 1, 4, 1, 5, 1, 6, 1, 7); };
+  const int32_t one[] = {1};
+  const uint8_t yes[] = {1};
+  auto satellite = [&] { return kiv_report_gps_satellite(1, 1, 1, one, one, yes, one, one); };
+
+  EXPECT_TRUE(
+      calls_that_log(30, "kiv_report_location", "kiv_report_location   ", location).empty());
+  EXPECT_EQ(calls_that_log(120, "kiv_report_gps_satellite", "client kiv_report_gps_satellite   ",
+                           satellite),
+            (std::vector<int>{50, 100}));
+  EXPECT_EQ(calls_that_log(90, "kiv_report_location", "kiv_report_location   ", location),
+            (std::vector<int>{20, 70}));
+}
+
+TEST(Requests, SatellitesWithoutCountsSendOneElementArraysWithoutReadingAny) {
+  for (int32_t none : {0, -2}) {
+    g_service->clear_calls();
+    EXPECT_EQ(kiv_report_gps_satellite(none, 0, none, nullptr, nullptr, nullptr, nullptr, nullptr),
+              0);
+    std::string n = std::to_string(none);
+    EXPECT_EQ(only_call(), "report_gps_satellite_data (" + n + ", false, " + n +
+                               ", [0], [0], [false], [0], [0])");
+  }
+}
+
+TEST(Requests, SatellitesInUseAndInViewAreCountedSeparately) {
+  const int32_t prns[] = {7, 8};
+  g_service->clear_calls();
+  EXPECT_EQ(kiv_report_gps_satellite(2, 1, 0, prns, nullptr, nullptr, nullptr, nullptr), 0);
+  EXPECT_EQ(only_call(), "report_gps_satellite_data (2, true, 0, [7, 8], [0], [false], [0], [0])");
+}
+
+TEST(Requests, TouchWithoutPointersSendsThreeEmptyArrays) {
+  const uint32_t none[] = {99};
+  for (int32_t count : {0, -3}) {
+    g_service->clear_calls();
+    EXPECT_EQ(kiv_send_touch_event(5, count, none, none, none, 2, 1), 0);
+    EXPECT_EQ(only_call(), "send_touch_event (uint64 5, " + std::to_string(count) +
+                               ", @au [], @au [], @au [], 2, 1)");
+  }
+}
+
+TEST(Requests, PairingMethodsWithoutElementsAreSentEmptyWithoutTrace) {
+  const int32_t unused[] = {42};
+  g_service->clear_calls();
+  qxtest::StdoutCapture out;
+  EXPECT_EQ(kiv_set_bt_Info("AA", unused, 0), 0);
+  EXPECT_EQ(only_call(), "set_bt_info ('AA', @ai [], 0)");
+  EXPECT_EQ(out.text(), "");
+}
+
+TEST(Requests, InvalidInputIsRefusedWithoutSendingAndTracedOnlyWhereReadable) {
+  const int32_t methods[] = {3};
+  const uint32_t u[] = {1};
+  const int32_t i[] = {1};
+  const uint8_t f[] = {1};
+  struct Case {
+    const char *what;
+    std::function<int()> call;
+    const char *function;  // nullptr: no trace line
+    std::string message;
+  } cases[] = {
+      {"NULL address", [&] { return kiv_set_bt_Info(nullptr, methods, 1); }, nullptr, ""},
+      {"address not UTF-8", [&] { return kiv_set_bt_Info("\xff\xfe", methods, 1); },
+       "kiv_set_bt_Info", "kiv_set_bt_Info   \xff\xfe,3 "},
+      {"NULL pairing methods", [&] { return kiv_set_bt_Info("AA", nullptr, 1); }, nullptr, ""},
+      {"NULL auth data", [&] { return kiv_send_bt_auth_data(nullptr, 1); }, "kiv_send_bt_auth_data",
+       "kiv_send_bt_auth_data  1 "},
+      {"auth data not UTF-8", [&] { return kiv_send_bt_auth_data("\xc3\x28", 1); },
+       "kiv_send_bt_auth_data", "kiv_send_bt_auth_data  1 "},
+      {"NULL caller number", [&] { return kiv_report_phone_action(nullptr, "id", 1); }, nullptr,
+       ""},
+      {"caller id not UTF-8", [&] { return kiv_report_phone_action("1", "\xe2\x82", 1); },
+       "kiv_report_phone_action", "kiv_report_phone_action 1, \xe2\x82,1 "},
+      {"NULL debug text", [&] { return kiv_reserve_send_for_debug(1, 2, 3, nullptr); },
+       "kiv_reserve_send_for_debug", "kiv_reserve_send_for_debug "},
+      {"NULL pointer ids", [&] { return kiv_send_touch_event(1, 1, nullptr, u, u, 0, 0); }, nullptr,
+       ""},
+      {"NULL y, no pointers", [&] { return kiv_send_touch_event(1, 0, u, u, nullptr, 0, 0); },
+       nullptr, ""},
+      {"NULL prns in use", [&] { return kiv_report_gps_satellite(2, 1, 1, nullptr, i, f, i, i); },
+       nullptr, ""},
+      {"NULL flags in view", [&] { return kiv_report_gps_satellite(1, 1, 1, i, i, nullptr, i, i); },
+       nullptr, ""},
+  };
+  reset_throttles();
+  g_service->clear_calls();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    qxtest::StdoutCapture out;
+    EXPECT_EQ(c.call(), -1);
+    std::string text = out.text();
+    if (c.function != nullptr)
+      EXPECT_TRUE(has_one_trace_line(text, c.function, c.message));
+    else
+      EXPECT_EQ(text, "");
+  }
+  EXPECT_TRUE(g_service->calls().empty());
+}
+
+TEST(Requests, AuthenticationDataNeverAppearsInTheOutput) {
+  qxtest::StdoutCapture out;
+  EXPECT_EQ(kiv_send_bt_auth_data("s3cr3t-PIN", 4), 0);
+  EXPECT_EQ(kiv_send_bt_auth_data("s3cr3t-\xff", 4), -1);
+  std::string text = out.text();
+  EXPECT_EQ(text.find("s3cr3t"), std::string::npos) << text;
+  EXPECT_EQ(trace_lines(text).size(), 2u);
+}
+
+TEST(Requests, FailedCallsGiveMinusOneUntilTheServiceAnswersAgain) {
+  g_service->set_error("set_navi_focus");
+  g_service->set_error("report_media_pb_action");
+  EXPECT_EQ(kiv_set_navi_focus(1), -1);
+  EXPECT_EQ(kiv_report_media_pb_action(1), -1);
+
+  g_service.reset();  // nobody owns the name any more
+  for (const auto &c : request_cases()) EXPECT_EQ(c.call(), -1) << c.function;
+
+  g_service = std::make_unique<qxtest::FakeService>();
+  EXPECT_TRUE(qxtest::wait_until([] { return kiv_set_navi_focus(1) == 0; }));
+  for (const auto &c : request_cases()) EXPECT_EQ(c.call(), 0) << c.function;
+}
+
+}  // namespace
