@@ -33,8 +33,10 @@ void bm_attach(benchmark::State &state) {
   const Config &c = config();
   const char *modes[2] = {"--child=attach", "--child=proxy"};
   double ns[2] = {}, rss[2] = {}, lib = 0;
-  size_t k = 0;
+  static size_t k = 0;  // carries the rotation on across repetitions
+  double n = 0;
   for (auto _ : state) {
+    ++n;
     for (size_t i : ordering<2>(k++)) {
       std::string result = c.work_dir + "/attach-result";
       unlink(result.c_str());
@@ -50,7 +52,6 @@ void bm_attach(benchmark::State &state) {
       if (i == 0) lib = r["lib_rss"];
     }
   }
-  double n = double(k);
   state.counters["kiv"] = ns[0] * 1e-9 / n;
   state.counters["proxy"] = ns[1] * 1e-9 / n;
   state.counters["kiv_rss"] = rss[0] / n;

@@ -22,7 +22,7 @@ void bm_burst(benchmark::State &state, bool phone) {
   const uint32_t count = phone ? config().phone_burst : config().mic_burst;
   const uint32_t entries = phone ? config().phone_entries : 0;
   uint64_t ns[2] = {}, bursts = 0;
-  size_t k = 0;
+  static size_t k = 0;  // carries the rotation on across repetitions
   for (auto _ : state) {
     for (size_t i : ordering<2>(k++)) {
       uint64_t t = run_burst(*roads[i].countdown, roads[i].what, count, entries);
@@ -42,9 +42,13 @@ void bm_burst(benchmark::State &state, bool phone) {
 }  // namespace
 
 void register_event_benchmarks() {
-  int iterations = config().smoke ? 1 : 2;
-  benchmark::RegisterBenchmark("event/mic", bm_burst, false)->Iterations(iterations)->UseRealTime();
-  benchmark::RegisterBenchmark("event/phone", bm_burst, true)->Iterations(iterations)->UseRealTime();
+  // One pair of bursts per repetition (the order alternates between
+  // repetitions); the short phone bursts three pairs.
+  bool smoke = config().smoke;
+  benchmark::RegisterBenchmark("event/mic", bm_burst, false)->Iterations(1)->UseRealTime();
+  benchmark::RegisterBenchmark("event/phone", bm_burst, true)
+      ->Iterations(smoke ? 1 : 3)
+      ->UseRealTime();
 }
 
 void add_event_rows(Table &table, const Samples &samples) {

@@ -30,9 +30,10 @@ std::string request_key(Method m) { return std::string("req/") + method_name(m);
 // One iteration: the three paths once each, in a rotating order; each
 // call is timed on its own. Counters: seconds per call of each path.
 void bm_request(benchmark::State &state, Method m) {
-  uint64_t ns[3] = {};
-  size_t k = 0;
+  uint64_t ns[3] = {}, n = 0;
+  static size_t k = 0;  // carries the rotation on across repetitions
   for (auto _ : state) {
+    ++n;
     for (size_t i : ordering<3>(k++)) {
       uint64_t t0 = now_ns();
       bool ok = request(m, kPaths[i]);
@@ -44,7 +45,7 @@ void bm_request(benchmark::State &state, Method m) {
     }
   }
   for (size_t i = 0; i < 3; ++i)
-    state.counters[path_name(kPaths[i])] = double(ns[i]) * 1e-9 / double(k);
+    state.counters[path_name(kPaths[i])] = double(ns[i]) * 1e-9 / double(n);
 }
 
 // 8 threads call without pause; a coordinator switches them between the
@@ -54,10 +55,10 @@ void bm_request(benchmark::State &state, Method m) {
 // path at the 8-thread throughput.
 void bm_threads(benchmark::State &state) {
   const bool smoke = config().smoke;
-  const int slices = smoke ? 3 : 12;
-  const useconds_t settle_us = 3000, slice_us = smoke ? 10000 : 40000;
+  const int slices = smoke ? 3 : 24;
+  const useconds_t settle_us = 3000, slice_us = smoke ? 10000 : 30000;
   uint64_t ns[3] = {}, calls[3] = {};
-  size_t k = 0;
+  static size_t k = 0;  // carries the rotation on across repetitions
   for (auto _ : state) {
     std::atomic<int> path{0};  // index into kPaths; -1 stops the threads
     std::atomic<uint64_t> completed{0};
@@ -137,7 +138,7 @@ void bm_service(benchmark::State &state) {
   GMainContext *context = g_main_context_new();
   g_main_context_push_thread_default(context);
   uint64_t ns[2] = {}, cpu[2] = {}, calls = 0;
-  size_t k = 0;
+  static size_t k = 0;  // carries the rotation on across repetitions
   for (auto _ : state) {
     for (size_t i : ordering<2>(k++)) {
       uint64_t cpu0 = process_cpu_ns(pids[i]), t0 = now_ns();
@@ -172,7 +173,7 @@ void register_request_benchmarks() {
       b->MinTime(config().min_time);
   }
   benchmark::RegisterBenchmark("req8", bm_threads)->Iterations(1)->UseRealTime();
-  benchmark::RegisterBenchmark("service", bm_service)->Iterations(smoke ? 1 : 4)->UseRealTime();
+  benchmark::RegisterBenchmark("service", bm_service)->Iterations(smoke ? 1 : 6)->UseRealTime();
 }
 
 void add_request_rows(Table &table, const Samples &samples) {
