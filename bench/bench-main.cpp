@@ -3,7 +3,8 @@
 //   qxbench [--smoke] [--results=DIR] [--keep] [--no-children] [benchmark flags]
 //
 // --smoke: every benchmark once with minimal iterations; --keep: keep the
-// run's logs; --no-children: skip the memory and callgrind child runs.
+// run's logs; --no-children: skip the memory and callgrind child runs;
+// --no-callgrind: skip only the callgrind runs.
 // Starts a private dbus-daemon, a service process on our skeleton and one
 // on a raw register_object vtable, attaches the library, runs the Google
 // Benchmark families with their repetitions interleaved, then the memory
@@ -74,12 +75,14 @@ void remove_tree(const std::string &dir) {
 int drive(int argc, char **argv) {
   Config &c = config();
   std::vector<std::string> gb_args = {argv[0]};
-  bool keep = false, children = true, filtered = false;
+  bool keep = false, children = true, callgrind = true, filtered = false;
   for (int i = 1; i < argc; ++i) {
     if (strcmp(argv[i], "--smoke") == 0)
       c.make_smoke();
     else if (strcmp(argv[i], "--no-children") == 0)
       children = false;
+    else if (strcmp(argv[i], "--no-callgrind") == 0)
+      callgrind = false;
     else if (starts_with(argv[i], "--results="))
       c.results_dir = argv[i] + 10;
     else if (strcmp(argv[i], "--keep") == 0)
@@ -149,6 +152,8 @@ int drive(int argc, char **argv) {
     if (children) {
       fprintf(stderr, "qxbench: heap growth (child process)\n");
       measure_memory(table);
+    }
+    if (children && callgrind) {
       fprintf(stderr, "qxbench: instruction counts (callgrind child)\n");
       measure_instructions(table);
     }
@@ -163,7 +168,7 @@ int drive(int argc, char **argv) {
     stop_child(c.skeleton_pid);
     stop_child(c.raw_pid);
     // A filtered or partial run leaves rows without data on purpose.
-    bool complete = table.complete() || filtered || !children;
+    bool complete = table.complete() || filtered || !children || !callgrind;
     status = complete && collector.errors() == 0 ? 0 : 1;
     if (status != 0) fprintf(out, "qxbench: incomplete table; logs in %s\n", c.work_dir.c_str());
   }

@@ -185,13 +185,15 @@ void Table::add_note(const std::string &section, const std::string &measure,
 
 void Table::add_value(const std::string &section, const std::string &measure,
                       const std::string &a, const std::string &b, double value,
-                      const std::string &shown, double target, bool at_most, bool judged) {
+                      const std::string &shown, double target, bool at_most, bool judged,
+                      const std::string &range) {
   Row row;
   row.section = section;
   row.measure = measure;
   row.a = a;
   row.b = b;
   row.result = shown;
+  row.range = range;
   row.s.n = 1;
   row.s.median = row.s.q1 = row.s.q3 = row.s.min = row.s.max = value;
   if (judged) row.target = std::string(at_most ? "<= " : ">= ") + format_number(target, 2);

@@ -90,7 +90,7 @@ class Table {
   // A row whose every number is already known (memory, instruction counts).
   void add_value(const std::string &section, const std::string &measure, const std::string &a,
                  const std::string &b, double value, const std::string &shown, double target,
-                 bool at_most, bool judged = true);
+                 bool at_most, bool judged = true, const std::string &range = "");
 
   void print(FILE *out, const std::string &title) const;
   bool write_markdown(const std::string &path, const std::string &title) const;
