@@ -19,15 +19,27 @@ QXCoreDbusProxyPrivate *private_of(QXCoreDbusProxy *proxy) {
       G_STRUCT_MEMBER_P(proxy, qxcore_dbus_proxy_private_offset));
 }
 
+// Whether `parameters` is a tuple of exactly the declared arguments. The
+// base class checks this only while its expected interface is the one the
+// proxy was given; a host may clear or replace it.
+bool matches_declaration(const GDBusSignalInfo *info, GVariant *parameters) {
+  if (!g_variant_is_of_type(parameters, G_VARIANT_TYPE_TUPLE)) return false;
+  const GVariantType *type = g_variant_type_first(g_variant_get_type(parameters));
+  for (gsize k = 0;; ++k, type = g_variant_type_next(type)) {
+    const GDBusArgInfo *arg = info->args[k];
+    if (type == nullptr || arg == nullptr) return type == nullptr && arg == nullptr;
+    if (!g_variant_type_equal(type, G_VARIANT_TYPE(arg->signature))) return false;
+  }
+}
+
 void qxcore_dbus_proxy_g_signal(GDBusProxy *proxy, const gchar *sender_name,
                                 const gchar *signal_name, GVariant *parameters) noexcept {
   const GDBusSignalInfo *found =
       g_dbus_interface_info_lookup_signal(qxcore_dbus_interface_info(), signal_name);
   if (found == nullptr) return;  // not declared: nothing to emit
+  if (!matches_declaration(found, parameters)) return;
   const SignalInfo *info = extended(found);
   const gsize n = g_variant_n_children(parameters);
-  // The base class has dropped any declared signal whose type differs from
-  // its signature, so n is the declared argument count.
   GValue *values = g_new0(GValue, n + 1);
   g_value_init(&values[0], QXCORE_TYPE_DBUS);
   g_value_set_object(&values[0], proxy);

@@ -130,6 +130,28 @@ TEST_F(ProxyTest, ForeignTrafficReachesNoHandler) {
     EXPECT_EQ(recorders[i]->count(), i == 1 ? 1u : 0u) << kSignalCases[i].object_signal;
 }
 
+// Without the expected interface in the base class (a host may replace or
+// clear it), the proxy itself drops a declared signal whose arguments do not
+// match the declaration: fewer, more or other types than declared.
+TEST_F(ProxyTest, MismatchedSignalsAreDroppedEvenWithoutExpectedInterface) {
+  g_dbus_proxy_set_interface_info(G_DBUS_PROXY(proxy_), nullptr);
+  SignalRecorder focus(proxy_, "video-focus-req-cb");
+  SignalRecorder battery(proxy_, "battery-notifi-cb");
+  SignalRecorder phone(proxy_, "phone-status-cb");
+  SignalRecorder playback(proxy_, "video-playback-cb");
+
+  raw_signal("com.halvern.QXCore.dbus", "video_focus_req_cb", g_variant_new("(i)", 1));
+  raw_signal("com.halvern.QXCore.dbus", "video_focus_req_cb", g_variant_new("(iii)", 1, 2, 3));
+  raw_signal("com.halvern.QXCore.dbus", "battery_notifi_cb", g_variant_new("(sib)", "x", 1, TRUE));
+  raw_signal("com.halvern.QXCore.dbus", "phone_status_cb", g_variant_new("(s)", "x"));
+  qxcore_dbus_emit_video_playback_cb(service_->skeleton(), 77);  // sentinel: sent last
+
+  ASSERT_TRUE(pump_until([&] { return playback.count() == 1; }));
+  EXPECT_EQ(focus.count(), 0u);
+  EXPECT_EQ(battery.count(), 0u);
+  EXPECT_EQ(phone.count(), 0u);
+}
+
 struct ConstructorCase {
   const char *name;
   bool on_bus;

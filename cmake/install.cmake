@@ -1,0 +1,43 @@
+# Installation: the library with its SONAME links, the public headers under
+# include/qxcore/, pkg-config and CMake package files, the introspection XML,
+# the tools, the scenarios and the example sources.
+include(CMakePackageConfigHelpers)
+
+set(QXCORE_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/QXCore)
+
+install(TARGETS qxcore EXPORT QXCoreTargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT devel)
+install(FILES dbus/qxcore-dbus.h client/kiv.h
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qxcore COMPONENT devel)
+
+# pkg-config: paths relative to the .pc file, so the installed tree can be
+# moved and `cmake --install --prefix` works after configuring.
+file(RELATIVE_PATH QXCORE_PC_TO_PREFIX
+  /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+string(REGEX REPLACE "/$" "" QXCORE_PC_TO_PREFIX "${QXCORE_PC_TO_PREFIX}")
+configure_file(${PROJECT_SOURCE_DIR}/qxcore.pc.in ${PROJECT_BINARY_DIR}/qxcore.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/qxcore.pc
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT devel)
+
+# CMake package: find_package(QXCore) gives QXCore::qxcore.
+install(EXPORT QXCoreTargets NAMESPACE QXCore:: DESTINATION ${QXCORE_CMAKE_DIR}
+  COMPONENT devel)
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/QXCoreConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/QXCoreConfig.cmake INSTALL_DESTINATION ${QXCORE_CMAKE_DIR})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/QXCoreConfigVersion.cmake
+  VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/QXCoreConfig.cmake
+  ${PROJECT_BINARY_DIR}/QXCoreConfigVersion.cmake
+  DESTINATION ${QXCORE_CMAKE_DIR} COMPONENT devel)
+
+install(FILES dbus/com.halvern.QXCore.dbus.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/dbus-1/interfaces COMPONENT devel)
+
+if(TARGET qxcore-sim AND TARGET qxcore-cli)
+  install(TARGETS qxcore-sim qxcore-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+    COMPONENT tools)
+  install(DIRECTORY tools/scenarios/ DESTINATION ${CMAKE_INSTALL_DATADIR}/qxcore/scenarios
+    COMPONENT tools FILES_MATCHING PATTERN "*.scenario")
+endif()
+install(FILES examples/headunit.c examples/CMakeLists.txt examples/Makefile
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/qxcore/examples COMPONENT devel)

@@ -1,0 +1,194 @@
+"""Test harness for the tools: a private dbus-daemon per test, processes
+with captured output, bounded waits, and cleanup of everything started."""
+import json
+import os
+import select
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+WAIT = 20.0  # upper bound of every wait, in seconds
+# Cross builds: the tools run behind the build's emulator (e.g. qemu-arm).
+EMULATOR = os.environ.get("QXTOOLS_EMULATOR", "").split()
+
+
+def target(argv):
+    return EMULATOR + list(argv) if EMULATOR else list(argv)
+
+
+class Proc:
+    """A started process whose stdout and stderr lines are collected."""
+
+    def __init__(self, argv, env, stdin=None, cwd=None):
+        self.argv = argv
+        self.p = subprocess.Popen(argv, env=env, cwd=cwd, stdin=stdin,
+                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                  start_new_session=True)
+        self.out, self.err = [], []
+        self.cond = threading.Condition()
+        self.threads = [threading.Thread(target=self._read, args=(self.p.stdout, self.out), daemon=True),
+                        threading.Thread(target=self._read, args=(self.p.stderr, self.err), daemon=True)]
+        for t in self.threads:
+            t.start()
+
+    def _read(self, stream, lines):
+        for raw in iter(stream.readline, b""):
+            with self.cond:
+                lines.append(raw.decode("utf-8", "replace").rstrip("\n"))
+                self.cond.notify_all()
+        with self.cond:
+            self.cond.notify_all()
+
+    def write(self, text):
+        self.p.stdin.write(text.encode())
+        self.p.stdin.flush()
+
+    def close_stdin(self):
+        self.p.stdin.close()
+
+    def wait_line(self, stream, pred, timeout=WAIT, start=0):
+        """Index of the first line of `stream` ("out"/"err") from `start`
+        on that satisfies `pred` (a substring or a function)."""
+        lines = self.out if stream == "out" else self.err
+        test = pred if callable(pred) else (lambda l: pred in l)
+        deadline = time.monotonic() + timeout
+        with self.cond:
+            while True:
+                for i in range(start, len(lines)):
+                    if test(lines[i]):
+                        return i
+                left = deadline - time.monotonic()
+                if left <= 0:
+                    raise AssertionError("%s: no %s line matching %r within %ss;\nstdout: %s\nstderr: %s"
+                                         % (self.argv[0], stream, pred, timeout,
+                                            "\n".join(self.out[-20:]), "\n".join(self.err[-20:])))
+                self.cond.wait(min(left, 0.5))
+
+    def wait_lines(self, stream, n, timeout=WAIT):
+        lines = self.out if stream == "out" else self.err
+        deadline = time.monotonic() + timeout
+        with self.cond:
+            while len(lines) < n:
+                left = deadline - time.monotonic()
+                if left <= 0:
+                    raise AssertionError("%s: %d %s lines expected, got %d: %s"
+                                         % (self.argv[0], n, stream, len(lines), lines))
+                self.cond.wait(min(left, 0.5))
+            return list(lines[:n])
+
+    def wait_exit(self, timeout=WAIT):
+        try:
+            rc = self.p.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("%s did not exit within %ss; stderr: %s"
+                                 % (self.argv, timeout, "\n".join(self.err[-20:])))
+        for t in self.threads:
+            t.join(WAIT)
+        return rc
+
+    def running(self):
+        return self.p.poll() is None
+
+    def stop(self):
+        if self.p.poll() is None:
+            try:
+                os.killpg(self.p.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+            try:
+                self.p.wait(5)
+            except subprocess.TimeoutExpired:
+                os.killpg(self.p.pid, signal.SIGKILL)
+                self.p.wait(5)
+        for s in (self.p.stdin, self.p.stdout, self.p.stderr):
+            if s is not None:
+                try:
+                    s.close()
+                except OSError:
+                    pass
+
+
+class Session:
+    """A private session bus and the processes started on it."""
+
+    def __init__(self):
+        self.tmp = tempfile.TemporaryDirectory(prefix="qxtools-")
+        self.procs = []
+        self.daemon = subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", "--print-address",
+             "--address=unix:dir=" + self.tmp.name],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, start_new_session=True)
+        ready, _, _ = select.select([self.daemon.stdout], [], [], WAIT)
+        if not ready:
+            self.close()
+            raise AssertionError("dbus-daemon did not start")
+        self.address = self.daemon.stdout.readline().decode().strip()
+        self.env = dict(os.environ)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self.address
+        self.env.pop("DISPLAY", None)
+
+    def start(self, argv, stdin=None, cwd=None):
+        p = Proc(target(argv), self.env, stdin=stdin, cwd=cwd)
+        self.procs.append(p)
+        return p
+
+    def run(self, argv, input=None, timeout=WAIT, cwd=None):
+        return subprocess.run(target(argv), env=self.env, input=input, capture_output=True,
+                              timeout=timeout, cwd=cwd)
+
+    def close(self):
+        for p in reversed(self.procs):
+            p.stop()
+        if self.daemon.poll() is None:
+            self.daemon.terminate()
+            try:
+                self.daemon.wait(5)
+            except subprocess.TimeoutExpired:
+                self.daemon.kill()
+                self.daemon.wait(5)
+        self.daemon.stdout.close()
+        self.tmp.cleanup()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+
+def start_sim(session, sim, *args, stdin=True):
+    """Starts qxcore-sim and waits until it owns its name."""
+    p = session.start([sim] + list(args), stdin=subprocess.PIPE if stdin else subprocess.DEVNULL)
+    p.wait_line("err", "qxcore-sim: ready")
+    return p
+
+
+def start_monitor(session, cli, count):
+    p = session.start([cli, "monitor", "--count", str(count)], stdin=subprocess.DEVNULL)
+    p.wait_line("err", "qxcore-cli: monitor: attached")
+    return p
+
+
+def parse_json_lines(lines):
+    return [json.loads(l) for l in lines]
+
+
+class Failures:
+    """Collects failed checks so one run reports all of them."""
+
+    def __init__(self):
+        self.items = []
+
+    def check(self, ok, message):
+        if not ok:
+            self.items.append(message)
+            print("FAIL:", message, flush=True)
+
+    def finish(self):
+        if self.items:
+            print("%d check(s) failed" % len(self.items))
+            sys.exit(1)
+        print("all checks passed")

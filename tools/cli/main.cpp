@@ -1,0 +1,182 @@
+// qxcore-cli: the host side of qxcore from the command line, built on the
+// kiv_ API only.
+//
+//   qxcore-cli [--address ADDRESS] monitor [--count N]
+//   qxcore-cli [--address ADDRESS] send REQUEST ARG...
+//
+// The tool's own output goes to standard output; the library's trace lines,
+// which the library writes to standard output, are moved to standard error
+// so that the JSON lines stay clean.
+#include <glib-unix.h>
+#include <glib.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "kiv.h"
+#include "monitor.h"
+#include "requests.h"
+
+namespace {
+
+const char kUsage[] =
+    "Usage:\n"
+    "  qxcore-cli [--address ADDRESS] monitor [--count N]\n"
+    "      Attach, register all 22 callbacks and print every event as one JSON line\n"
+    "      until interrupted (SIGINT, SIGTERM) or until N events have been printed.\n"
+    "  qxcore-cli [--address ADDRESS] send REQUEST ARG...\n"
+    "      Make one request, by its kiv_ name or D-Bus method name. Exit status 0\n"
+    "      when it returned 0, 1 when it returned -1, 2 for bad arguments.\n"
+    "  qxcore-cli --help | send --help\n"
+    "\n"
+    "Options:\n"
+    "  --address ADDRESS   use the message bus at ADDRESS as the session bus\n"
+    "                      (default: $DBUS_SESSION_BUS_ADDRESS)\n"
+    "\n"
+    "Library trace lines go to standard error; JSON goes to standard output.\n";
+
+int usage_error(const std::string &message) {
+  std::fprintf(stderr, "qxcore-cli: %s\n(run qxcore-cli --help for usage)\n", message.c_str());
+  return 2;
+}
+
+// Points fd 1 at standard error and returns a stream on the original
+// standard output for the tool's own lines.
+FILE *take_stdout() {
+  std::fflush(stdout);
+  int fd = dup(STDOUT_FILENO);
+  if (fd < 0 || dup2(STDERR_FILENO, STDOUT_FILENO) < 0) return nullptr;
+  setvbuf(stdout, nullptr, _IOLBF, 0);
+  return fdopen(fd, "w");
+}
+
+// The library has no teardown and its bus thread is never joined, so the
+// tool leaves with _exit once its own output is flushed.
+[[noreturn]] void leave(int status) {
+  std::fflush(nullptr);
+  _exit(status);
+}
+
+bool attach() {
+  if (kiv_attach_dbus() == 0) return true;
+  const char *addr = g_getenv("DBUS_SESSION_BUS_ADDRESS");
+  std::fprintf(stderr,
+               "\nqxcore-cli: cannot attach: no session bus reachable (DBUS_SESSION_BUS_ADDRESS"
+               "=%s)\n",
+               addr != nullptr ? addr : "unset");
+  return false;
+}
+
+GMainLoop *g_main_loop_for_monitor = nullptr;
+
+gboolean quit_monitor(gpointer) {
+  g_main_loop_quit(g_main_loop_for_monitor);
+  return G_SOURCE_REMOVE;
+}
+
+int run_monitor(const std::vector<std::string> &args) {
+  uint64_t count = 0;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--help" || args[i] == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (args[i] == "--count" && i + 1 < args.size()) {
+      const std::string &n = args[++i];
+      char *end = nullptr;
+      errno = 0;
+      unsigned long long v = std::strtoull(n.c_str(), &end, 10);
+      if (n.empty() || n[0] < '0' || n[0] > '9' || *end != '\0' || errno != 0 || v == 0)
+        return usage_error("monitor --count " + n + ": expected a positive integer");
+      count = v;
+      continue;
+    }
+    return usage_error("monitor: unexpected argument \"" + args[i] + "\"");
+  }
+
+  FILE *out = take_stdout();
+  if (out == nullptr) return usage_error("cannot set up standard output");
+
+  // The main thread waits on a context of its own: the library's bus thread
+  // iterates the global default context.
+  GMainContext *context = g_main_context_new();
+  g_main_loop_for_monitor = g_main_loop_new(context, FALSE);
+  for (int sig : {SIGINT, SIGTERM}) {
+    GSource *s = g_unix_signal_source_new(sig);
+    g_source_set_callback(s, quit_monitor, nullptr, nullptr);
+    g_source_attach(s, context);
+    g_source_unref(s);
+  }
+  qxcli::monitor_register(out, count, [context] {
+    g_main_context_invoke(context, quit_monitor, nullptr);
+  });
+  if (!attach()) leave(1);
+  std::fprintf(stderr, "qxcore-cli: monitor: attached; printing events\n");
+  std::fflush(stderr);
+  g_main_loop_run(g_main_loop_for_monitor);
+  qxcli::monitor_close();
+  std::fclose(out);
+  leave(0);
+}
+
+int run_send(const std::vector<std::string> &args) {
+  if (args.empty()) return usage_error("send: missing REQUEST (see qxcore-cli send --help)");
+  if (args[0] == "--help" || args[0] == "-h") {
+    std::fputs("Usage: qxcore-cli [--address ADDRESS] send REQUEST ARG...\n\n", stdout);
+    qxcli::print_requests(stdout);
+    return 0;
+  }
+  const qxcli::Request *request = qxcli::find_request(args[0]);
+  if (request == nullptr)
+    return usage_error("send: unknown request \"" + args[0] +
+                       "\"; expected a kiv_ name or D-Bus method (see qxcore-cli send --help)");
+  std::vector<std::string> rest(args.begin() + 1, args.end());
+  std::vector<qxcli::Value> values;
+  std::string error;
+  if (!qxcli::parse_arguments(*request, rest, values, error))
+    return usage_error(std::string("send ") + qxcli::request_kiv_name(*request) + ": " + error);
+
+  if (take_stdout() == nullptr) return usage_error("cannot set up standard output");
+  if (!attach()) leave(1);
+  int result = qxcli::call_request(*request, values);
+  if (result != 0) {
+    std::fprintf(stderr,
+                 "\nqxcore-cli: %s returned %d (no core service, a D-Bus error, or a non-zero "
+                 "kiv_result)\n",
+                 qxcli::request_kiv_name(*request), result);
+    leave(1);
+  }
+  leave(0);
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  size_t i = 0;
+  while (i < args.size()) {
+    if (args[i] == "--help" || args[i] == "-h") {
+      std::fputs(kUsage, stdout);
+      std::fputs("\n", stdout);
+      qxcli::print_requests(stdout);
+      return 0;
+    }
+    if (args[i] == "--address") {
+      if (i + 1 >= args.size()) return usage_error("--address: expected a D-Bus address");
+      g_setenv("DBUS_SESSION_BUS_ADDRESS", args[i + 1].c_str(), TRUE);
+      i += 2;
+      continue;
+    }
+    break;
+  }
+  if (i >= args.size()) return usage_error("missing command: expected monitor or send");
+  std::string command = args[i];
+  std::vector<std::string> rest(args.begin() + i + 1, args.end());
+  if (command == "monitor") return run_monitor(rest);
+  if (command == "send") return run_send(rest);
+  return usage_error("unknown command \"" + command + "\"; expected monitor or send");
+}

@@ -1,0 +1,17 @@
+// qxcore-cli monitor: registers all 22 callbacks and prints every event as
+// one JSON line on `out`.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+
+namespace qxcli {
+
+// Registers the callbacks; `on_limit` runs (on the bus thread) once
+// `limit` events have been printed (0: no limit). Call before attaching.
+void monitor_register(FILE *out, uint64_t limit, std::function<void()> on_limit);
+// Stops printing and flushes `out`; later events are dropped.
+void monitor_close();
+
+}  // namespace qxcli

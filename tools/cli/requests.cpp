@@ -1,0 +1,397 @@
+#include "requests.h"
+
+#include <glib.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <iostream>
+
+#include "kiv.h"
+#include "request-names.h"
+
+namespace qxcli {
+
+namespace {
+
+struct Param {
+  const char *name;
+  Kind kind;
+  int count_of = -1;  // arrays: index of the parameter that gives the length
+};
+
+}  // namespace
+
+struct Request {
+  int name_index;  // into qxtools::kRequestNames
+  std::vector<Param> params;
+  int (*call)(const std::vector<Value> &v);
+};
+
+namespace {
+
+using V = const std::vector<Value> &;
+int32_t I(V v, int i) { return static_cast<int32_t>(v[i].integer); }
+uint32_t U(V v, int i) { return static_cast<uint32_t>(v[i].unsigned_integer); }
+uint64_t T(V v, int i) { return v[i].unsigned_integer; }
+uint8_t F(V v, int i) { return static_cast<uint8_t>(v[i].integer); }
+const char *S(V v, int i) { return v[i].text.c_str(); }
+// Arrays are never passed as NULL: an empty one points at a zero element.
+const int32_t kZeroI[1] = {0};
+const uint32_t kZeroU[1] = {0};
+const uint8_t kZeroB[1] = {0};
+const int32_t *AI(V v, int i) { return v[i].int32s.empty() ? kZeroI : v[i].int32s.data(); }
+const uint32_t *AU(V v, int i) { return v[i].uint32s.empty() ? kZeroU : v[i].uint32s.data(); }
+const uint8_t *AB(V v, int i) { return v[i].flags.empty() ? kZeroB : v[i].flags.data(); }
+
+using K = Kind;
+
+const std::vector<Request> &requests() {
+  static const std::vector<Request> table = {
+      {0, {{"focus_mode", K::Int32}, {"unsolicited", K::Flag}},
+       [](V v) { return kiv_set_video_focus(I(v, 0), F(v, 1)); }},
+      {1, {{"focus_state", K::Int32}, {"unsolicited", K::Flag}},
+       [](V v) { return kiv_set_audio_focus(I(v, 0), F(v, 1)); }},
+      {2, {{"timestamp", K::Uint64}, {"keycode", K::Uint32}, {"isDown", K::Flag}},
+       [](V v) { return kiv_send_key_event(T(v, 0), U(v, 1), F(v, 2)); }},
+      {3, {{"timestamp", K::Uint64}, {"keycode", K::Uint32}},
+       [](V v) { return kiv_send_key_event_lp(T(v, 0), U(v, 1)); }},
+      {4,
+       {{"timestamp", K::Uint64},
+        {"numPointers", K::Int32},
+        {"pointerIds", K::Uint32Array, 1},
+        {"x", K::Uint32Array, 1},
+        {"y", K::Uint32Array, 1},
+        {"action", K::Int32},
+        {"actionIndex", K::Int32}},
+       [](V v) {
+         return kiv_send_touch_event(T(v, 0), I(v, 1), AU(v, 2), AU(v, 3), AU(v, 4), I(v, 5),
+                                     I(v, 6));
+       }},
+      {5, {{"type", K::Int32}}, [](V v) { return kiv_set_navi_focus(I(v, 0)); }},
+      {6, {{"callAvailable", K::Flag}}, [](V v) { return kiv_set_call_avail(F(v, 0)); }},
+      {7,
+       {{"timestamp", K::Uint64},
+        {"latitudeE7", K::Int32},
+        {"longitudeE7", K::Int32},
+        {"hasAccuracy", K::Flag},
+        {"accuracyE3", K::Int32},
+        {"hasAltitude", K::Flag},
+        {"altitudeE2", K::Int32},
+        {"hasSpeed", K::Flag},
+        {"speedE3", K::Int32},
+        {"hasBearing", K::Flag},
+        {"bearingE6", K::Int32}},
+       [](V v) {
+         return kiv_report_location(T(v, 0), I(v, 1), I(v, 2), F(v, 3), I(v, 4), F(v, 5),
+                                    I(v, 6), F(v, 7), I(v, 8), F(v, 9), I(v, 10));
+       }},
+      {8,
+       {{"numberInUse", K::Int32},
+        {"hasNumberInView", K::Flag},
+        {"numberInView", K::Int32},
+        {"prns", K::Int32Array, 0},
+        {"snrsE3", K::Int32Array, 2},
+        {"usedInFix", K::FlagArray, 2},
+        {"azimuthsE3", K::Int32Array, 2},
+        {"elevationsE3", K::Int32Array, 2}},
+       [](V v) {
+         return kiv_report_gps_satellite(I(v, 0), F(v, 1), I(v, 2), AI(v, 3), AI(v, 4), AB(v, 5),
+                                         AI(v, 6), AI(v, 7));
+       }},
+      {9,
+       {{"speedE3", K::Int32},
+        {"hasCruiseEngaged", K::Flag},
+        {"cruiseEngaged", K::Flag},
+        {"hasCruiseSetSpeed", K::Flag},
+        {"cruiseSetSpeed", K::Int32}},
+       [](V v) { return kiv_report_speed(I(v, 0), F(v, 1), F(v, 2), F(v, 3), I(v, 4)); }},
+      {10, {{"drivingStatus", K::Int32}},
+       [](V v) { return kiv_report_driving_status(I(v, 0)); }},
+      {11, {{"night_mode", K::Flag}}, [](V v) { return kiv_report_night_mode(F(v, 0)); }},
+      {12, {{"sensor_type", K::Int32}, {"errorType", K::Int32}},
+       [](V v) { return kiv_report_sensor_err(I(v, 0), I(v, 1)); }},
+      {13,
+       {{"BTAddress", K::String}, {"pairingMethod", K::Int32Array, 2},
+        {"pairingMethodLen", K::Int32}},
+       [](V v) { return kiv_set_bt_Info(S(v, 0), AI(v, 1), I(v, 2)); }},
+      {14, {}, [](V) { return kiv_req_bt_delayed_pair(); }},
+      {15, {{"alreadyPaired", K::Flag}}, [](V v) { return kiv_bt_on_ready_for_pair(F(v, 0)); }},
+      {16, {{"authData", K::String}, {"pairingMethod", K::Int32}},
+       [](V v) { return kiv_send_bt_auth_data(S(v, 0), I(v, 1)); }},
+      {17, {{"caller_number", K::String}, {"caller_id", K::String}, {"action", K::Int32}},
+       [](V v) { return kiv_report_phone_action(S(v, 0), S(v, 1), I(v, 2)); }},
+      {18, {{"action", K::Int32}}, [](V v) { return kiv_report_media_pb_action(I(v, 0)); }},
+      {19, {{"start", K::Flag}}, [](V v) { return kiv_set_navi_status(F(v, 0)); }},
+      {20, {{"what", K::Int32}, {"arg1", K::Int32}, {"arg2", K::Int32}},
+       [](V v) { return kiv_send_share_message(I(v, 0), I(v, 1), I(v, 2)); }},
+      {21, {{"arg0", K::Int32}, {"arg1", K::Int32}, {"arg2", K::Int32}, {"arg3", K::String}},
+       [](V v) { return kiv_reserve_send_for_debug(I(v, 0), I(v, 1), I(v, 2), S(v, 3)); }},
+  };
+  return table;
+}
+
+// Decimal, or hexadecimal with 0x; an optional '-' only when `allow_sign`.
+bool parse_magnitude(const std::string &s, bool allow_sign, bool &negative, uint64_t &out) {
+  size_t i = 0;
+  negative = false;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
+    if (s[i] == '-' && !allow_sign) return false;
+    negative = s[i] == '-';
+    ++i;
+  }
+  int base = 10;
+  if (s.size() - i > 2 && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
+    base = 16;
+    i += 2;
+  }
+  if (i >= s.size()) return false;
+  uint64_t v = 0;
+  for (; i < s.size(); ++i) {
+    int d;
+    char c = s[i];
+    if (c >= '0' && c <= '9')
+      d = c - '0';
+    else if (base == 16 && c >= 'a' && c <= 'f')
+      d = c - 'a' + 10;
+    else if (base == 16 && c >= 'A' && c <= 'F')
+      d = c - 'A' + 10;
+    else
+      return false;
+    if (v > (UINT64_MAX - d) / base) return false;
+    v = v * base + d;
+  }
+  out = v;
+  return true;
+}
+
+bool parse_signed(const std::string &s, int64_t min, int64_t max, int64_t &out) {
+  bool negative;
+  uint64_t m;
+  if (!parse_magnitude(s, true, negative, m)) return false;
+  if (negative) {
+    if (m > static_cast<uint64_t>(-(min + 1)) + 1) return false;
+    out = -static_cast<int64_t>(m - 1) - 1;
+  } else {
+    if (m > static_cast<uint64_t>(max)) return false;
+    out = static_cast<int64_t>(m);
+  }
+  return true;
+}
+
+bool parse_unsigned(const std::string &s, uint64_t max, uint64_t &out) {
+  bool negative;
+  return parse_magnitude(s, false, negative, out) && out <= max;
+}
+
+bool parse_flag(const std::string &s, int64_t &out) {
+  if (s == "true") {
+    out = 1;
+    return true;
+  }
+  if (s == "false") {
+    out = 0;
+    return true;
+  }
+  return parse_signed(s, 0, 255, out);
+}
+
+std::string expectation(Kind kind) {
+  switch (kind) {
+    case Kind::Int32: return "an integer from -2147483648 to 2147483647";
+    case Kind::Uint32: return "an integer from 0 to 4294967295";
+    case Kind::Uint64: return "an integer from 0 to 18446744073709551615";
+    case Kind::Flag: return "true, false or an integer from 0 to 255";
+    case Kind::String: return "a UTF-8 text";
+    case Kind::Int32Array: return "comma-separated integers from -2147483648 to 2147483647";
+    case Kind::Uint32Array: return "comma-separated integers from 0 to 4294967295";
+    case Kind::FlagArray: return "comma-separated flags (true, false, 0 to 255)";
+  }
+  return "";
+}
+
+std::vector<std::string> split_list(std::string s) {
+  if (s.size() >= 2 && s.front() == '[' && s.back() == ']') s = s.substr(1, s.size() - 2);
+  std::vector<std::string> items;
+  auto trim = [](std::string t) {
+    size_t b = t.find_first_not_of(" \t");
+    size_t e = t.find_last_not_of(" \t");
+    return b == std::string::npos ? std::string() : t.substr(b, e - b + 1);
+  };
+  if (trim(s).empty()) return items;
+  size_t start = 0;
+  for (;;) {
+    size_t comma = s.find(',', start);
+    items.push_back(trim(s.substr(start, comma - start)));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return items;
+}
+
+bool parse_value(const Param &p, const std::string &text, Value &v, std::string &error) {
+  auto bad = [&](const std::string &what) {
+    error = std::string(p.name) + ": \"" + what + "\" is not valid; expected " +
+            expectation(p.kind);
+    return false;
+  };
+  switch (p.kind) {
+    case Kind::Int32:
+      return parse_signed(text, INT32_MIN, INT32_MAX, v.integer) || bad(text);
+    case Kind::Uint32:
+      return parse_unsigned(text, UINT32_MAX, v.unsigned_integer) || bad(text);
+    case Kind::Uint64:
+      return parse_unsigned(text, UINT64_MAX, v.unsigned_integer) || bad(text);
+    case Kind::Flag: return parse_flag(text, v.integer) || bad(text);
+    case Kind::String:
+      if (!g_utf8_validate_len(text.data(), text.size(), nullptr)) {
+        error = std::string(p.name) + ": the text is not valid UTF-8; expected a UTF-8 text";
+        return false;
+      }
+      v.text = text;
+      return true;
+    case Kind::Int32Array:
+    case Kind::Uint32Array:
+    case Kind::FlagArray:
+      for (const std::string &item : split_list(text)) {
+        int64_t i;
+        uint64_t u;
+        if (p.kind == Kind::Int32Array) {
+          if (!parse_signed(item, INT32_MIN, INT32_MAX, i)) return bad(item);
+          v.int32s.push_back(static_cast<int32_t>(i));
+        } else if (p.kind == Kind::Uint32Array) {
+          if (!parse_unsigned(item, UINT32_MAX, u)) return bad(item);
+          v.uint32s.push_back(static_cast<uint32_t>(u));
+        } else {
+          if (!parse_flag(item, i)) return bad(item);
+          v.flags.push_back(static_cast<uint8_t>(i));
+        }
+      }
+      return true;
+  }
+  return false;
+}
+
+size_t array_length(const Param &p, const Value &v) {
+  switch (p.kind) {
+    case Kind::Int32Array: return v.int32s.size();
+    case Kind::Uint32Array: return v.uint32s.size();
+    case Kind::FlagArray: return v.flags.size();
+    default: return 0;
+  }
+}
+
+// "-" for authData reads the secret from standard input, so that it need
+// not appear on a command line.
+bool read_secret(std::string &out) {
+  std::string line;
+  if (!std::getline(std::cin, line)) return false;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  out = line;
+  return true;
+}
+
+}  // namespace
+
+const char *kind_name(Kind kind) {
+  switch (kind) {
+    case Kind::Int32: return "int32";
+    case Kind::Uint32: return "uint32";
+    case Kind::Uint64: return "uint64";
+    case Kind::Flag: return "flag";
+    case Kind::String: return "string";
+    case Kind::Int32Array: return "int32[]";
+    case Kind::Uint32Array: return "uint32[]";
+    case Kind::FlagArray: return "flag[]";
+  }
+  return "?";
+}
+
+bool parse_arguments(const Request &request, const std::vector<std::string> &args,
+                     std::vector<Value> &values, std::string &error) {
+  if (args.size() != request.params.size()) {
+    error = "takes " + std::to_string(request.params.size()) + " argument" +
+            (request.params.size() == 1 ? "" : "s") + ", got " + std::to_string(args.size()) +
+            "; expected: " + request_synopsis(request);
+    return false;
+  }
+  values.assign(args.size(), Value{});
+  for (size_t i = 0; i < args.size(); ++i) {
+    const Param &p = request.params[i];
+    std::string text = args[i];
+    if (p.kind == Kind::String && text == "-" && std::string(p.name) == "authData") {
+      if (!read_secret(text)) {
+        error = "authData: \"-\" reads it from standard input, which gave no line";
+        return false;
+      }
+    }
+    if (!parse_value(p, text, values[i], error)) return false;
+  }
+  // The library reads exactly `count` elements of each array: the lengths
+  // must match, or it would read past the end.
+  for (size_t i = 0; i < args.size(); ++i) {
+    const Param &p = request.params[i];
+    if (p.count_of < 0) continue;
+    int64_t count = values[p.count_of].integer;
+    size_t expected = count > 0 ? static_cast<size_t>(count) : 0;
+    size_t got = array_length(p, values[i]);
+    if (got != expected) {
+      error = std::string(p.name) + " has " + std::to_string(got) + " element" +
+              (got == 1 ? "" : "s") + " but " + request.params[p.count_of].name + " is " +
+              std::to_string(count) + "; expected exactly " + request.params[p.count_of].name +
+              " elements (none when it is 0 or less)";
+      return false;
+    }
+  }
+  return true;
+}
+
+int call_request(const Request &request, const std::vector<Value> &values) {
+  return request.call(values);
+}
+
+const Request *find_request(const std::string &name) {
+  int index = qxtools::find_request(name);
+  if (index < 0) return nullptr;
+  for (const Request &r : requests())
+    if (r.name_index == index) return &r;
+  return nullptr;
+}
+
+const char *request_kiv_name(const Request &request) {
+  return qxtools::kRequestNames[request.name_index].kiv;
+}
+
+size_t request_param_count(const Request &request) { return request.params.size(); }
+
+std::string request_synopsis(const Request &request) {
+  std::string s = std::string(request_kiv_name(request)) + " (" +
+                  qxtools::kRequestNames[request.name_index].method + ")";
+  if (request.params.empty()) s += " (no arguments)";
+  for (const Param &p : request.params) s += std::string(" ") + p.name + ":" + kind_name(p.kind);
+  return s;
+}
+
+void print_requests(FILE *out) {
+  std::fprintf(out, "Requests (kiv_ name, D-Bus method in brackets; either may be used):\n");
+  for (const Request &r : requests()) {
+    std::fprintf(out, "  %s (%s)\n     ", request_kiv_name(r),
+                 qxtools::kRequestNames[r.name_index].method);
+    if (r.params.empty()) std::fprintf(out, " (no arguments)");
+    for (const Param &p : r.params) std::fprintf(out, " %s:%s", p.name, kind_name(p.kind));
+    std::fprintf(out, "\n");
+  }
+  std::fprintf(out,
+               "\nArgument syntax:\n"
+               "  int32, uint32, uint64  decimal, or hexadecimal with 0x (no sign for unsigned)\n"
+               "  flag                   true, false, or 0 to 255 (any non-zero value is true)\n"
+               "  string                 UTF-8 text (quote it for the shell); authData \"-\"\n"
+               "                         reads the pairing secret from standard input\n"
+               "  T[]                    comma-separated elements, e.g. 1,2,3 or [1,2,3];\n"
+               "                         \"\" or [] for an empty array\n"
+               "  An array's length must equal the count it goes with: numPointers for\n"
+               "  pointerIds/x/y, numberInUse for prns, numberInView for snrsE3, usedInFix,\n"
+               "  azimuthsE3, elevationsE3, pairingMethodLen for pairingMethod (empty when\n"
+               "  the count is 0 or less).\n");
+}
+
+}  // namespace qxcli

@@ -1,0 +1,252 @@
+// qxcore-sim: a development core service. Owns com.core.qx on the session
+// bus (or the bus given by --address), serves /com/core/qx with every
+// method of com.halvern.QXCore.dbus, logs each call as one JSON line and
+// runs commands from standard input or a script.
+#include <gio/gio.h>
+#include <gio/gunixinputstream.h>
+#include <glib-unix.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "qxcore-dbus.h"
+#include "request-names.h"
+#include "script-runner.h"
+#include "sim-service.h"
+
+namespace {
+
+constexpr const char *kBusName = "com.core.qx";
+
+struct App {
+  GMainLoop *loop = nullptr;
+  int status = 0;
+  GInputStream *input = nullptr;
+  std::unique_ptr<qxsim::SimService> service;
+  std::unique_ptr<qxsim::ScriptRunner> runner;
+  std::string bus_label;
+};
+
+void stop(App *app, int status) {
+  if (status != 0) app->status = status;
+  g_main_loop_quit(app->loop);
+}
+
+int method_index_of(const std::string &name) {
+  int r = qxtools::find_request(name);
+  if (r < 0) return -1;
+  GDBusInterfaceInfo *info = qxcore_dbus_interface_info();
+  for (int i = 0; info->methods[i] != nullptr; ++i)
+    if (std::strcmp(info->methods[i]->name, qxtools::kRequestNames[r].method) == 0) return i;
+  return -1;
+}
+
+bool parse_number(const std::string &s, long long min, long long max, long long &out) {
+  if (s.empty() || s.size() > 19) return false;
+  size_t i = s[0] == '-' ? 1 : 0;
+  if (i == s.size()) return false;
+  for (size_t k = i; k < s.size(); ++k)
+    if (s[k] < '0' || s[k] > '9') return false;
+  out = std::stoll(s);
+  return out >= min && out <= max;
+}
+
+// Parses METHOD=NUMBER options; prints the problem and returns false.
+bool method_value(const char *option, const char *text, long long min, long long max,
+                  int &method, long long &value) {
+  std::string s = text;
+  size_t eq = s.find('=');
+  std::string name = s.substr(0, eq);
+  method = method_index_of(name);
+  if (eq == std::string::npos || method < 0 ||
+      !parse_number(s.substr(eq + 1), min, max, value)) {
+    std::fprintf(stderr,
+                 "qxcore-sim: %s %s: expected METHOD=NUMBER with a method of "
+                 "com.halvern.QXCore.dbus and a number from %lld to %lld\n",
+                 option, text, min, max);
+    return false;
+  }
+  return true;
+}
+
+void on_name_acquired(GDBusConnection *, const gchar *, gpointer data) {
+  auto *app = static_cast<App *>(data);
+  std::fprintf(stderr, "qxcore-sim: ready: %s at /com/core/qx on %s\n", kBusName,
+               app->bus_label.c_str());
+  std::fflush(stderr);
+  if (app->runner == nullptr) {
+    app->runner = std::make_unique<qxsim::ScriptRunner>(app->input, *app->service,
+                                                        [app] { stop(app, 0); });
+    app->runner->start();
+  }
+}
+
+void on_name_lost(GDBusConnection *connection, const gchar *, gpointer data) {
+  auto *app = static_cast<App *>(data);
+  if (connection == nullptr || g_dbus_connection_is_closed(connection))
+    std::fprintf(stderr, "qxcore-sim: lost the bus connection\n");
+  else
+    std::fprintf(stderr, "qxcore-sim: cannot own %s: another core service owns it\n", kBusName);
+  stop(app, 1);
+}
+
+gboolean on_unix_signal(gpointer data) {
+  stop(static_cast<App *>(data), 0);
+  return G_SOURCE_CONTINUE;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  std::signal(SIGPIPE, SIG_IGN);
+
+  gchar *address = nullptr, *log_path = nullptr, *script_path = nullptr;
+  gchar **results = nullptr, **errors = nullptr, **delays = nullptr;
+  const GOptionEntry entries[] = {
+      {"address", 0, 0, G_OPTION_ARG_STRING, &address,
+       "Connect to the message bus at ADDRESS instead of the session bus", "ADDRESS"},
+      {"result", 0, 0, G_OPTION_ARG_STRING_ARRAY, &results,
+       "Answer METHOD with kiv_result CODE (methods that reply kiv_result; default 0)",
+       "METHOD=CODE"},
+      {"error", 0, 0, G_OPTION_ARG_STRING_ARRAY, &errors, "Answer METHOD with a D-Bus error",
+       "METHOD"},
+      {"delay", 0, 0, G_OPTION_ARG_STRING_ARRAY, &delays,
+       "Answer METHOD after MS milliseconds (other calls are answered meanwhile)", "METHOD=MS"},
+      {"log", 0, 0, G_OPTION_ARG_FILENAME, &log_path,
+       "Write the JSON call log to FILE instead of standard output", "FILE"},
+      {"script", 0, 0, G_OPTION_ARG_FILENAME, &script_path,
+       "Read commands from FILE instead of standard input", "FILE"},
+      {nullptr, 0, 0, G_OPTION_ARG_NONE, nullptr, nullptr, nullptr}};
+  GOptionContext *ctx = g_option_context_new("- development core service for qxcore");
+  g_option_context_set_summary(
+      ctx,
+      "Owns com.core.qx and serves /com/core/qx (interface com.halvern.QXCore.dbus).\n"
+      "Every call received is printed as one JSON line. Commands, one per line:\n"
+      "  emit SIGNAL ARGS       e.g. emit mic_req_cb (true, false, true, -1)\n"
+      "  phone-status JSON      e.g. phone-status [{\"value1\":1,\"text1\":\"Alice\"}]\n"
+      "  result METHOD CODE     e.g. result report_night_mode_data 3\n"
+      "  sleep MS               pause the commands; calls are still answered\n"
+      "  wait METHOD [MS]       pause until a call of METHOD arrives\n"
+      "  echo TEXT              print TEXT on standard error\n"
+      "  quit                   stop the service\n"
+      "Lines starting with # are comments.");
+  g_option_context_add_main_entries(ctx, entries, nullptr);
+  GError *error = nullptr;
+  if (!g_option_context_parse(ctx, &argc, &argv, &error)) {
+    std::fprintf(stderr, "qxcore-sim: %s (see qxcore-sim --help)\n", error->message);
+    return 2;
+  }
+  g_option_context_free(ctx);
+  if (argc > 1) {
+    std::fprintf(stderr, "qxcore-sim: unexpected argument \"%s\" (see qxcore-sim --help)\n",
+                 argv[1]);
+    return 2;
+  }
+
+  FILE *log = stdout;
+  if (log_path != nullptr) {
+    log = std::fopen(log_path, "w");
+    if (log == nullptr) {
+      std::fprintf(stderr, "qxcore-sim: cannot write %s: %s\n", log_path, std::strerror(errno));
+      return 2;
+    }
+  }
+
+  App app;
+  app.service = std::make_unique<qxsim::SimService>(log);
+  for (gchar **r = results; r != nullptr && *r != nullptr; ++r) {
+    int method;
+    long long code;
+    if (!method_value("--result", *r, INT32_MIN, INT32_MAX, method, code)) return 2;
+    const GDBusMethodInfo *m = qxcore_dbus_interface_info()->methods[method];
+    if (m->out_args == nullptr || m->out_args[0] == nullptr) {
+      std::fprintf(stderr,
+                   "qxcore-sim: --result %s: %s has no kiv_result (it replies \"()\"); "
+                   "use --error to make it fail\n",
+                   *r, m->name);
+      return 2;
+    }
+    app.service->set_result(method, static_cast<int32_t>(code));
+  }
+  for (gchar **e = errors; e != nullptr && *e != nullptr; ++e) {
+    int method = method_index_of(*e);
+    if (method < 0) {
+      std::fprintf(stderr,
+                   "qxcore-sim: --error %s: expected a method of com.halvern.QXCore.dbus\n", *e);
+      return 2;
+    }
+    app.service->set_error(method);
+  }
+  for (gchar **d = delays; d != nullptr && *d != nullptr; ++d) {
+    int method;
+    long long ms;
+    if (!method_value("--delay", *d, 0, qxsim::kMaxSleepMs, method, ms)) return 2;
+    app.service->set_delay(method, static_cast<uint32_t>(ms));
+  }
+
+  if (script_path != nullptr) {
+    GFile *file = g_file_new_for_path(script_path);
+    GFileInputStream *in = g_file_read(file, nullptr, &error);
+    g_object_unref(file);
+    if (in == nullptr) {
+      std::fprintf(stderr, "qxcore-sim: cannot read %s: %s\n", script_path, error->message);
+      return 2;
+    }
+    app.input = G_INPUT_STREAM(in);
+  } else {
+    app.input = g_unix_input_stream_new(0, FALSE);
+  }
+
+  GDBusConnection *connection;
+  if (address != nullptr) {
+    connection = g_dbus_connection_new_for_address_sync(
+        address,
+        GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                             G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+        nullptr, nullptr, &error);
+    app.bus_label = address;
+  } else {
+    connection = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+    app.bus_label = "the session bus";
+  }
+  if (connection == nullptr) {
+    std::fprintf(stderr, "qxcore-sim: cannot connect to %s: %s\n", app.bus_label.c_str(),
+                 error->message);
+    return 1;
+  }
+  g_dbus_connection_set_exit_on_close(connection, FALSE);
+  if (!app.service->export_on(connection, &error)) {
+    std::fprintf(stderr, "qxcore-sim: cannot export /com/core/qx: %s\n", error->message);
+    return 1;
+  }
+
+  app.loop = g_main_loop_new(nullptr, FALSE);
+  g_unix_signal_add(SIGINT, on_unix_signal, &app);
+  g_unix_signal_add(SIGTERM, on_unix_signal, &app);
+  guint owner = g_bus_own_name_on_connection(connection, kBusName,
+                                             G_BUS_NAME_OWNER_FLAGS_DO_NOT_QUEUE,
+                                             on_name_acquired, on_name_lost, &app, nullptr);
+  g_main_loop_run(app.loop);
+
+  // Late answers go out before the service leaves the bus.
+  app.runner.reset();
+  app.service->answer_pending_now();
+  app.service->unexport();
+  g_bus_unown_name(owner);
+  g_dbus_connection_flush_sync(connection, nullptr, nullptr);
+  app.service.reset();
+  g_object_unref(connection);
+  g_object_unref(app.input);
+  g_main_loop_unref(app.loop);
+  if (log != stdout) std::fclose(log);
+  g_strfreev(results);
+  g_strfreev(errors);
+  g_strfreev(delays);
+  g_free(address);
+  g_free(log_path);
+  g_free(script_path);
+  return app.status;
+}

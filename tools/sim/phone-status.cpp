@@ -1,0 +1,139 @@
+// The phone-status command: JSON entries -> the byte payload of the
+// phone_status_cb signal (12-byte big-endian header, 1036-byte entries).
+#include <cstring>
+
+#include "json.h"
+#include "sim-command.h"
+
+namespace qxsim {
+
+namespace {
+
+constexpr size_t kHeaderBytes = 12;
+constexpr size_t kEntryBytes = 1036;
+constexpr size_t kTextBytes = 257;
+constexpr size_t kMaxTextLength = kTextBytes - 1;  // the field keeps a NUL
+
+void put_u32(std::string &p, size_t offset, uint32_t v) {
+  p[offset] = static_cast<char>(v >> 24);
+  p[offset + 1] = static_cast<char>(v >> 16);
+  p[offset + 2] = static_cast<char>(v >> 8);
+  p[offset + 3] = static_cast<char>(v);
+}
+
+bool get_u32(const qxtools::JsonValue &v, uint32_t &out) {
+  if (v.type != qxtools::JsonValue::Type::Integer || v.integer_overflow || v.integer < 0 ||
+      v.integer > UINT32_MAX)
+    return false;
+  out = static_cast<uint32_t>(v.integer);
+  return true;
+}
+
+struct Field {
+  const char *name;
+  size_t offset;
+  bool text;
+};
+constexpr Field kFields[] = {
+    {"value1", 0, false}, {"text1", 4, true},    {"text2", 261, true},
+    {"text3", 518, true}, {"value2", 775, false}, {"text4", 779, true},
+};
+
+bool fill_entry(const qxtools::JsonValue &entry, size_t n, std::string &p, size_t base,
+                std::string &error) {
+  std::string where = "entry " + std::to_string(n + 1);
+  if (entry.type != qxtools::JsonValue::Type::Object) {
+    error = where + " is not an object; expected {\"value1\":N,\"text1\":\"...\",...}";
+    return false;
+  }
+  for (const auto &[key, value] : entry.object) {
+    const Field *field = nullptr;
+    for (const Field &f : kFields)
+      if (key == f.name) field = &f;
+    if (field == nullptr) {
+      error = where + " has the unknown field \"" + printable_word(key) +
+              "\"; expected value1, text1, text2, text3, value2, text4";
+      return false;
+    }
+    if (field->text) {
+      if (value.type != qxtools::JsonValue::Type::String) {
+        error = where + ": " + field->name + " is not a string; expected a text";
+        return false;
+      }
+      if (value.string.size() > kMaxTextLength) {
+        error = where + ": " + field->name + " is " + std::to_string(value.string.size()) +
+                " bytes; expected at most 256";
+        return false;
+      }
+      if (value.string.find('\0') != std::string::npos) {
+        error = where + ": " + field->name + " contains a NUL; expected a text without NUL";
+        return false;
+      }
+      std::memcpy(&p[base + field->offset], value.string.data(), value.string.size());
+    } else {
+      uint32_t v;
+      if (!get_u32(value, v)) {
+        error = where + ": " + field->name + " is not an integer from 0 to 4294967295";
+        return false;
+      }
+      put_u32(p, base + field->offset, v);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool build_phone_status_payload(std::string_view json, std::string &payload, std::string &error) {
+  qxtools::JsonValue doc;
+  std::string parse_error;
+  if (!qxtools::json_parse(json, doc, parse_error)) {
+    error = "invalid JSON (" + parse_error + "); expected a list of entries or "
+            "{\"header_value\":N,\"entries\":[...]}";
+    return false;
+  }
+  uint32_t header_value = 0;
+  const qxtools::JsonValue *entries = nullptr;
+  if (doc.type == qxtools::JsonValue::Type::Array) {
+    entries = &doc;
+  } else if (doc.type == qxtools::JsonValue::Type::Object) {
+    for (const auto &[key, value] : doc.object) {
+      if (key == "entries" && value.type == qxtools::JsonValue::Type::Array) {
+        entries = &value;
+      } else if (key == "header_value") {
+        if (!get_u32(value, header_value)) {
+          error = "header_value is not an integer from 0 to 4294967295";
+          return false;
+        }
+      } else {
+        error = "unexpected member \"" + printable_word(key) +
+                "\"; expected {\"header_value\":N,\"entries\":[...]}";
+        return false;
+      }
+    }
+    if (entries == nullptr) {
+      error = "no entries list; expected {\"header_value\":N,\"entries\":[...]}";
+      return false;
+    }
+  } else {
+    error = "expected a list of entries or {\"header_value\":N,\"entries\":[...]}";
+    return false;
+  }
+  size_t count = entries->array.size();
+  if (count > kMaxPhoneEntries) {
+    error = std::to_string(count) + " entries; expected at most " +
+            std::to_string(kMaxPhoneEntries);
+    return false;
+  }
+  size_t total = kHeaderBytes + kEntryBytes * count;
+  payload.assign(total, '\0');
+  put_u32(payload, 0, static_cast<uint32_t>(total));
+  put_u32(payload, 4, static_cast<uint32_t>(count));
+  put_u32(payload, 8, header_value);
+  for (size_t i = 0; i < count; ++i)
+    if (!fill_entry(entries->array[i], i, payload, kHeaderBytes + kEntryBytes * i, error))
+      return false;
+  return true;
+}
+
+}  // namespace qxsim

@@ -1,0 +1,196 @@
+#include "sim-service.h"
+
+#include <cstring>
+
+#include "json.h"
+
+namespace qxsim {
+
+namespace {
+
+// Every "handle-..." signal gets this closure; it sees the GValues of any
+// method, so the service needs no per-method code.
+struct HandleClosure {
+  GClosure closure;
+  SimService *service;
+};
+
+void marshal_handle(GClosure *closure, GValue *return_value, guint n_param_values,
+                    const GValue *param_values, gpointer, gpointer) {
+  auto *hc = reinterpret_cast<HandleClosure *>(closure);
+  gboolean handled = FALSE;
+  if (n_param_values >= 2 && G_VALUE_HOLDS(&param_values[1], G_TYPE_DBUS_METHOD_INVOCATION)) {
+    auto *invocation = static_cast<GDBusMethodInvocation *>(g_value_get_object(&param_values[1]));
+    handled = hc->service->handle(invocation);
+  }
+  if (return_value != nullptr) g_value_set_boolean(return_value, handled);
+}
+
+bool replies_result(const GDBusMethodInfo *m) {
+  return m->out_args != nullptr && m->out_args[0] != nullptr;
+}
+
+int method_index(const GDBusMethodInfo *m) {
+  GDBusInterfaceInfo *info = qxcore_dbus_interface_info();
+  for (int i = 0; info->methods[i] != nullptr; ++i)
+    if (info->methods[i] == m || std::strcmp(info->methods[i]->name, m->name) == 0) return i;
+  return -1;
+}
+
+std::string hyphenated(const char *prefix, const char *name) {
+  std::string s = std::string(prefix) + name;
+  for (char &c : s)
+    if (c == '_') c = '-';
+  return s;
+}
+
+}  // namespace
+
+std::string call_json(const GDBusMethodInfo *method, GVariant *parameters, int32_t code,
+                      bool error, uint32_t delay_ms) {
+  std::string line = "{\"method\":";
+  qxtools::json_append_string(line, method->name);
+  line += ",\"args\":{";
+  gsize n = g_variant_n_children(parameters);
+  for (gsize i = 0; i < n; ++i) {
+    const GDBusArgInfo *arg = method->in_args != nullptr ? method->in_args[i] : nullptr;
+    if (arg == nullptr) break;
+    if (i > 0) line += ',';
+    qxtools::json_append_string(line, arg->name);
+    line += ':';
+    GVariant *child = g_variant_get_child_value(parameters, i);
+    if (std::strcmp(method->name, "send_bt_auth_data") == 0 &&
+        std::strcmp(arg->name, "authData") == 0) {
+      // The pairing secret is never written anywhere; only its length.
+      gsize len = 0;
+      if (g_variant_is_of_type(child, G_VARIANT_TYPE_STRING)) g_variant_get_string(child, &len);
+      line += "\"<redacted, " + std::to_string(len) + " bytes>\"";
+    } else {
+      qxtools::json_append_variant(line, child);
+    }
+    g_variant_unref(child);
+  }
+  line += '}';
+  if (error)
+    line += ",\"error\":\"com.core.qx.Error.Failed\"";
+  else if (replies_result(method))
+    line += ",\"kiv_result\":" + std::to_string(code);
+  if (delay_ms > 0) line += ",\"delay_ms\":" + std::to_string(delay_ms);
+  line += '}';
+  return line;
+}
+
+SimService::SimService(FILE *log) : log_(log), skeleton_(qxcore_dbus_skeleton_new()) {
+  GDBusInterfaceInfo *info = qxcore_dbus_interface_info();
+  for (int i = 0; info->methods[i] != nullptr; ++i) {
+    methods_.emplace_back();
+    std::string signal = hyphenated("handle-", info->methods[i]->name);
+    GClosure *c = g_closure_new_simple(sizeof(HandleClosure), nullptr);
+    reinterpret_cast<HandleClosure *>(c)->service = this;
+    g_closure_set_marshal(c, marshal_handle);
+    g_signal_connect_closure(skeleton_, signal.c_str(), c, FALSE);
+  }
+}
+
+SimService::~SimService() {
+  answer_pending_now();
+  unexport();
+  g_object_unref(skeleton_);
+}
+
+bool SimService::export_on(GDBusConnection *connection, GError **error) {
+  return g_dbus_interface_skeleton_export(G_DBUS_INTERFACE_SKELETON(skeleton_), connection,
+                                          "/com/core/qx", error);
+}
+
+void SimService::unexport() {
+  if (g_dbus_interface_skeleton_get_connection(G_DBUS_INTERFACE_SKELETON(skeleton_)) != nullptr)
+    g_dbus_interface_skeleton_unexport(G_DBUS_INTERFACE_SKELETON(skeleton_));
+}
+
+gboolean SimService::handle(GDBusMethodInvocation *invocation) {
+  const GDBusMethodInfo *info = g_dbus_method_invocation_get_method_info(invocation);
+  int method = info != nullptr ? method_index(info) : -1;
+  if (method < 0) return FALSE;  // the skeleton answers UnknownMethod
+  MethodState &state = methods_[method];
+  GVariant *params = g_dbus_method_invocation_get_parameters(invocation);
+  std::string line = call_json(info, params, state.code, state.error, state.delay_ms);
+  line += '\n';
+  std::fwrite(line.data(), 1, line.size(), log_);
+  std::fflush(log_);
+
+  if (state.delay_ms == 0) {
+    answer(invocation, method, state.code, state.error);
+  } else {
+    // Answer later from the main loop; other calls go on being served.
+    auto *p = new Pending{this, G_DBUS_METHOD_INVOCATION(g_object_ref(invocation)), method,
+                          state.code, state.error, 0};
+    p->source = g_timeout_add(state.delay_ms, on_delay_done, p);
+    pending_.push_back(p);
+  }
+  ++state.unclaimed_calls;
+  if (listener_) listener_();
+  return TRUE;
+}
+
+void SimService::answer(GDBusMethodInvocation *invocation, int method, int32_t code, bool error) {
+  const GDBusMethodInfo *info = qxcore_dbus_interface_info()->methods[method];
+  if (error) {
+    g_dbus_method_invocation_return_dbus_error(invocation, "com.core.qx.Error.Failed",
+                                               "qxcore-sim: configured to fail");
+    return;
+  }
+  if (!complete_call(skeleton_, invocation, info->name, code))
+    g_dbus_method_invocation_return_value(
+        invocation, replies_result(info) ? g_variant_new("(i)", code) : g_variant_new("()"));
+}
+
+gboolean SimService::on_delay_done(gpointer data) {
+  auto *p = static_cast<Pending *>(data);
+  SimService *self = p->service;
+  self->pending_.remove(p);
+  self->answer(p->invocation, p->method, p->code, p->error);
+  g_object_unref(p->invocation);
+  delete p;
+  return G_SOURCE_REMOVE;
+}
+
+void SimService::answer_pending_now() {
+  while (!pending_.empty()) {
+    Pending *p = pending_.front();
+    g_source_remove(p->source);
+    on_delay_done(p);
+  }
+}
+
+bool SimService::take_call(int method) {
+  if (methods_[method].unclaimed_calls == 0) return false;
+  --methods_[method].unclaimed_calls;
+  return true;
+}
+
+void SimService::emit(int index, GVariant *tuple) {
+  const GDBusSignalInfo *info = qxcore_dbus_interface_info()->signals[index];
+  std::string name = hyphenated("", info->name);
+  guint id = g_signal_lookup(name.c_str(), QXCORE_TYPE_DBUS);
+  if (id == 0) return;
+  gsize n = g_variant_n_children(tuple);
+  std::vector<GValue> values(n + 1, G_VALUE_INIT);
+  g_value_init(&values[0], QXCORE_TYPE_DBUS);
+  g_value_set_object(&values[0], skeleton_);
+  for (gsize i = 0; i < n; ++i) {
+    GVariant *child = g_variant_get_child_value(tuple, i);
+    if (g_variant_is_container(child)) {
+      // Array arguments cross the binding as the variant itself.
+      g_value_init(&values[i + 1], G_TYPE_VARIANT);
+      g_value_set_variant(&values[i + 1], child);
+    } else {
+      g_dbus_gvariant_to_gvalue(child, &values[i + 1]);
+    }
+    g_variant_unref(child);
+  }
+  g_signal_emitv(values.data(), id, 0, nullptr);
+  for (GValue &v : values) g_value_unset(&v);
+}
+
+}  // namespace qxsim

@@ -1,0 +1,85 @@
+// The development core service: a QXCoreDbusSkeleton whose every
+// "handle-..." signal is served by one generic closure. Each call is logged
+// as one JSON line and answered with the configured kiv_result, a D-Bus
+// error, or late through a timeout source.
+#pragma once
+
+#include <gio/gio.h>
+
+#include <cstdio>
+#include <functional>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "qxcore-dbus.h"
+
+namespace qxsim {
+
+class SimService {
+ public:
+  // `log` receives one JSON line per received call.
+  explicit SimService(FILE *log);
+  ~SimService();
+  SimService(const SimService &) = delete;
+  SimService &operator=(const SimService &) = delete;
+
+  bool export_on(GDBusConnection *connection, GError **error);
+  void unexport();
+
+  // Method and signal indices are those of qxcore_dbus_interface_info().
+  void set_result(int method, int32_t code) { methods_[method].code = code; }
+  void set_error(int method) { methods_[method].error = true; }
+  void set_delay(int method, uint32_t ms) { methods_[method].delay_ms = ms; }
+
+  // Emits signal `index` with the argument tuple through the skeleton.
+  void emit(int index, GVariant *tuple);
+
+  // Takes one received call of `method` that no earlier wait has taken.
+  bool take_call(int method);
+  // Called after every received call (the script runner's wait).
+  void on_call(std::function<void()> listener) { listener_ = std::move(listener); }
+
+  // Answers every late call now (before quitting).
+  void answer_pending_now();
+
+  // Serves one call; used by the handle-* closure.
+  gboolean handle(GDBusMethodInvocation *invocation);
+
+ private:
+  struct MethodState {
+    int32_t code = 0;
+    bool error = false;
+    uint32_t delay_ms = 0;
+    unsigned unclaimed_calls = 0;
+  };
+  struct Pending {
+    SimService *service;
+    GDBusMethodInvocation *invocation;
+    int method;
+    int32_t code;
+    bool error;
+    guint source;
+  };
+
+  void answer(GDBusMethodInvocation *invocation, int method, int32_t code, bool error);
+  static gboolean on_delay_done(gpointer data);
+
+  FILE *log_;
+  QXCoreDbus *skeleton_;
+  std::vector<MethodState> methods_;
+  std::list<Pending *> pending_;
+  std::function<void()> listener_;
+};
+
+// Answers `invocation` of `method` through the binding's completion function
+// (with `code` for the methods that reply kiv_result). False for a method
+// that has none.
+bool complete_call(QXCoreDbus *skeleton, GDBusMethodInvocation *invocation, const char *method,
+                   int32_t code);
+
+// The JSON line logged for a call: method, arguments by name, the answer.
+std::string call_json(const GDBusMethodInfo *method, GVariant *parameters, int32_t code,
+                      bool error, uint32_t delay_ms);
+
+}  // namespace qxsim
