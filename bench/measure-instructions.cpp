@@ -143,7 +143,9 @@ int child_instructions(unsigned calls) {
 
 void measure_instructions(Table &table) {
   const Config &c = config();
-  const std::string sec = "Instructions per operation (callgrind, all threads of the process)";
+  const std::string sec =
+      "Instructions per operation (callgrind, all threads of the process; proxy call = "
+      "g_dbus_proxy_call_sync, raw call = g_dbus_connection_call_sync)";
   if (!have_valgrind()) {
     table.add_note(sec, "valgrind not installed: not counted", "", "", "", "skipped");
     return;
@@ -176,9 +178,9 @@ void measure_instructions(Table &table) {
     double binding = per_op(phase(m, Path::kBinding), calls);
     double proxy = per_op(phase(m, Path::kProxy), calls);
     double raw = per_op(phase(m, Path::kRaw), calls);
-    add(n + ": kiv_ / g_dbus_proxy_call_sync", kiv, proxy, 1.05, true);
-    add(n + ": binding _sync / g_dbus_proxy_call_sync", binding, proxy, 0, false);
-    add(n + ": g_dbus_proxy_call_sync / raw call", proxy, raw, 0, false);
+    add(n + ": kiv_ / proxy call", kiv, proxy, 1.05, true);
+    add(n + ": binding _sync / proxy call", binding, proxy, 0, false);
+    add(n + ": proxy call / raw call", proxy, raw, 0, false);
   }
   double events = calls * kEventFactor;
   add("mic_req_cb: kiv_ callback / raw subscription", per_op("mic/kiv", events),
@@ -186,7 +188,7 @@ void measure_instructions(Table &table) {
   add("phone_status_cb 10 KB: kiv_ / raw", per_op("phone/kiv", events),
       per_op("phone/raw", events), 0, false);
   double skeleton = service_ok ? per_op("service/skeleton", calls) : -1;
-  add("service side, set_navi_focus: skeleton / raw register_object", skeleton,
+  add("service, set_navi_focus: skeleton / register_object", skeleton,
       service_ok ? per_op("service/raw", calls) : -1, 0, false);
 }
 
