@@ -5,8 +5,8 @@
 // --smoke: every benchmark once with minimal iterations; --keep: keep the
 // run's logs; --no-children: skip the memory and callgrind child runs;
 // --no-callgrind: skip only the callgrind runs.
-// Starts a private dbus-daemon, a service process on our skeleton and one
-// on a raw register_object vtable, attaches the library, runs the Google
+// Starts a private dbus-daemon and a service process (our skeleton, and a
+// raw register_object vtable beside it), attaches the library, runs the Google
 // Benchmark families with their repetitions interleaved, then the memory
 // and instruction measurements in child processes, and prints the table.
 // Standard output of the library (its log lines) goes to a file, as on a
@@ -38,11 +38,11 @@ namespace {
 
 bool starts_with(const char *s, const char *prefix) { return strncmp(s, prefix, strlen(prefix)) == 0; }
 
-// Child modes: --serve=KIND [NAME], --child=attach|proxy FILE, --child=memory FILE
+// Child modes: --serve [NAME], --child=attach|proxy FILE, --child=memory FILE
 // REQ MIC PHONE, --child=instr CALLS.
 int run_child(int argc, char **argv) {
   const char *mode = argv[1];
-  if (starts_with(mode, "--serve=")) return run_service(mode + 8, argc >= 3 ? argv[2] : nullptr);
+  if (strcmp(mode, "--serve") == 0) return run_service(argc >= 3 ? argv[2] : nullptr);
   std::string child = mode + 8;
   Config &c = config();
   if ((child == "attach" || child == "proxy") && argc >= 3)
@@ -109,18 +109,15 @@ int drive(int argc, char **argv) {
   int status = 1;
   {
     PrivateBus bus;
-    c.skeleton_pid = spawn({c.exe, "--serve=skeleton"}, c.work_dir + "/service.log");
-    c.raw_pid = spawn({c.exe, "--serve=raw"}, c.work_dir + "/service.log");
+    c.service_pid = spawn({c.exe, "--serve"}, c.work_dir + "/service.log");
     GDBusConnection *probe = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
-    bool up = probe != nullptr && wait_for_name(probe, kCoreName, 20000) &&
-              wait_for_name(probe, kRawName, 20000);
+    bool up = probe != nullptr && wait_for_name(probe, kCoreName, 20000);
     if (probe != nullptr) g_object_unref(probe);
     register_kiv_callbacks();
     if (!up || !host_connect() || kiv_attach_dbus() != 0 || !wait_loop_running()) {
       fprintf(out, "qxbench: set-up failed (services, bus or attach); logs in %s\n",
               c.work_dir.c_str());
-      stop_child(c.skeleton_pid);
-      stop_child(c.raw_pid);
+      stop_child(c.service_pid);
       return 1;
     }
     Samples samples;
@@ -165,8 +162,7 @@ int drive(int argc, char **argv) {
       table.write_markdown(c.results_dir + "/qxbench.md", title);
       table.write_json(c.results_dir + "/qxbench-table.json");
     }
-    stop_child(c.skeleton_pid);
-    stop_child(c.raw_pid);
+    stop_child(c.service_pid);
     // A filtered or partial run leaves rows without data on purpose.
     bool complete = table.complete() || filtered || !children || !callgrind;
     status = complete && collector.errors() == 0 ? 0 : 1;
@@ -184,7 +180,7 @@ int drive(int argc, char **argv) {
 }  // namespace qxbench
 
 int main(int argc, char **argv) {
-  if (argc >= 2 && (strncmp(argv[1], "--serve=", 8) == 0 || strncmp(argv[1], "--child=", 8) == 0))
+  if (argc >= 2 && (strcmp(argv[1], "--serve") == 0 || strncmp(argv[1], "--child=", 8) == 0))
     return qxbench::run_child(argc, argv);
   return qxbench::drive(argc, argv);
 }

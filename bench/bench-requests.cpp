@@ -70,7 +70,7 @@ void bm_threads(benchmark::State &state) {
           bool ok = kPaths[p] == Path::kKiv       ? kiv_set_navi_focus(2) == 0
                     : kPaths[p] == Path::kBinding ? qxcore_dbus_call_set_navi_focus_sync(
                                                         host().proxy, 2, nullptr, nullptr)
-                                                  : raw_navi_focus(kCoreName);
+                                                  : raw_navi_focus(kCoreName, kCorePath);
           if (!ok) failed = true;
           completed.fetch_add(1, std::memory_order_relaxed);
         }
@@ -113,12 +113,12 @@ void on_reply(GObject *source, GAsyncResult *res, gpointer data) {
   ++p->done;
 }
 
-bool run_pipeline(GMainContext *context, const char *destination, unsigned total) {
+bool run_pipeline(GMainContext *context, const char *path, unsigned total) {
   Pipeline p;
   unsigned sent = 0;
   while (p.done < total) {
     while (sent < total && sent - p.done < kWindow) {
-      g_dbus_connection_call(host().connection, destination, kCorePath, kInterface,
+      g_dbus_connection_call(host().connection, kCoreName, path, kInterface,
                              "set_navi_focus", g_variant_new("(i)", 2), G_VARIANT_TYPE_UNIT,
                              G_DBUS_CALL_FLAGS_NONE, -1, nullptr, on_reply, &p);
       ++sent;
@@ -128,12 +128,12 @@ bool run_pipeline(GMainContext *context, const char *destination, unsigned total
   return p.failed == 0;
 }
 
-// One iteration: a batch to the skeleton service and one to the raw
+// One iteration: a batch to the skeleton and one to the raw vtable of the
 // service, in alternating order. Counters: seconds per call answered and
 // the service process's CPU seconds per call, for each.
 void bm_service(benchmark::State &state) {
-  const char *names[2] = {kCoreName, kRawName};
-  const pid_t pids[2] = {config().skeleton_pid, config().raw_pid};
+  const char *paths[2] = {kCorePath, kRawObjectPath};
+  const pid_t pid = config().service_pid;
   const unsigned batch = config().service_batch;
   GMainContext *context = g_main_context_new();
   g_main_context_push_thread_default(context);
@@ -141,10 +141,10 @@ void bm_service(benchmark::State &state) {
   static size_t k = 0;  // carries the rotation on across repetitions
   for (auto _ : state) {
     for (size_t i : ordering<2>(k++)) {
-      uint64_t cpu0 = process_cpu_ns(pids[i]), t0 = now_ns();
-      bool ok = run_pipeline(context, names[i], batch);
+      uint64_t cpu0 = process_cpu_ns(pid), t0 = now_ns();
+      bool ok = run_pipeline(context, paths[i], batch);
       ns[i] += now_ns() - t0;
-      cpu[i] += process_cpu_ns(pids[i]) - cpu0;
+      cpu[i] += process_cpu_ns(pid) - cpu0;
       if (!ok) {
         state.SkipWithError("a call failed");
         break;
@@ -194,11 +194,12 @@ void add_request_rows(Table &table, const Samples &samples) {
   table.compare(samples, {thr, "kiv_: 8 threads / 1 thread (scaling)", "req8:kiv",
                           request_key(Method::kNaviFocus) + ":kiv", Display::kRate,
                           Relation::kRatio, 0, false, false, 1, "req/s"});
-  const std::string svc = "Service side: set_navi_focus answered, 32 calls in flight";
-  table.compare(samples, {svc, "skeleton / raw register_object, calls per second",
+  const std::string svc =
+      "Service side: set_navi_focus answered, 32 calls in flight, one service process";
+  table.compare(samples, {svc, "skeleton / register_object vtable, calls per second",
                           "service:skeleton", "service:raw", Display::kRate, Relation::kRatio,
                           0.95, false, true, 1, "calls/s"});
-  Compare cpu{svc, "service process CPU per call: skeleton / raw", "service:skeleton_cpu",
+  Compare cpu{svc, "service CPU per call: skeleton / register_object", "service:skeleton_cpu",
               "service:raw_cpu"};
   cpu.judged = false;
   table.compare(samples, cpu);

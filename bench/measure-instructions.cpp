@@ -78,30 +78,25 @@ bool control(const char *name, const char *method, GVariant *params) {
   return r != nullptr;
 }
 
-// Each service kind under callgrind, under a bus name of its own; the host
-// sends `calls` blocking set_navi_focus calls between Zero and Dump.
+// A service process under callgrind, under a bus name of its own; the host
+// sends `calls` blocking set_navi_focus calls to the skeleton and to the
+// raw vtable, each between Zero and Dump.
 bool count_service(const std::string &dir, unsigned calls) {
   const Config &c = config();
-  struct Service {
-    const char *kind, *name;
-  };
-  const Service services[] = {{"skeleton", "com.core.qxcg"}, {"raw", "com.core.qxcgraw"}};
-  bool ok = true;
-  for (const Service &s : services) {
-    std::vector<std::string> argv = callgrind(dir + "/service-" + s.kind);
-    argv.insert(argv.end(), {c.exe, std::string("--serve=") + s.kind, s.name});
-    pid_t pid = spawn(argv, c.work_dir + "/callgrind-service.log");
-    bool up = wait_for_name(host().connection, s.name, 120000);
-    if (up) {
-      for (unsigned i = 0; i < 20; ++i) raw_navi_focus(s.name);  // warm-up
-      up = control(s.name, "Zero", nullptr);
-      for (unsigned i = 0; up && i < calls; ++i) up = raw_navi_focus(s.name);
-      std::string phase = std::string("service/") + s.kind;
-      up = up && control(s.name, "Dump", g_variant_new("(s)", phase.c_str()));
-    }
-    stop_child(pid, 60000);
-    ok = ok && up;
+  const char *name = "com.core.qxcg";
+  std::vector<std::string> argv = callgrind(dir + "/service");
+  argv.insert(argv.end(), {c.exe, "--serve", name});
+  pid_t pid = spawn(argv, c.work_dir + "/callgrind-service.log");
+  bool ok = wait_for_name(host().connection, name, 120000);
+  const std::pair<const char *, const char *> phases[] = {{"service/skeleton", kCorePath},
+                                                          {"service/raw", kRawObjectPath}};
+  for (auto [phase, path] : phases) {
+    for (unsigned i = 0; ok && i < 20; ++i) ok = raw_navi_focus(name, path);  // warm-up
+    ok = ok && control(name, "Zero", nullptr);
+    for (unsigned i = 0; ok && i < calls; ++i) ok = raw_navi_focus(name, path);
+    ok = ok && control(name, "Dump", g_variant_new("(s)", phase));
   }
+  stop_child(pid, 60000);
   return ok;
 }
 

@@ -24,8 +24,7 @@ struct Config {
   std::string exe;               // this executable
   std::string work_dir;          // logs of this run (standard output goes here)
   std::string results_dir;       // Markdown and JSON go here when set
-  pid_t skeleton_pid = -1;
-  pid_t raw_pid = -1;
+  pid_t service_pid = -1;
 
   void make_smoke() {
     smoke = true;

@@ -145,8 +145,8 @@ bool request(Method m, Path p) {
   return false;
 }
 
-bool raw_navi_focus(const char *destination) {
-  return reply_ok(g_dbus_connection_call_sync(host().connection, destination, kCorePath,
+bool raw_navi_focus(const char *destination, const char *path) {
+  return reply_ok(g_dbus_connection_call_sync(host().connection, destination, path,
                                               kInterface, "set_navi_focus", params(Method::kNaviFocus),
                                               G_VARIANT_TYPE_UNIT, G_DBUS_CALL_FLAGS_NONE, -1,
                                               nullptr, nullptr),

@@ -36,8 +36,9 @@ bool host_connect();
 
 // One blocking round trip of `m` through `p` to the skeleton service.
 bool request(Method m, Path p);
-// set_navi_focus to `destination` through g_dbus_connection_call_sync.
-bool raw_navi_focus(const char *destination);
+// set_navi_focus to `destination` and `path` through
+// g_dbus_connection_call_sync.
+bool raw_navi_focus(const char *destination, const char *path);
 
 // Counts down events; the last one wakes the waiter. The decrement is the
 // only per-event cost.

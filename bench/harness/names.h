@@ -3,9 +3,11 @@
 
 namespace qxbench {
 
-inline constexpr const char *kCoreName = "com.core.qx";        // our skeleton service
-inline constexpr const char *kRawName = "com.core.qxraw";      // raw register_object service
-inline constexpr const char *kCorePath = "/com/core/qx";
+inline constexpr const char *kCoreName = "com.core.qx";
+inline constexpr const char *kCorePath = "/com/core/qx";  // our skeleton
+// The same interface answered by a raw register_object vtable, in the same
+// service process.
+inline constexpr const char *kRawObjectPath = "/com/core/qx/raw";
 inline constexpr const char *kInterface = "com.halvern.QXCore.dbus";
 // Raw signal bursts go out on this path, so that only the raw subscription
 // (and not the library's proxy) receives them.

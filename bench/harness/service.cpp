@@ -82,8 +82,8 @@ const GDBusInterfaceVTable kRawVTable = {raw_method_call, nullptr, nullptr, {nul
 
 // ---- control object: signal bursts --------------------------------------
 
-// Burst: signals (skeleton service only). Zero and Dump: callgrind's
-// counters, when the service runs under callgrind.
+// Burst: signals. Zero and Dump: callgrind's counters, when the service runs
+// under callgrind.
 const char kControlXml[] =
     "<node><interface name='org.qxbench.Control'>"
     "<method name='Burst'><arg type='s' name='what' direction='in'/>"
@@ -97,7 +97,6 @@ const char kControlXml[] =
 // real event), "mic-raw"/"phone-raw" with g_dbus_connection_emit_signal on
 // the raw path.
 void burst(const char *what, guint count, guint entries) {
-  if (g_skeleton == nullptr) return;
   if (strcmp(what, "mic") == 0) {
     for (guint i = 0; i < count; ++i) qxcore_dbus_emit_mic_req_cb(g_skeleton, TRUE, FALSE, TRUE, 7);
   } else if (strcmp(what, "mic-raw") == 0) {
@@ -173,7 +172,7 @@ bool export_control() {
   return id != 0 || fail("control object", error);
 }
 
-bool start_skeleton(const char *name) {
+bool start(const char *name) {
   GError *error = nullptr;
   g_skeleton = qxcore_dbus_skeleton_new();
   g_signal_connect(g_skeleton, "handle-set-navi-focus", G_CALLBACK(on_set_navi_focus), nullptr);
@@ -184,12 +183,7 @@ bool start_skeleton(const char *name) {
   if (!g_dbus_interface_skeleton_export(G_DBUS_INTERFACE_SKELETON(g_skeleton), g_connection,
                                         kCorePath, &error))
     return fail("export", error);
-  return export_control() && request_name(name);
-}
-
-bool start_raw(const char *name) {
-  GError *error = nullptr;
-  guint id = g_dbus_connection_register_object(g_connection, kCorePath,
+  guint id = g_dbus_connection_register_object(g_connection, kRawObjectPath,
                                                qxcore_dbus_interface_info(), &kRawVTable, nullptr,
                                                nullptr, &error);
   if (id == 0) return fail("register_object", error);
@@ -198,13 +192,11 @@ bool start_raw(const char *name) {
 
 }  // namespace
 
-int run_service(const char *kind, const char *name) {
+int run_service(const char *name) {
   GError *error = nullptr;
   g_connection = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
   if (g_connection == nullptr) return fail("connect", error), 1;
-  bool skeleton = strcmp(kind, "skeleton") == 0;
-  if (name == nullptr) name = skeleton ? kCoreName : kRawName;
-  bool ok = skeleton ? start_skeleton(name) : strcmp(kind, "raw") == 0 ? start_raw(name) : false;
+  bool ok = start(name != nullptr ? name : kCoreName);
   if (!ok) return 1;
   GMainLoop *loop = g_main_loop_new(nullptr, FALSE);
   g_unix_signal_add(SIGTERM, [](gpointer l) -> gboolean {
