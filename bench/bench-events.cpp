@@ -42,10 +42,12 @@ void bm_burst(benchmark::State &state, bool phone) {
 }  // namespace
 
 void register_event_benchmarks() {
-  // One pair of bursts per repetition (the order alternates between
-  // repetitions); the short phone bursts three pairs.
+  // Two pairs of bursts per repetition (in alternating order); three of
+  // the shorter phone bursts.
   bool smoke = config().smoke;
-  benchmark::RegisterBenchmark("event/mic", bm_burst, false)->Iterations(1)->UseRealTime();
+  benchmark::RegisterBenchmark("event/mic", bm_burst, false)
+      ->Iterations(smoke ? 1 : 2)
+      ->UseRealTime();
   benchmark::RegisterBenchmark("event/phone", bm_burst, true)
       ->Iterations(smoke ? 1 : 3)
       ->UseRealTime();
