@@ -19,7 +19,9 @@ using clienttest::emit_from;
 using clienttest::reconnect;
 using clienttest::Recorder;
 
-Recorder g_events;
+// Never destroyed: the bus thread is never joined and may still deliver a
+// callback while the process runs its exit-time destructors.
+Recorder &g_events = *new Recorder;
 std::unique_ptr<qxtest::FakeService> g_service;
 std::vector<std::string> g_events_right_after_attach;
 

@@ -13,7 +13,9 @@
 
 namespace {
 
-clienttest::Recorder g_events;
+// Never destroyed: the bus thread is never joined and may still deliver a
+// callback while the process runs its exit-time destructors.
+clienttest::Recorder &g_events = *new clienttest::Recorder;
 void on_status(int32_t v) { g_events.add("status " + std::to_string(v)); }
 void on_other_status(int32_t) {}
 void on_ready(int32_t) { g_events.add("ready"); }

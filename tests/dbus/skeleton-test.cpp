@@ -33,6 +33,13 @@ class BusListener {
           g_free(text);
         },
         this, nullptr);
+    // The subscription's match rule goes to the bus without a reply; a
+    // round trip on the same connection makes sure the bus has it before
+    // anything is emitted (else a signal sent at once may pass it by).
+    GVariant *r = g_dbus_connection_call_sync(
+        connection, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+        "GetId", nullptr, nullptr, G_DBUS_CALL_FLAGS_NONE, 10000, nullptr, nullptr);
+    if (r != nullptr) g_variant_unref(r);
   }
   ~BusListener() { g_dbus_connection_signal_unsubscribe(connection_, id_); }
   std::vector<std::string> seen;

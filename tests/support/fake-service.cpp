@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "private-bus.h"
 
 namespace qxtest {
@@ -176,11 +178,17 @@ void FakeService::invoke(const std::function<void()> &fn) {
     std::mutex *m;
     std::condition_variable *cv;
     bool *done;
+    // GLib hands the job to the service thread with its own (uninstrumented)
+    // locking, which ThreadSanitizer cannot see; this release/acquire pair
+    // states the ordering in a way it can.
+    std::atomic<bool> published{false};
   } job{&fn, &m, &cv, &done};
+  job.published.store(true, std::memory_order_release);
   g_main_context_invoke(
       context_,
       [](gpointer p) -> gboolean {
         auto *j = static_cast<Job *>(p);
+        (void)j->published.load(std::memory_order_acquire);
         (*j->fn)();
         std::lock_guard<std::mutex> lock(*j->m);
         *j->done = true;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 namespace qxtest {
 
@@ -24,8 +25,11 @@ PrivateBus::~PrivateBus() {
   // stop, not down: down waits for the shared session connection to be
   // finalized, and a client library may hold it for the life of the process.
   // The object is not released either: its dispose calls down (stop leaves it
-  // "up") and so waits 30 s for that connection.
+  // "up") and so waits 30 s for that connection. It stays reachable, so that
+  // leak checkers do not count it.
   g_test_dbus_stop(bus_);
+  static auto *stopped = new std::vector<GTestDBus *>();
+  stopped->push_back(bus_);
 }
 
 GDBusConnection *PrivateBus::connect() const {

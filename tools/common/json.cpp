@@ -201,7 +201,7 @@ class Parser {
       skip_space();
       JsonValue member;
       if (!value(member, depth + 1)) return false;
-      out.object.emplace_back(std::move(key), std::move(member));
+      out.object.push_back(JsonMember{std::move(key), std::move(member)});
       skip_space();
       if (pos_ < s_.size() && s_[pos_] == ',') {
         ++pos_;

@@ -20,6 +20,8 @@ void json_append_cstring(std::string &out, const char *s);
 // arrays and tuples as JSON arrays.
 void json_append_variant(std::string &out, GVariant *value);
 
+struct JsonMember;
+
 // A parsed JSON value. Numbers keep their integer value when they are
 // integers; the tools accept nothing else.
 struct JsonValue {
@@ -30,7 +32,14 @@ struct JsonValue {
   int64_t integer = 0;
   std::string string;
   std::vector<JsonValue> array;
-  std::vector<std::pair<std::string, JsonValue>> object;  // in document order
+  std::vector<JsonMember> object;  // in document order
+};
+
+// One member of an object. (Not a std::pair: a pair of an incomplete type
+// inside JsonValue is not portable C++, and clang rejects it.)
+struct JsonMember {
+  std::string key;
+  JsonValue value;
 };
 
 // Parses one complete JSON document. On failure returns false and sets

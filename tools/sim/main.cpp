@@ -28,6 +28,14 @@ struct App {
   std::unique_ptr<qxsim::SimService> service;
   std::unique_ptr<qxsim::ScriptRunner> runner;
   std::string bus_label;
+
+  App() = default;
+  App(const App &) = delete;
+  App &operator=(const App &) = delete;
+  ~App() {
+    if (input != nullptr) g_object_unref(input);
+    if (loop != nullptr) g_main_loop_unref(loop);
+  }
 };
 
 void stop(App *app, int status) {
@@ -103,8 +111,13 @@ gboolean on_unix_signal(gpointer data) {
 int main(int argc, char **argv) {
   std::signal(SIGPIPE, SIG_IGN);
 
-  gchar *address = nullptr, *log_path = nullptr, *script_path = nullptr;
-  gchar **results = nullptr, **errors = nullptr, **delays = nullptr;
+  // Freed on every way out of main, the early error exits included.
+  g_autofree gchar *address = nullptr;
+  g_autofree gchar *log_path = nullptr;
+  g_autofree gchar *script_path = nullptr;
+  g_auto(GStrv) results = nullptr;
+  g_auto(GStrv) errors = nullptr;
+  g_auto(GStrv) delays = nullptr;
   const GOptionEntry entries[] = {
       {"address", 0, 0, G_OPTION_ARG_STRING, &address,
        "Connect to the message bus at ADDRESS instead of the session bus", "ADDRESS"},
@@ -120,7 +133,7 @@ int main(int argc, char **argv) {
       {"script", 0, 0, G_OPTION_ARG_FILENAME, &script_path,
        "Read commands from FILE instead of standard input", "FILE"},
       {nullptr, 0, 0, G_OPTION_ARG_NONE, nullptr, nullptr, nullptr}};
-  GOptionContext *ctx = g_option_context_new("- development core service for qxcore");
+  g_autoptr(GOptionContext) ctx = g_option_context_new("- development core service for qxcore");
   g_option_context_set_summary(
       ctx,
       "Owns com.core.qx and serves /com/core/qx (interface com.halvern.QXCore.dbus).\n"
@@ -134,12 +147,11 @@ int main(int argc, char **argv) {
       "  quit                   stop the service\n"
       "Lines starting with # are comments.");
   g_option_context_add_main_entries(ctx, entries, nullptr);
-  GError *error = nullptr;
+  g_autoptr(GError) error = nullptr;
   if (!g_option_context_parse(ctx, &argc, &argv, &error)) {
     std::fprintf(stderr, "qxcore-sim: %s (see qxcore-sim --help)\n", error->message);
     return 2;
   }
-  g_option_context_free(ctx);
   if (argc > 1) {
     std::fprintf(stderr, "qxcore-sim: unexpected argument \"%s\" (see qxcore-sim --help)\n",
                  argv[1]);
@@ -200,7 +212,7 @@ int main(int argc, char **argv) {
     app.input = g_unix_input_stream_new(0, FALSE);
   }
 
-  GDBusConnection *connection;
+  g_autoptr(GDBusConnection) connection = nullptr;
   if (address != nullptr) {
     connection = g_dbus_connection_new_for_address_sync(
         address,
@@ -238,15 +250,6 @@ int main(int argc, char **argv) {
   g_bus_unown_name(owner);
   g_dbus_connection_flush_sync(connection, nullptr, nullptr);
   app.service.reset();
-  g_object_unref(connection);
-  g_object_unref(app.input);
-  g_main_loop_unref(app.loop);
   if (log != stdout) std::fclose(log);
-  g_strfreev(results);
-  g_strfreev(errors);
-  g_strfreev(delays);
-  g_free(address);
-  g_free(log_path);
-  g_free(script_path);
   return app.status;
 }

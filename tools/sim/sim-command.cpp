@@ -113,13 +113,13 @@ int arg_count(const GDBusSignalInfo *signal) {
 GVariant *parse_exact(const GVariantType *type, std::string_view text, std::string &error) {
   GError *err = nullptr;
   const gchar *end = nullptr;
+  // A non-floating reference, already ours.
   GVariant *v = g_variant_parse(type, text.data(), text.data() + text.size(), &end, &err);
   if (v == nullptr) {
     error = err->message;
     g_error_free(err);
     return nullptr;
   }
-  g_variant_ref_sink(v);
   while (end != nullptr && end < text.data() + text.size() && is_space(*end)) ++end;
   if (end != text.data() + text.size()) {
     g_variant_unref(v);

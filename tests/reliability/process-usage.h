@@ -1,0 +1,14 @@
+// What the test process uses: open file descriptors and live heap bytes.
+#pragma once
+
+#include <cstddef>
+
+namespace qxrel {
+
+// Entries of /proc/self/fd.
+int open_fd_count();
+// Bytes currently allocated on the heap and not freed: the sanitizer
+// allocator's count in sanitizer builds, glibc's mallinfo2 otherwise.
+size_t live_heap_bytes();
+
+}  // namespace qxrel
