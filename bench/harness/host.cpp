@@ -172,8 +172,9 @@ namespace {
 
 // What a host does with a phone-status record: reads it.
 std::atomic<uint32_t> g_seen_value;
-// The raw receiver's floor for "decoding": one copy of the payload bytes.
-std::vector<uint8_t> g_raw_copy(1 << 20);
+// The raw receiver's floor for "decoding": one copy of the payload bytes
+// (grown once, during the warm-up, to the payload's size).
+std::vector<uint8_t> g_raw_copy;
 
 void kiv_mic(uint8_t open, uint8_t, uint8_t, int32_t max_unacked) {
   g_seen_value.store(uint32_t(open + max_unacked), std::memory_order_relaxed);
@@ -199,7 +200,8 @@ void raw_signal(GDBusConnection *, const gchar *, const gchar *, const gchar *,
     GVariant *status = g_variant_get_child_value(params, 0);
     gsize n = 0;
     const void *bytes = g_variant_get_fixed_array(status, &n, 1);
-    memcpy(g_raw_copy.data(), bytes, MIN(n, g_raw_copy.size()));
+    if (g_raw_copy.size() < n) g_raw_copy.resize(n);
+    if (n > 0) memcpy(g_raw_copy.data(), bytes, n);
     g_variant_unref(status);
     g_raw_phone.hit();
   }
