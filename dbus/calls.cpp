@@ -29,14 +29,13 @@ bool accepted(const char *func, QXCoreDbus *proxy, A... args) noexcept {
 }
 
 // Reads the reply (already checked against the declared out arguments by
-// the proxy) into `out` and releases it.
+// the proxy) into `out` and releases it. An empty reply "()" holds nothing
+// to read: parsing its format on every call would cost a few thousand
+// instructions for no result.
 template <std::size_t I, typename Out>
 gboolean take_reply(GVariant *reply, Out out) noexcept {
   if (reply == nullptr) return FALSE;
-  if constexpr (kMethods[I].replies_result)
-    g_variant_get(reply, kReplyFormats[I].c_str(), out);
-  else
-    g_variant_get(reply, kReplyFormats[I].c_str());
+  if constexpr (kMethods[I].replies_result) g_variant_get(reply, kReplyFormats[I].c_str(), out);
   g_variant_unref(reply);
   return TRUE;
 }

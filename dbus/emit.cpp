@@ -37,8 +37,12 @@ void complete(QXCoreDbus *, GDBusMethodInvocation *invocation, R... result) noex
     precondition_failed(kCompleteNames[I].c_str(), "G_IS_DBUS_METHOD_INVOCATION (invocation)");
     return;
   }
+  // The reply tuple "()" or "(i)" is built from its children: the same
+  // value as g_variant_new with the reply format, without parsing the
+  // format on every call.
+  GVariant *children[] = {g_variant_new_int32(result)..., nullptr};
   g_dbus_method_invocation_return_value(invocation,
-                                        g_variant_new(kReplyFormats[I].c_str(), result...));
+                                        g_variant_new_tuple(children, sizeof...(R)));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "binding.h"
+#include "marshal.h"
 
 using namespace qxcore::dbus;
 namespace iface = qxcore::iface;
@@ -94,7 +95,7 @@ void qxcore_dbus_default_init(gpointer g_iface, gpointer) noexcept {
     for (std::size_t k = 0; k < n; ++k) params[k + 1] = gtype_of(kMethods[i].args[k]);
     g_signal_newv(kHandleSignalNames[i].c_str(), itype, G_SIGNAL_RUN_LAST,
                   g_signal_type_cclosure_new(itype, guint(handle_slot_offset(i))),
-                  g_signal_accumulator_true_handled, nullptr, g_cclosure_marshal_generic,
+                  g_signal_accumulator_true_handled, nullptr, kHandleMarshallers[i],
                   G_TYPE_BOOLEAN, guint(n + 1), params);
   }
   for (std::size_t i = 0; i < iface::kSignalCount; ++i) {
@@ -102,7 +103,7 @@ void qxcore_dbus_default_init(gpointer g_iface, gpointer) noexcept {
     for (std::size_t k = 0; k < n; ++k) params[k] = gtype_of(kSignals[i].args[k]);
     g_signal_newv(kObjectSignalNames[i].c_str(), itype, G_SIGNAL_RUN_LAST,
                   g_signal_type_cclosure_new(itype, guint(signal_slot_offset(i))), nullptr,
-                  nullptr, g_cclosure_marshal_generic, G_TYPE_NONE, guint(n), params);
+                  nullptr, kSignalMarshallers[i], G_TYPE_NONE, guint(n), params);
   }
 }
 

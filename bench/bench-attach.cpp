@@ -1,0 +1,118 @@
+// kiv_attach_dbus against creating the proxy alone, each measured in a
+// fresh child process (an attachment lasts for the life of a process), and
+// the resident memory each adds.
+#include <unistd.h>
+
+#include <map>
+#include <sstream>
+
+#include "benchmarks.h"
+#include "harness/alternate.h"
+#include "harness/config.h"
+#include "harness/names.h"
+#include "harness/process.h"
+#include "kiv.h"
+#include "qxcore-dbus.h"
+
+namespace qxbench {
+
+namespace {
+
+std::map<std::string, double> read_result(const std::string &path) {
+  std::map<std::string, double> values;
+  std::istringstream in(read_text(path));
+  std::string key;
+  double value;
+  while (in >> key >> value) values[key] = value;
+  return values;
+}
+
+// One child with kiv_attach_dbus and one creating the proxy alone, in
+// alternating order. Counters: seconds and resident bytes added for each.
+void bm_attach(benchmark::State &state) {
+  const Config &c = config();
+  const char *modes[2] = {"--child=attach", "--child=proxy"};
+  double ns[2] = {}, rss[2] = {}, lib = 0;
+  static size_t k = 0;  // carries the rotation on across repetitions
+  double n = 0;
+  for (auto _ : state) {
+    ++n;
+    for (size_t i : ordering<2>(k++)) {
+      std::string result = c.work_dir + "/attach-result";
+      unlink(result.c_str());
+      pid_t pid = spawn({c.exe, modes[i], result}, c.work_dir + "/attach.log");
+      int code = wait_child(pid, 30000);
+      std::map<std::string, double> r = read_result(result);
+      if (code != 0 || r.count("ns") == 0) {
+        state.SkipWithError("child failed");
+        return;
+      }
+      ns[i] += r["ns"];
+      rss[i] += r["rss_after"] - r["rss_before"];
+      if (i == 0) lib = r["lib_rss"];
+    }
+  }
+  state.counters["kiv"] = ns[0] * 1e-9 / n;
+  state.counters["proxy"] = ns[1] * 1e-9 / n;
+  state.counters["kiv_rss"] = rss[0] / n;
+  state.counters["proxy_rss"] = rss[1] / n;
+  state.counters["lib_rss"] = lib;
+}
+
+}  // namespace
+
+void register_attach_benchmarks() {
+  benchmark::RegisterBenchmark("attach", bm_attach)->Iterations(config().smoke ? 1 : 2)->UseRealTime();
+}
+
+void add_attach_rows(Table &table, const Samples &samples) {
+  const std::string sec = "Attach: in a fresh process";
+  table.compare(samples, {sec, "kiv_attach_dbus - proxy creation alone", "attach:kiv",
+                          "attach:proxy", Display::kTime, Relation::kDifference, 10, true});
+  const std::string mem = "Memory";
+  auto median = [&](const std::string &key) { return stats_of(samples.values(key)).median; };
+  double kiv = median("attach:kiv_rss"), proxy = median("attach:proxy_rss");
+  bool have = !samples.values("attach:kiv_rss").empty();
+  const char *verdict = have ? "info" : "no data";
+  table.add_note(mem, "resident memory added: attach / proxy alone", format_bytes(kiv),
+                 format_bytes(proxy), have ? (kiv >= proxy ? "+" : "") + format_bytes(kiv - proxy) : "",
+                 verdict);
+  table.add_note(mem, "libqxcore.so resident after attach", format_bytes(median("attach:lib_rss")),
+                 "", "", verdict);
+}
+
+int child_attach(bool kiv, const char *result_path) {
+  uint64_t rss_before = resident_bytes();
+  uint64_t t0 = now_ns();
+  bool ok;
+  QXCoreDbus *proxy = nullptr;
+  if (kiv) {
+    ok = kiv_attach_dbus() == 0;
+  } else {
+    proxy = qxcore_dbus_proxy_new_for_bus_sync(G_BUS_TYPE_SESSION, G_DBUS_PROXY_FLAGS_NONE,
+                                               kCoreName, kCorePath, nullptr, nullptr);
+    ok = proxy != nullptr;
+  }
+  uint64_t ns = now_ns() - t0;
+  if (kiv && ok) {
+    // Memory is read once the bus thread has wired the signals and runs its
+    // loop (attach returns as soon as the proxy exists).
+    for (int i = 0; i < 2000; ++i) {
+      GMainLoop *l = __atomic_load_n(&loop, __ATOMIC_ACQUIRE);
+      if (l != nullptr && g_main_loop_is_running(l)) break;
+      usleep(1000);
+    }
+  }
+  uint64_t rss_after = resident_bytes();
+  FILE *f = fopen(result_path, "w");
+  if (f == nullptr) return 1;
+  fprintf(f, "ns %llu\nrss_before %llu\nrss_after %llu\nlib_rss %llu\n",
+          (unsigned long long)ns, (unsigned long long)rss_before, (unsigned long long)rss_after,
+          (unsigned long long)mapped_resident_bytes("libqxcore"));
+  fclose(f);
+  fflush(stdout);
+  // The bus thread is never joined: end the process without teardown.
+  _exit(ok ? 0 : 1);
+}
+
+}  // namespace qxbench
