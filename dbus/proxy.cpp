@@ -32,8 +32,21 @@ bool matches_declaration(const GDBusSignalInfo *info, GVariant *parameters) {
   }
 }
 
+// Only the current owner of the proxy's bus name speaks for the service.
+// Recent GLib releases drop other senders inside GDBusProxy already; older
+// ones hand on a signal of our interface and path from any connection that
+// sends it to us, so the proxy checks it itself.
+bool from_name_owner(GDBusProxy *proxy, const gchar *sender_name) {
+  if (g_dbus_proxy_get_name(proxy) == nullptr) return true;  // peer connection: no bus names
+  gchar *owner = g_dbus_proxy_get_name_owner(proxy);
+  const bool ok = owner != nullptr && sender_name != nullptr && g_str_equal(owner, sender_name);
+  g_free(owner);
+  return ok;
+}
+
 void qxcore_dbus_proxy_g_signal(GDBusProxy *proxy, const gchar *sender_name,
                                 const gchar *signal_name, GVariant *parameters) noexcept {
+  if (!from_name_owner(proxy, sender_name)) return;
   const GDBusSignalInfo *found =
       g_dbus_interface_info_lookup_signal(qxcore_dbus_interface_info(), signal_name);
   if (found == nullptr) return;  // not declared: nothing to emit

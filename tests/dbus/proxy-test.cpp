@@ -152,6 +152,26 @@ TEST_F(ProxyTest, MismatchedSignalsAreDroppedEvenWithoutExpectedInterface) {
   EXPECT_EQ(phone.count(), 0u);
 }
 
+// Only the owner of com.core.qx speaks for the service. The class handler
+// is driven directly, because GLib releases that filter impostors themselves
+// never let such a signal reach it.
+TEST_F(ProxyTest, SignalsFromAnotherSenderThanTheNameOwnerReachNoHandler) {
+  SignalRecorder playback(proxy_, "video-playback-cb");
+  auto *klass = G_DBUS_PROXY_GET_CLASS(proxy_);
+  gchar *owner = g_dbus_proxy_get_name_owner(G_DBUS_PROXY(proxy_));
+  ASSERT_NE(owner, nullptr);
+  GVariant *impostor = g_variant_ref_sink(g_variant_new("(i)", 1));
+  for (const char *sender : {":1.99999", "com.core.qx", static_cast<const char *>(nullptr)})
+    klass->g_signal(G_DBUS_PROXY(proxy_), sender, "video_playback_cb", impostor);
+  g_variant_unref(impostor);
+  EXPECT_EQ(playback.count(), 0u);
+  GVariant *genuine = g_variant_ref_sink(g_variant_new("(i)", 2));
+  klass->g_signal(G_DBUS_PROXY(proxy_), owner, "video_playback_cb", genuine);
+  g_variant_unref(genuine);
+  EXPECT_EQ(playback.emissions(), std::vector<std::string>{"gint 2"});
+  g_free(owner);
+}
+
 struct ConstructorCase {
   const char *name;
   bool on_bus;
