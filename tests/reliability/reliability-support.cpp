@@ -1,10 +1,6 @@
 #include "reliability-support.h"
 
 #include <gio/gio.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace qxrel {
 
@@ -15,36 +11,6 @@ void keep_alive_when_bus_closes() {
   static GDBusConnection *bus = nullptr;
   if (bus == nullptr) bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
   if (bus != nullptr) g_dbus_connection_set_exit_on_close(bus, FALSE);
-}
-
-
-FdCapture::FdCapture(int fd) : fd_(fd) {
-  fflush(nullptr);
-  char path[] = "/tmp/qxrel-capture-XXXXXX";
-  file_ = mkstemp(path);
-  unlink(path);
-  saved_ = dup(fd_);
-  dup2(file_, fd_);
-}
-
-FdCapture::~FdCapture() {
-  fflush(nullptr);
-  dup2(saved_, fd_);
-  close(saved_);
-  close(file_);
-}
-
-std::string FdCapture::text() const {
-  fflush(nullptr);
-  std::string out;
-  char buf[4096];
-  off_t pos = 0;
-  ssize_t n;
-  while ((n = pread(file_, buf, sizeof buf, pos)) > 0) {
-    out.append(buf, size_t(n));
-    pos += n;
-  }
-  return out;
 }
 
 }  // namespace qxrel

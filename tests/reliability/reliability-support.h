@@ -1,8 +1,6 @@
 // Small helpers shared by the reliability tests.
 #pragma once
 
-#include <string>
-
 namespace qxrel {
 
 // The library's session-bus connection is GLib's shared one, which by
@@ -10,20 +8,5 @@ namespace qxrel {
 // stopped at exit, so tests turn that off once attached, and hold the
 // connection so that it stays the one in use.
 void keep_alive_when_bus_closes();
-
-// Captures what the process writes to one file descriptor (1 or 2) into a
-// temporary file until destroyed.
-class FdCapture {
- public:
-  explicit FdCapture(int fd);
-  ~FdCapture();
-  FdCapture(const FdCapture &) = delete;
-  FdCapture &operator=(const FdCapture &) = delete;
-  // Everything written so far (flushes stdio first).
-  std::string text() const;
-
- private:
-  int fd_, saved_ = -1, file_ = -1;
-};
 
 }  // namespace qxrel

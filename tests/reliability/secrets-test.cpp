@@ -14,6 +14,7 @@
 #include "fake-service.h"
 #include "kiv.h"
 #include "private-bus.h"
+#include "capture.h"
 #include "reliability-support.h"
 #include "target-command.h"
 
@@ -28,7 +29,7 @@ TEST(Secrets, AuthDataNeverInLibraryOutput) {
   auto service = std::make_unique<qxtest::FakeService>();
   std::string out, err;
   {
-    qxrel::FdCapture capture_out(1), capture_err(2);
+    qxtest::FdCapture capture_out(1), capture_err(2);
     ASSERT_EQ(kiv_attach_dbus(), 0);
     qxrel::keep_alive_when_bus_closes();
     EXPECT_EQ(kiv_send_bt_auth_data(kSecret, 3), 0);  // taken

@@ -2,28 +2,27 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace qxtest {
 
-StdoutCapture::StdoutCapture() {
-  fflush(stdout);
-  char path[] = "/tmp/qxcore-stdout-XXXXXX";
+FdCapture::FdCapture(int fd) : fd_(fd) {
+  fflush(nullptr);
+  char path[] = "/tmp/qxcore-capture-XXXXXX";
   file_fd_ = mkstemp(path);
   unlink(path);
-  saved_fd_ = dup(STDOUT_FILENO);
-  dup2(file_fd_, STDOUT_FILENO);
+  saved_fd_ = dup(fd_);
+  dup2(file_fd_, fd_);
 }
 
-StdoutCapture::~StdoutCapture() {
-  fflush(stdout);
-  dup2(saved_fd_, STDOUT_FILENO);
+FdCapture::~FdCapture() {
+  fflush(nullptr);
+  dup2(saved_fd_, fd_);
   close(saved_fd_);
   close(file_fd_);
 }
 
-std::string StdoutCapture::text() {
-  fflush(stdout);
+std::string FdCapture::text() const {
+  fflush(nullptr);
   std::string out;
   char buf[4096];
   off_t pos = 0;

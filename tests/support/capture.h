@@ -1,20 +1,28 @@
-// Captures what the process writes to standard output (file descriptor 1).
+// Captures what the process writes to one file descriptor (by default
+// standard output) into a temporary file until destroyed.
 #pragma once
+
+#include <unistd.h>
 
 #include <string>
 
 namespace qxtest {
 
-class StdoutCapture {
+class FdCapture {
  public:
-  StdoutCapture();   // flushes stdout, then redirects fd 1 to a temporary file
-  ~StdoutCapture();  // restores fd 1
-  // Flushes stdout and returns everything written since construction.
-  std::string text();
+  explicit FdCapture(int fd = STDOUT_FILENO);  // flushes stdio, then redirects fd
+  ~FdCapture();                                // restores fd
+  FdCapture(const FdCapture &) = delete;
+  FdCapture &operator=(const FdCapture &) = delete;
+  // Flushes stdio and returns everything written since construction.
+  std::string text() const;
 
  private:
+  int fd_;
   int saved_fd_ = -1;
   int file_fd_ = -1;
 };
+
+using StdoutCapture = FdCapture;
 
 }  // namespace qxtest
