@@ -196,6 +196,146 @@ KIV_API void kiv_connect_share_message_cb(kiv_core_share_message_cb cb);
 KIV_API void kiv_connect_reserve_for_debug_cb(kiv_reserve_for_debug_cb cb);
 KIV_API void kiv_connect_dbus_signal(void);
 
+/* ---- Host integration (opt-in; without these calls nothing changes) ------ */
+
+/**
+ * kiv_use_private_context:
+ * @enable: non-zero: bus threads started from now on use a main context of
+ *   their own; 0: they use the global default main context (the default)
+ *
+ * Chooses the main context of the bus threads that later kiv_attach_dbus()
+ * calls start. With a private context the bus thread creates a
+ * #GMainContext, makes it its thread-default context for its whole life
+ * (every proxy it creates is bound to it) and runs `loop` on it: every
+ * callback runs on the bus thread, and the library never touches the global
+ * default main context, which stays the host's (GApplication, Qt, a GTK
+ * main loop). A bus thread that is already running keeps its context.
+ * Call it before kiv_attach_dbus(); any thread.
+ *
+ * Returns: 0.
+ */
+KIV_API int kiv_use_private_context(int enable);
+
+/**
+ * kiv_set_request_timeout:
+ * @msec: how long a request waits for the service's answer, in
+ *   milliseconds (1 to G_MAXINT, G_MAXINT meaning no timeout), or -1 for
+ *   GLib's default D-Bus timeout (25 s), the initial setting
+ *
+ * Sets the timeout of every request: applied to the current proxy at once
+ * and to every proxy the bus thread creates later. A request that gets no
+ * answer within @msec returns -1 with %KIV_ERROR_TIMEOUT. Any thread.
+ *
+ * Returns: 0, or -1 (nothing changed) when @msec is 0 or below -1.
+ */
+KIV_API int kiv_set_request_timeout(int32_t msec);
+
+/**
+ * kiv_error:
+ * @KIV_ERROR_NONE: no request of this thread has failed yet
+ * @KIV_ERROR_NOT_ATTACHED: no attachment: kiv_attach_dbus() has not
+ *   succeeded, the bus thread is reconnecting, or the bus has gone
+ * @KIV_ERROR_NO_SERVICE: the bus is there, but no service owns com.core.qx
+ * @KIV_ERROR_TIMEOUT: the service did not answer within the request timeout
+ * @KIV_ERROR_DBUS: the call failed with a D-Bus error; the text is its name
+ * @KIV_ERROR_RESULT: the service answered a non-zero kiv_result; see
+ *   kiv_last_error_result()
+ * @KIV_ERROR_INVALID_INPUT: an argument was refused (a NULL or non-UTF-8
+ *   text, a NULL array); nothing was sent
+ * @KIV_ERROR_FORKED: the process is a child forked from an attached process
+ *   (see kiv_attach_dbus()); nothing was sent
+ *
+ * Why a request returned -1. The values are stable.
+ */
+typedef enum {
+  KIV_ERROR_NONE = 0,
+  KIV_ERROR_NOT_ATTACHED = 1,
+  KIV_ERROR_NO_SERVICE = 2,
+  KIV_ERROR_TIMEOUT = 3,
+  KIV_ERROR_DBUS = 4,
+  KIV_ERROR_RESULT = 5,
+  KIV_ERROR_INVALID_INPUT = 6,
+  KIV_ERROR_FORKED = 7
+} kiv_error;
+
+/**
+ * kiv_last_error:
+ *
+ * The reason of the calling thread's last request that returned -1. A
+ * request that succeeds leaves it unchanged, as errno does. Any thread; each
+ * thread has its own.
+ *
+ * Returns: a #kiv_error, %KIV_ERROR_NONE when no request of this thread has
+ *   failed.
+ */
+KIV_API kiv_error kiv_last_error(void);
+
+/**
+ * kiv_last_error_text:
+ *
+ * The reason of the calling thread's last failed request as a short,
+ * stable text: "none", "not attached", "no service owns com.core.qx",
+ * "timeout", the D-Bus error name (such as "com.core.qx.Error.Failed"),
+ * "kiv_result N", "invalid input" or "forked child".
+ *
+ * Returns: (transfer none): a NUL-terminated UTF-8 text owned by the
+ *   library, valid on the calling thread until its next failed request.
+ */
+KIV_API const char *kiv_last_error_text(void);
+
+/**
+ * kiv_last_error_result:
+ *
+ * The kiv_result the service answered when the calling thread's last
+ * failed request failed with %KIV_ERROR_RESULT.
+ *
+ * Returns: that non-zero kiv_result, or 0 when the last failure had
+ *   another reason.
+ */
+KIV_API int32_t kiv_last_error_result(void);
+
+/**
+ * kiv_service_status_cb:
+ * @present: 1 when a service owns com.core.qx, 0 when none does (or the bus
+ *   has gone)
+ *
+ * The type of a service-presence callback.
+ */
+typedef void (*kiv_service_status_cb)(uint8_t present);
+
+/**
+ * kiv_reg_service_status_cb:
+ * @cb: (nullable): the callback, or NULL for none
+ *
+ * Registers the service-presence callback. From the next connection pass
+ * on, it runs on the bus thread once after each attach (and each reconnect)
+ * with the state at that moment, and then each time com.core.qx gains or
+ * loses an owner; with kiv_set_survive_bus_loss(), also with 0 when the bus
+ * goes away. Like the other registrations it takes effect at the next
+ * connection pass. Any thread.
+ *
+ * Returns: 0.
+ */
+KIV_API int kiv_reg_service_status_cb(kiv_service_status_cb cb);
+
+/**
+ * kiv_set_survive_bus_loss:
+ * @enable: non-zero to outlive the session bus, 0 for the default
+ *
+ * Makes the bus threads started from now on outlive the session bus. Each
+ * connection pass then uses a bus connection of its own, with
+ * exit-on-close off, so the bus going away does not end the process. When
+ * that connection closes, the bus thread releases its proxy, reports the
+ * service absent (see kiv_reg_service_status_cb()) and tries to attach
+ * again: first after 50 ms, then at intervals that double up to 2 s, until
+ * the bus is back; it then wires the callbacks as a fresh connection pass
+ * does. Meanwhile requests and kiv_attach_dbus() return -1 at once. Call it
+ * before kiv_attach_dbus(); any thread.
+ *
+ * Returns: 0.
+ */
+KIV_API int kiv_set_survive_bus_loss(int enable);
+
 #ifdef __cplusplus
 }
 #endif
