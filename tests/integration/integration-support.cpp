@@ -20,6 +20,13 @@ bool Sim::emit_share_message(int what, int arg1) {
                  std::to_string(arg1) + ", 0)");
 }
 
+bool Sim::wait_for_call(const std::string &method, std::chrono::milliseconds timeout) {
+  const std::string quoted = "\"" + method + "\"";
+  for (std::string line; process_->read_line(line, timeout);)
+    if (line.find(quoted) != std::string::npos) return true;
+  return false;
+}
+
 bool service_owned(const std::string &address) {
   GDBusConnection *c = g_dbus_connection_new_for_address_sync(
       address.c_str(),

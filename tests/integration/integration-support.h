@@ -26,6 +26,8 @@ class Sim {
   bool command(const std::string &line) { return process_->send_line(line); }
   // Emits core_share_message_cb (what, arg1, 0).
   bool emit_share_message(int what, int arg1);
+  // Waits until the service logs a call whose line mentions `method`.
+  bool wait_for_call(const std::string &method, std::chrono::milliseconds timeout);
   void kill() { process_->kill_and_reap(); }
   bool ready() const { return ready_; }
 
