@@ -39,5 +39,5 @@ if(TARGET qxcore-sim AND TARGET qxcore-cli)
   install(DIRECTORY tools/scenarios/ DESTINATION ${CMAKE_INSTALL_DATADIR}/qxcore/scenarios
     COMPONENT tools FILES_MATCHING PATTERN "*.scenario")
 endif()
-install(FILES examples/headunit.c examples/CMakeLists.txt examples/Makefile
+install(FILES examples/headunit.c examples/glib-host.c examples/CMakeLists.txt examples/Makefile
   DESTINATION ${CMAKE_INSTALL_DATADIR}/qxcore/examples COMPONENT devel)
