@@ -30,10 +30,13 @@ static void say(const char *text) {
   fflush(stdout);
 }
 
-/* One event, handed from the bus thread to the main loop. */
+/* One event, handed from the bus thread to the main loop. Its fields are
+ * written and read atomically: the hand-over itself happens under GLib's
+ * internal locks, which thread checkers such as TSan cannot see. */
+enum { SERVICE, NAVI_FOCUS, USB };
 typedef struct {
-  enum { SERVICE, NAVI_FOCUS, USB } kind;
-  int32_t value;
+  gint kind;
+  gint value;
 } Event;
 
 static void request_done(const char *name, int result) {
@@ -48,28 +51,29 @@ static void request_done(const char *name, int result) {
 /* The main loop's thread: the application's own state and requests. */
 static gboolean handle_event(gpointer data) {
   Event *event = data;
-  switch (event->kind) {
+  const gint value = g_atomic_int_get(&event->value);
+  switch (g_atomic_int_get(&event->kind)) {
     case SERVICE:
-      say(event->value ? "<- core service present" : "<- core service absent");
-      if (event->value) request_done("kiv_set_call_avail", kiv_set_call_avail(1));
+      say(value ? "<- core service present" : "<- core service absent");
+      if (value) request_done("kiv_set_call_avail", kiv_set_call_avail(1));
       break;
     case NAVI_FOCUS:
       say("<- navigation focus requested");
-      request_done("kiv_set_navi_focus", kiv_set_navi_focus(event->value));
+      request_done("kiv_set_navi_focus", kiv_set_navi_focus(value));
       break;
     case USB:
-      say(event->value ? "<- phone connected" : "<- phone disconnected");
-      if (!event->value) g_application_release(app);
+      say(value ? "<- phone connected" : "<- phone disconnected");
+      if (!value) g_application_release(app);
       break;
   }
   return G_SOURCE_REMOVE;
 }
 
 /* The bus thread: copy, hand over, return at once. */
-static void post(int kind, int32_t value) {
+static void post(gint kind, gint value) {
   Event *event = g_new(Event, 1);
-  event->kind = kind;
-  event->value = value;
+  g_atomic_int_set(&event->kind, kind);
+  g_atomic_int_set(&event->value, value);
   g_main_context_invoke_full(NULL, G_PRIORITY_DEFAULT, handle_event, event, g_free);
 }
 

@@ -122,7 +122,11 @@ TEST(BusLoss, HostLivesAndRecoversWhenTheBusComesBack) {
     const auto recovery =
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - bus_up);
     EXPECT_LT(recovery, recovery_bound());
-    EXPECT_TRUE(qxtest::wait_until([] { return reports() == "101"; }, qxint::kLong)) << reports();
+    // The new pass's first report is "absent" when it connects before the
+    // service is back.
+    EXPECT_TRUE(qxtest::wait_until([] { return reports() == "101" || reports() == "1001"; },
+                                   qxint::kLong))
+        << reports();
     EXPECT_EQ(kiv_attach_dbus(), 0);
     printf("bus-loss: host survived the bus restart, presence %s, events and requests back "
            "%lld ms after the new bus was up\n",

@@ -22,10 +22,11 @@ constexpr int kEvents = 3;
 qxint::Sim *g_sim = nullptr;
 std::atomic<int> g_faults{0};
 int g_handled = 0;  // Qt thread only
+std::atomic<int> g_posted{0};
 
-void on_qt_thread(int32_t seq) {
+void on_qt_thread() {
   if (QThread::currentThread() != QCoreApplication::instance()->thread()) g_faults.fetch_add(1);
-  if (kiv_report_driving_status(seq) != 0) g_faults.fetch_add(1);
+  if (kiv_report_driving_status(g_handled) != 0) g_faults.fetch_add(1);
   if (++g_handled == kEvents) {
     QCoreApplication::exit(g_faults.load() == 0 ? 0 : 1);
   } else {
@@ -33,19 +34,27 @@ void on_qt_thread(int32_t seq) {
   }
 }
 
-void on_share_message(int32_t, int32_t seq, int32_t) {
+void on_share_message(int32_t, int32_t, int32_t) {
   // The bus thread, never Qt's.
   if (QCoreApplication::instance() == nullptr ||
       QThread::currentThread() == QCoreApplication::instance()->thread())
     g_faults.fetch_add(1);
-  QMetaObject::invokeMethod(
-      QCoreApplication::instance(), [seq] { on_qt_thread(seq); }, Qt::QueuedConnection);
+#if defined(__SANITIZE_THREAD__)
+  // Qt's queued call hands its functor over under Qt's own futex-based
+  // locks, which TSan cannot see in an uninstrumented Qt: it reports Qt's
+  // inline slot-object code. Under TSan the Qt thread polls a counter.
+  g_posted.fetch_add(1);
+#else
+  QMetaObject::invokeMethod(QCoreApplication::instance(), [] { on_qt_thread(); },
+                            Qt::QueuedConnection);
+#endif
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
-  const bool attach_first = argc > 1 && strcmp(argv[1], "before") == 0;
+  const char *mode = argc > 1 ? argv[1] : "after";
+  const bool attach_first = strcmp(mode, "before") == 0;
   qxtest::PrivateBus bus;
   qxint::Sim sim(bus.address());
   if (!sim.ready()) return 2;
@@ -63,8 +72,15 @@ int main(int argc, char **argv) {
     g_sim->emit_share_message(1, 0);
   });
   QTimer::singleShot(20000, [] { QCoreApplication::exit(3); });
+#if defined(__SANITIZE_THREAD__)
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [] {
+    while (g_handled < g_posted.load()) on_qt_thread();
+  });
+  poll.start(5);
+#endif
   const int status = app->exec();
-  std::printf("qt-host %s: %d events handled, %d faults, exit %d\n", argv[1], g_handled,
+  std::printf("qt-host %s: %d events handled, %d faults, exit %d\n", mode, g_handled,
               g_faults.load(), status);
   app.reset();
   return status;
