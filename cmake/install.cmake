@@ -41,3 +41,10 @@ if(TARGET qxcore-sim AND TARGET qxcore-cli)
 endif()
 install(FILES examples/headunit.c examples/CMakeLists.txt examples/Makefile
   DESTINATION ${CMAKE_INSTALL_DATADIR}/qxcore/examples COMPONENT devel)
+
+if(TARGET qxcore-sim AND TARGET qxcore-cli)
+  install(FILES ${QXCORE_MAN_DIR}/qxcore-sim.1 ${QXCORE_MAN_DIR}/qxcore-cli.1
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT tools)
+  install(FILES ${QXCORE_COMPLETION_DIR}/qxcore-cli ${QXCORE_COMPLETION_DIR}/qxcore-sim
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions COMPONENT tools)
+endif()
