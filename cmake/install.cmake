@@ -42,9 +42,12 @@ endif()
 install(FILES examples/headunit.c examples/CMakeLists.txt examples/Makefile
   DESTINATION ${CMAKE_INSTALL_DATADIR}/qxcore/examples COMPONENT devel)
 
+# The man pages and bash completion that tools/ generates under share/.
 if(TARGET qxcore-sim AND TARGET qxcore-cli)
-  install(FILES ${QXCORE_MAN_DIR}/qxcore-sim.1 ${QXCORE_MAN_DIR}/qxcore-cli.1
+  set(generated ${PROJECT_BINARY_DIR}/share)
+  install(FILES ${generated}/man/man1/qxcore-sim.1 ${generated}/man/man1/qxcore-cli.1
     DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT tools)
-  install(FILES ${QXCORE_COMPLETION_DIR}/qxcore-cli ${QXCORE_COMPLETION_DIR}/qxcore-sim
+  install(FILES ${generated}/bash-completion/completions/qxcore-cli
+    ${generated}/bash-completion/completions/qxcore-sim
     DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions COMPONENT tools)
 endif()
