@@ -19,10 +19,10 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-// How long recovery may take: 3 s, more where a sanitizer or valgrind slows
-// the host down.
+// How long recovery may take: 3 s, more where a sanitizer, valgrind or an
+// emulator slows the host down.
 std::chrono::milliseconds recovery_bound() {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || defined(QXCORE_TEST_EMULATOR)
   return 10s;
 #else
   return g_getenv("QXINT_SLOW") != nullptr ? 15s : 3s;

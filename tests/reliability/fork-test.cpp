@@ -3,6 +3,7 @@
 // D-Bus state does not survive the fork). The parent keeps its events and
 // requests.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,20 +40,16 @@ int child_checks() {
   return kChildOk;
 }
 
-// The child's exit status; -1 when it has not ended within the bound (it is
-// then killed).
-int wait_child(pid_t pid) {
-  auto deadline = Clock::now() + 30s;
-  int status = 0;
-  while (waitpid(pid, &status, WNOHANG) == 0) {
-    if (Clock::now() > deadline) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      return -1;
-    }
-    usleep(10000);
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// The child's verdict, read from `fd`; -1 when none came within the bound.
+// (Not its exit status: valgrind's leak check of a forked child would
+// change that.) The child is reaped either way.
+int child_verdict(pid_t pid, int fd) {
+  pollfd p{fd, POLLIN, 0};
+  unsigned char verdict = 0;
+  const bool got = poll(&p, 1, 30000) == 1 && read(fd, &verdict, 1) == 1;
+  if (!got) kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  return got ? verdict : -1;
 }
 
 TEST(Fork, ChildRefusesAtOnceParentCarriesOn) {
@@ -62,15 +59,20 @@ TEST(Fork, ChildRefusesAtOnceParentCarriesOn) {
   qxrel::keep_alive_when_bus_closes();
   ASSERT_EQ(kiv_report_driving_status(1), 0);
 
+  int verdict_pipe[2];
+  ASSERT_EQ(pipe(verdict_pipe), 0);
   fflush(stdout);
   const pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
-    const int status = child_checks();
+    const unsigned char verdict = child_checks();
     fflush(stdout);
-    _exit(status);  // no exit handlers: they belong to the parent
+    if (write(verdict_pipe[1], &verdict, 1) != 1) _exit(1);
+    _exit(0);  // no exit handlers: they belong to the parent
   }
-  EXPECT_EQ(wait_child(pid), kChildOk);
+  close(verdict_pipe[1]);
+  EXPECT_EQ(child_verdict(pid, verdict_pipe[0]), kChildOk);
+  close(verdict_pipe[0]);
 
   // The parent: requests and events as before.
   EXPECT_EQ(kiv_report_driving_status(2), 0);
