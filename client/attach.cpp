@@ -167,7 +167,7 @@ PassEnd run_one_attachment(GMainContext *context, bool survive) {
 
   GDBusConnection *connection = g_dbus_proxy_get_connection(G_DBUS_PROXY(proxy));
   PresenceWatch presence;
-  presence.start(connection, current_service_status_cb());
+  presence.start(connection, current_service_status_cb(), survive);
 
   GMainLoop *main_loop = g_main_loop_new(context, FALSE);
   gulong closed_id = 0;
@@ -179,9 +179,11 @@ PassEnd run_one_attachment(GMainContext *context, bool survive) {
 
   const bool lost = survive && g_dbus_connection_is_closed(connection);
   if (closed_id != 0) g_signal_handler_disconnect(connection, closed_id);
-  presence.stop(lost);
+  // Once the host hears "absent", requests and attach already fail at once.
+  if (lost) reconnecting.store(true);
   release_loop();
   release_proxy();
+  presence.stop(lost);  // the watch holds its own reference on the connection
   return lost ? PassEnd::BusLost : PassEnd::Detached;
 }
 
@@ -251,7 +253,6 @@ void *dbus_thread(void *) {
         retry = 0;
         break;
       case PassEnd::BusLost:
-        reconnecting.store(true);
         retry = kFirstRetry;
         usleep(retry);
         break;
