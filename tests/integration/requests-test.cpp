@@ -3,6 +3,7 @@
 // a service that answers too late, a D-Bus error, a refusing kiv_result.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -82,9 +83,12 @@ TEST(Requests, TimeoutBoundsARequestToAHungService) {
   EXPECT_EQ(kiv_last_error(), KIV_ERROR_TIMEOUT);
   // Long before GLib's 25 s (and the service's 20 s).
   EXPECT_LT(ms, 10000);
-  // The proxy of the next pass has the timeout as well.
+  // The proxy of the next pass has the timeout as well. That pass has been
+  // wired when it reports presence.
+  static std::atomic<int> reports{0};
+  kiv_reg_service_status_cb([](uint8_t) { reports.fetch_add(1); });
   kiv_detach_dbus();
-  ASSERT_TRUE(qxtest::wait_until([] { return kiv_attach_dbus() == 0; }));
+  ASSERT_TRUE(qxtest::wait_until([] { return reports.load() > 0; }));
   start = Clock::now();
   EXPECT_EQ(kiv_report_driving_status(1), -1);
   const auto ms_after_detach =
