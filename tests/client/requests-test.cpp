@@ -158,7 +158,7 @@ TEST(Requests, InvalidInputIsRefusedWithoutSendingAndTracedOnlyWhereReadable) {
   } cases[] = {
       {"NULL address", [&] { return kiv_set_bt_Info(nullptr, methods, 1); }, nullptr, ""},
       {"address not UTF-8", [&] { return kiv_set_bt_Info("\xff\xfe", methods, 1); },
-       "kiv_set_bt_Info", "kiv_set_bt_Info   \xff\xfe,3 "},
+       "kiv_set_bt_Info", "kiv_set_bt_Info   \\xff\\xfe,3 "},
       {"NULL pairing methods", [&] { return kiv_set_bt_Info("AA", nullptr, 1); }, nullptr, ""},
       {"NULL auth data", [&] { return kiv_send_bt_auth_data(nullptr, 1); }, "kiv_send_bt_auth_data",
        "kiv_send_bt_auth_data  1 "},
@@ -167,7 +167,7 @@ TEST(Requests, InvalidInputIsRefusedWithoutSendingAndTracedOnlyWhereReadable) {
       {"NULL caller number", [&] { return kiv_report_phone_action(nullptr, "id", 1); }, nullptr,
        ""},
       {"caller id not UTF-8", [&] { return kiv_report_phone_action("1", "\xe2\x82", 1); },
-       "kiv_report_phone_action", "kiv_report_phone_action 1, \xe2\x82,1 "},
+       "kiv_report_phone_action", "kiv_report_phone_action 1, \\xe2\\x82,1 "},
       {"NULL debug text", [&] { return kiv_reserve_send_for_debug(1, 2, 3, nullptr); },
        "kiv_reserve_send_for_debug", "kiv_reserve_send_for_debug "},
       {"NULL pointer ids", [&] { return kiv_send_touch_event(1, 1, nullptr, u, u, 0, 0); }, nullptr,
