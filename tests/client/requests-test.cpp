@@ -8,6 +8,7 @@
 
 #include "bus-cycle.h"
 #include "client-env.h"
+#include "hostile-text.h"
 #include "kiv.h"
 #include "request-table.h"
 #include "trace-lines.h"
@@ -192,6 +193,23 @@ TEST(Requests, InvalidInputIsRefusedWithoutSendingAndTracedOnlyWhereReadable) {
       EXPECT_EQ(text, "");
   }
   EXPECT_TRUE(g_service->calls().empty());
+}
+
+TEST(Requests, HostileTextOfTheHostIsEscapedInTheTraceOnly) {
+  const int32_t methods[] = {3};
+  for (const auto &c : clienttest::hostile_texts()) {
+    SCOPED_TRACE(c.what);
+    const int expected = c.utf8 ? 0 : -1;  // invalid UTF-8 is refused after its line
+    qxtest::StdoutCapture phone;
+    EXPECT_EQ(kiv_report_phone_action(c.raw.c_str(), c.raw.c_str(), 1), expected);
+    EXPECT_TRUE(clienttest::is_trace_line(
+        phone.text(), "kiv_report_phone_action",
+        "kiv_report_phone_action " + c.written + ", " + c.written + ",1 "));
+    qxtest::StdoutCapture bt;
+    EXPECT_EQ(kiv_set_bt_Info(c.raw.c_str(), methods, 1), expected);
+    EXPECT_TRUE(clienttest::is_trace_line(bt.text(), "kiv_set_bt_Info",
+                                          "kiv_set_bt_Info   " + c.written + ",3 "));
+  }
 }
 
 TEST(Requests, AuthenticationDataNeverAppearsInTheOutput) {
