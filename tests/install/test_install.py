@@ -1,7 +1,9 @@
 """Installs qxcore into a temporary prefix, checks the installed layout,
 builds the example out of tree against it both with pkg-config (make) and
 with find_package(QXCore) (CMake), and runs each build against the
-installed qxcore-sim on a private bus."""
+installed qxcore-sim on a private bus. A second consumer includes the
+headers both as <kiv.h> and as <qxcore/kiv.h>, built both ways, the CMake one
+with a PkgConfig::GLIB of its own for glib-2.0 alone."""
 import glob
 import os
 import shutil
@@ -10,7 +12,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tools"))
-from harness import Failures, Session, start_sim  # noqa: E402
+from harness import Failures, Session, start_sim, target  # noqa: E402
 
 CMAKE, BUILD, SOURCE = sys.argv[1:4]
 F = Failures()
@@ -98,6 +100,41 @@ def run_example(prefix, headunit, scenario, expected_calls):
         F.check(SECRET not in everything, "the pairing code appears in an output")
 
 
+CONSUMER = os.path.join(SOURCE, "tests", "install", "consumer")
+
+
+def check_consumer(work, prefix, libdir):
+    built = []
+    cc = os.environ.get("CC", "cc")
+    pkg_config = os.environ.get("PKG_CONFIG", "pkg-config")
+    env = dict(os.environ, PKG_CONFIG_PATH=os.path.join(libdir, "pkgconfig"))
+    flags = run([pkg_config, "--cflags", "--libs", "qxcore"], env=env).stdout.decode().split()
+    by_pc = os.path.join(work, "consumer-pc")
+    r = run([cc, "-std=c99", "-Wall", "-Werror", os.path.join(CONSUMER, "consumer.c"), "-o", by_pc,
+             "-Wl,-rpath," + libdir] + flags)
+    F.check(r.returncode == 0, "consumer with both include styles against qxcore.pc")
+    built.append(by_pc)
+
+    bdir = os.path.join(work, "consumer-cmake")
+    configure = [CMAKE, "-S", CONSUMER, "-B", bdir, "-DCMAKE_PREFIX_PATH=" + prefix]
+    if TOOLCHAIN:
+        configure.append("-DCMAKE_TOOLCHAIN_FILE=" + TOOLCHAIN)
+    r = run(configure)
+    F.check(r.returncode == 0, "consumer with its own PkgConfig::GLIB: configure")
+    r = run([CMAKE, "--build", bdir])
+    F.check(r.returncode == 0, "consumer with its own PkgConfig::GLIB (glib-2.0 alone) links")
+    built.append(os.path.join(bdir, "consumer"))
+
+    for program in built:
+        if not os.path.exists(program):
+            continue
+        env = dict(os.environ)
+        env.pop("LD_LIBRARY_PATH", None)
+        r = run(target([program]), env=env)
+        F.check(r.returncode == 0 and r.stdout.decode().strip() == "com.halvern.QXCore.dbus",
+                "%s runs: exit %d" % (program, r.returncode))
+
+
 with tempfile.TemporaryDirectory(prefix="qxinstall-") as work:
     prefix = os.path.join(work, "prefix")
     r = run([CMAKE, "--install", BUILD, "--prefix", prefix])
@@ -105,6 +142,7 @@ with tempfile.TemporaryDirectory(prefix="qxinstall-") as work:
     libdir = check_layout(prefix)
     by_make = build_with_pkg_config(work, libdir)
     by_cmake = build_with_cmake(work, prefix)
+    check_consumer(work, prefix, libdir)
     if os.path.exists(by_make):
         run_example(prefix, by_make, "bluetooth-pairing",
                     ['"method":"set_bt_info"', '"method":"bt_on_ready_for_pair"',
