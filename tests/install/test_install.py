@@ -68,17 +68,16 @@ def build_with_pkg_config(work, libdir):
     return os.path.join(src, "headunit")
 
 
-def build_with_cmake(work, prefix):
-    bdir = os.path.join(work, "cmake-build")
-    configure = [CMAKE, "-S", os.path.join(SOURCE, "examples"), "-B", bdir,
-                 "-DCMAKE_PREFIX_PATH=" + prefix]
+def build_with_cmake(work, prefix, source=os.path.join(SOURCE, "examples"), program="headunit"):
+    bdir = os.path.join(work, "cmake-build-" + program)
+    configure = [CMAKE, "-S", source, "-B", bdir, "-DCMAKE_PREFIX_PATH=" + prefix]
     if TOOLCHAIN:
         configure.append("-DCMAKE_TOOLCHAIN_FILE=" + TOOLCHAIN)
     r = run(configure)
-    F.check(r.returncode == 0, "cmake configure with find_package(QXCore)")
+    F.check(r.returncode == 0, "%s: cmake configure with find_package(QXCore)" % program)
     r = run([CMAKE, "--build", bdir])
-    F.check(r.returncode == 0, "cmake build against QXCore::qxcore")
-    return os.path.join(bdir, "headunit")
+    F.check(r.returncode == 0, "%s: cmake build against QXCore::qxcore" % program)
+    return os.path.join(bdir, program)
 
 
 def run_example(prefix, headunit, scenario, expected_calls):
@@ -115,15 +114,8 @@ def check_consumer(work, prefix, libdir):
     F.check(r.returncode == 0, "consumer with both include styles against qxcore.pc")
     built.append(by_pc)
 
-    bdir = os.path.join(work, "consumer-cmake")
-    configure = [CMAKE, "-S", CONSUMER, "-B", bdir, "-DCMAKE_PREFIX_PATH=" + prefix]
-    if TOOLCHAIN:
-        configure.append("-DCMAKE_TOOLCHAIN_FILE=" + TOOLCHAIN)
-    r = run(configure)
-    F.check(r.returncode == 0, "consumer with its own PkgConfig::GLIB: configure")
-    r = run([CMAKE, "--build", bdir])
-    F.check(r.returncode == 0, "consumer with its own PkgConfig::GLIB (glib-2.0 alone) links")
-    built.append(os.path.join(bdir, "consumer"))
+    # Its own PkgConfig::GLIB holds glib-2.0 alone (see consumer/CMakeLists.txt).
+    built.append(build_with_cmake(work, prefix, CONSUMER, "consumer"))
 
     for program in built:
         if not os.path.exists(program):
