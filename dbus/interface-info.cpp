@@ -72,6 +72,8 @@ GDBusInterfaceInfo *build_interface_info() {
     s->base.name = text(kSignals[i].name);
     s->base.args = new_args(kSignals[i]);
     s->signal_name = kObjectSignalNames[i].c_str();
+    s->index = i;
+    s->type_string = kSignalTypes[i].c_str();
     signals[i] = &s->base;
   }
   auto *info = g_new0(InterfaceInfo, 1);
@@ -81,6 +83,9 @@ GDBusInterfaceInfo *build_interface_info() {
   info->base.signals = signals;
   info->base.properties = g_new0(GDBusPropertyInfo *, 1);  // empty list
   info->hyphen_name = iface::kHyphenName;
+  // GLib's lookup cache, built once for the life of the process: signal
+  // and method lookups by name are then hashed.
+  g_dbus_interface_info_cache_build(&info->base);
   return &info->base;
 }
 
