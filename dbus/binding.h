@@ -191,6 +191,16 @@ constexpr std::size_t signal_slot_offset(std::size_t signal) {
          (iface::kMethodCount + alphabetical_rank(kSignals, signal)) * kSlotSize;
 }
 
+// Every offset computed by the compiler: nothing is sorted at run time.
+template <std::size_t N, typename F>
+constexpr std::array<guint, N> offsets(F offset_of) {
+  std::array<guint, N> out{};
+  for (std::size_t i = 0; i < N; ++i) out[i] = guint(offset_of(i));
+  return out;
+}
+inline constexpr auto kHandleSlotOffsets = offsets<iface::kMethodCount>(handle_slot_offset);
+inline constexpr auto kSignalSlotOffsets = offsets<iface::kSignalCount>(signal_slot_offset);
+
 // ---- Types ----------------------------------------------------------------
 
 // GLib type of an argument in object signals.

@@ -99,7 +99,7 @@ void qxcore_dbus_default_init(gpointer g_iface, gpointer) noexcept {
     params[0] = G_TYPE_DBUS_METHOD_INVOCATION;
     for (std::size_t k = 0; k < n; ++k) params[k + 1] = gtype_of(kMethods[i].args[k]);
     g_signal_newv(kHandleSignalNames[i].c_str(), itype, G_SIGNAL_RUN_LAST,
-                  g_signal_type_cclosure_new(itype, guint(handle_slot_offset(i))),
+                  g_signal_type_cclosure_new(itype, kHandleSlotOffsets[i]),
                   g_signal_accumulator_true_handled, nullptr, kHandleMarshallers[i],
                   G_TYPE_BOOLEAN, guint(n + 1), params);
   }
@@ -107,7 +107,7 @@ void qxcore_dbus_default_init(gpointer g_iface, gpointer) noexcept {
     const std::size_t n = kSignals[i].n_args();
     for (std::size_t k = 0; k < n; ++k) params[k] = gtype_of(kSignals[i].args[k]);
     g_signal_newv(kObjectSignalNames[i].c_str(), itype, G_SIGNAL_RUN_LAST,
-                  g_signal_type_cclosure_new(itype, guint(signal_slot_offset(i))), nullptr,
+                  g_signal_type_cclosure_new(itype, kSignalSlotOffsets[i]), nullptr,
                   nullptr, kSignalMarshallers[i], G_TYPE_NONE, guint(n), params);
   }
 }
