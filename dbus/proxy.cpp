@@ -1,5 +1,7 @@
 // QXCoreDbusProxy: a GDBusProxy bound to the interface description that
 // turns the interface's D-Bus signals into QXCoreDbus object signals.
+#include <pthread.h>
+
 #include <cstring>
 
 #include "binding.h"
@@ -13,7 +15,10 @@ struct _QXCoreDbusProxyPrivate {
   // from GDBusProxy's own record: that one stays empty after a new owner
   // appeared until its GetAll to the new owner has been answered, and
   // every signal in between would be lost.
-  GMutex owner_lock;      // the subscription may fire in another thread than init
+  // The subscription may fire in another thread than init, and the last
+  // reference may go in any thread: a pthread mutex, which the thread
+  // checkers see (GLib's own lock is invisible to them).
+  pthread_mutex_t owner_lock;
   gchar *owner;           // unique name; NULL while nobody owns the name
   gboolean owner_known;   // a NameOwnerChanged has set `owner` already
   GDBusConnection *owner_connection;
@@ -44,13 +49,13 @@ QXCoreDbusProxyPrivate *private_of(QXCoreDbusProxy *proxy) {
 // org.freedesktop.DBus.
 
 void set_owner(QXCoreDbusProxyPrivate *priv, const gchar *owner, bool from_bus) {
-  g_mutex_lock(&priv->owner_lock);
+  pthread_mutex_lock(&priv->owner_lock);
   if (from_bus || !priv->owner_known) {
     g_free(priv->owner);
     priv->owner = owner != nullptr && owner[0] != '\0' ? g_strdup(owner) : nullptr;
     priv->owner_known = priv->owner_known || from_bus;
   }
-  g_mutex_unlock(&priv->owner_lock);
+  pthread_mutex_unlock(&priv->owner_lock);
 }
 
 void on_name_owner_changed(GDBusConnection *, const gchar *, const gchar *, const gchar *,
@@ -79,11 +84,14 @@ void watch_owner(QXCoreDbusProxy *proxy, GDBusConnection *connection) {
     return;
   auto *ref = g_new0(GWeakRef, 1);
   g_weak_ref_init(ref, proxy);
-  proxy->priv->owner_connection = G_DBUS_CONNECTION(g_object_ref(connection));
-  proxy->priv->owner_subscription = g_dbus_connection_signal_subscribe(
+  const guint subscription = g_dbus_connection_signal_subscribe(
       connection, "org.freedesktop.DBus", "org.freedesktop.DBus", "NameOwnerChanged",
       "/org/freedesktop/DBus", name, G_DBUS_SIGNAL_FLAGS_NONE, on_name_owner_changed, ref,
       free_weak_ref);
+  pthread_mutex_lock(&proxy->priv->owner_lock);
+  proxy->priv->owner_connection = G_DBUS_CONNECTION(g_object_ref(connection));
+  proxy->priv->owner_subscription = subscription;
+  pthread_mutex_unlock(&proxy->priv->owner_lock);
 }
 
 // After GDBusProxy's initialisation: its owner is the answer to its
@@ -98,21 +106,21 @@ void adopt_initial_owner(QXCoreDbusProxy *proxy) {
 // GLib 2.74 hands on a signal of our interface and path from any sender
 // while it knows no owner, so the proxy checks it itself.
 bool from_name_owner(QXCoreDbusProxy *proxy, const gchar *sender_name) {
-  if (proxy->priv->owner_subscription == 0) {
-    // No watch (peer connection, or signals not connected by the host's
-    // choice): GDBusProxy's record is all there is.
-    if (g_dbus_proxy_get_name(G_DBUS_PROXY(proxy)) == nullptr) return true;
-    gchar *owner = g_dbus_proxy_get_name_owner(G_DBUS_PROXY(proxy));
-    const bool ok = owner != nullptr && sender_name != nullptr && g_str_equal(owner, sender_name);
-    g_free(owner);
-    return ok;
-  }
   QXCoreDbusProxyPrivate *priv = proxy->priv;
-  g_mutex_lock(&priv->owner_lock);
+  pthread_mutex_lock(&priv->owner_lock);
+  const bool watched = priv->owner_subscription != 0;
   const bool ok =
       priv->owner != nullptr && sender_name != nullptr && strcmp(priv->owner, sender_name) == 0;
-  g_mutex_unlock(&priv->owner_lock);
-  return ok;
+  pthread_mutex_unlock(&priv->owner_lock);
+  if (watched) return ok;
+  // No watch (peer connection, or signals not connected by the host's
+  // choice): GDBusProxy's record is all there is.
+  if (g_dbus_proxy_get_name(G_DBUS_PROXY(proxy)) == nullptr) return true;
+  gchar *owner = g_dbus_proxy_get_name_owner(G_DBUS_PROXY(proxy));
+  const bool from_base =
+      owner != nullptr && sender_name != nullptr && g_str_equal(owner, sender_name);
+  g_free(owner);
+  return from_base;
 }
 
 // ---- Initialisation: the watch first, then GDBusProxy's own ----------------
@@ -297,19 +305,27 @@ void qxcore_dbus_proxy_set_property(GObject *, guint, const GValue *, GParamSpec
 
 void qxcore_dbus_proxy_dispose(GObject *object) noexcept {
   QXCoreDbusProxyPrivate *priv = QXCORE_DBUS_PROXY(object)->priv;
-  if (priv->owner_subscription != 0) {
-    g_dbus_connection_signal_unsubscribe(priv->owner_connection, priv->owner_subscription);
-    priv->owner_subscription = 0;
+  // owner_subscription stays as it is: the signal path reads it without a
+  // lock, and a proxy is disposed once.
+  pthread_mutex_lock(&priv->owner_lock);
+  GDBusConnection *connection = priv->owner_connection;
+  priv->owner_connection = nullptr;
+  const guint subscription = priv->owner_subscription;
+  pthread_mutex_unlock(&priv->owner_lock);
+  if (connection != nullptr) {
+    g_dbus_connection_signal_unsubscribe(connection, subscription);
+    g_object_unref(connection);
   }
-  g_clear_object(&priv->owner_connection);
   G_OBJECT_CLASS(qxcore_dbus_proxy_parent_class)->dispose(object);
 }
 
 void qxcore_dbus_proxy_finalize(GObject *object) noexcept {
   QXCoreDbusProxyPrivate *priv = QXCORE_DBUS_PROXY(object)->priv;
   g_datalist_clear(&priv->qdata);
+  pthread_mutex_lock(&priv->owner_lock);
   g_free(priv->owner);
-  g_mutex_clear(&priv->owner_lock);
+  pthread_mutex_unlock(&priv->owner_lock);
+  pthread_mutex_destroy(&priv->owner_lock);
   G_OBJECT_CLASS(qxcore_dbus_proxy_parent_class)->finalize(object);
 }
 
@@ -328,7 +344,7 @@ GObject *qxcore_dbus_proxy_constructor(GType type, guint n_params,
 void qxcore_dbus_proxy_init(GTypeInstance *instance, gpointer) noexcept {
   auto *proxy = reinterpret_cast<QXCoreDbusProxy *>(instance);
   proxy->priv = private_of(proxy);
-  g_mutex_init(&proxy->priv->owner_lock);
+  pthread_mutex_init(&proxy->priv->owner_lock, nullptr);
   proxy->priv->bus_type = G_BUS_TYPE_NONE;
   g_dbus_proxy_set_interface_info(G_DBUS_PROXY(proxy), qxcore_dbus_interface_info());
 }
