@@ -12,9 +12,25 @@ struct LastError {
   char text[256];
 };
 
-// Plain data only: constant-initialised thread-local storage, nothing to
-// construct or destroy per thread.
-thread_local LastError last_error = {KIV_ERROR_NONE, 0, "none"};
+// One record per thread that has had a failure, freed when the thread
+// ends. A GPrivate rather than thread_local: the library needs nothing from
+// the dynamic loader's TLS support.
+GPrivate last_error_key = G_PRIVATE_INIT(g_free);
+const LastError kNoError = {KIV_ERROR_NONE, 0, "none"};
+
+const LastError &current() {
+  auto *record = static_cast<const LastError *>(g_private_get(&last_error_key));
+  return record != nullptr ? *record : kNoError;
+}
+
+LastError &writable() {
+  auto *record = static_cast<LastError *>(g_private_get(&last_error_key));
+  if (record == nullptr) {
+    record = g_new(LastError, 1);
+    g_private_set(&last_error_key, record);
+  }
+  return *record;
+}
 
 const char *fixed_text(kiv_error code) {
   switch (code) {
@@ -44,6 +60,7 @@ bool is_no_service(const GError *error) {
 }  // namespace
 
 int fail_request(kiv_error code, int32_t result, const GError *error) {
+  LastError &last_error = writable();
   last_error.code = code;
   last_error.result = code == KIV_ERROR_RESULT ? result : 0;
   if (const char *text = fixed_text(code)) {
@@ -73,10 +90,10 @@ int fail_from_error(const GError *error) {
 
 extern "C" {
 
-kiv_error kiv_last_error(void) { return last_error.code; }
+kiv_error kiv_last_error(void) { return current().code; }
 
-const char *kiv_last_error_text(void) { return last_error.text; }
+const char *kiv_last_error_text(void) { return current().text; }
 
-int32_t kiv_last_error_result(void) { return last_error.result; }
+int32_t kiv_last_error_result(void) { return current().result; }
 
 }  // extern "C"
