@@ -2646,6 +2646,7 @@ typedef struct _QXCoreDbusProxyPrivate QXCoreDbusProxyPrivate;
  * The client proxy; all fields are private.
  */
 struct _QXCoreDbusProxy {
+  /*< private >*/
   GDBusProxy parent_instance;
   QXCoreDbusProxyPrivate *priv;
 };
@@ -2820,6 +2821,7 @@ typedef struct _QXCoreDbusSkeletonPrivate QXCoreDbusSkeletonPrivate;
  * The service skeleton; all fields are private.
  */
 struct _QXCoreDbusSkeleton {
+  /*< private >*/
   GDBusInterfaceSkeleton parent_instance;
   QXCoreDbusSkeletonPrivate *priv;
 };
