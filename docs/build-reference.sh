@@ -52,4 +52,4 @@ for f in unused undeclared; do
   fi
 done
 [ $failed -eq 0 ] || exit 1
-echo "build-reference: $(wc -l <declared.txt) symbols documented, HTML in $out/html"
+echo "build-reference: $(grep -o "^[0-9]* symbols documented" $module-undocumented.txt), none incomplete or missing; HTML in $out/html"
