@@ -134,9 +134,8 @@ KIV_API extern GMainLoop *loop;
  * from several at once; strings and arrays are borrowed for the call only.
  *
  * Returns: 0 when the service answered; -1 when not attached (nothing is sent), on an error
- *   reply, no owner of `com.core.qx`, the timeout (GLib's D-Bus default, 25 s), a reply of
- *   the wrong type, or invalid input (a %NULL or non-UTF-8 string, a %NULL array that would
- *   be read: nothing is sent)
+ *   reply, no owner of `com.core.qx`, the timeout (GLib's D-Bus default, 25 s) or a reply of
+ *   the wrong type
  */
 KIV_API int kiv_set_video_focus(int32_t focus_mode, uint8_t unsolicited);
 /**
@@ -154,9 +153,8 @@ KIV_API int kiv_set_video_focus(int32_t focus_mode, uint8_t unsolicited);
  * from several at once; strings and arrays are borrowed for the call only.
  *
  * Returns: 0 when the service answered; -1 when not attached (nothing is sent), on an error
- *   reply, no owner of `com.core.qx`, the timeout (GLib's D-Bus default, 25 s), a reply of
- *   the wrong type, or invalid input (a %NULL or non-UTF-8 string, a %NULL array that would
- *   be read: nothing is sent)
+ *   reply, no owner of `com.core.qx`, the timeout (GLib's D-Bus default, 25 s) or a reply of
+ *   the wrong type
  */
 KIV_API int kiv_set_audio_focus(int32_t focus_state, uint8_t unsolicited);
 /**
@@ -174,9 +172,7 @@ KIV_API int kiv_set_audio_focus(int32_t focus_state, uint8_t unsolicited);
  *
  * Returns: 0 when the service answered with `kiv_result` 0; -1 when it answered any other
  *   `kiv_result`, when not attached (nothing is sent), on an error reply, no owner of
- *   `com.core.qx`, the timeout (GLib's D-Bus default, 25 s), a reply of the wrong type, or
- *   invalid input (a %NULL or non-UTF-8 string, a %NULL array that would be read: nothing is
- *   sent)
+ *   `com.core.qx`, the timeout (GLib's D-Bus default, 25 s) or a reply of the wrong type
  */
 KIV_API int kiv_send_key_event(uint64_t timestamp, uint32_t keycode, uint8_t isDown);
 /**
@@ -193,9 +189,7 @@ KIV_API int kiv_send_key_event(uint64_t timestamp, uint32_t keycode, uint8_t isD
  *
  * Returns: 0 when the service answered with `kiv_result` 0; -1 when it answered any other
  *   `kiv_result`, when not attached (nothing is sent), on an error reply, no owner of
- *   `com.core.qx`, the timeout (GLib's D-Bus default, 25 s), a reply of the wrong type, or
- *   invalid input (a %NULL or non-UTF-8 string, a %NULL array that would be read: nothing is
- *   sent)
+ *   `com.core.qx`, the timeout (GLib's D-Bus default, 25 s) or a reply of the wrong type
  */
 KIV_API int kiv_send_key_event_lp(uint64_t timestamp, uint32_t keycode);
 /**
@@ -241,9 +235,8 @@ KIV_API int kiv_send_touch_event(uint64_t timestamp, int32_t numPointers,
  * from several at once; strings and arrays are borrowed for the call only.
  *
  * Returns: 0 when the service answered; -1 when not attached (nothing is sent), on an error
- *   reply, no owner of `com.core.qx`, the timeout (GLib's D-Bus default, 25 s), a reply of
- *   the wrong type, or invalid input (a %NULL or non-UTF-8 string, a %NULL array that would
- *   be read: nothing is sent)
+ *   reply, no owner of `com.core.qx`, the timeout (GLib's D-Bus default, 25 s) or a reply of
+ *   the wrong type
  */
 KIV_API int kiv_set_navi_focus(int32_t type);
 /**
@@ -258,9 +251,8 @@ KIV_API int kiv_set_navi_focus(int32_t type);
  * from several at once; strings and arrays are borrowed for the call only.
  *
  * Returns: 0 when the service answered; -1 when not attached (nothing is sent), on an error
- *   reply, no owner of `com.core.qx`, the timeout (GLib's D-Bus default, 25 s), a reply of
- *   the wrong type, or invalid input (a %NULL or non-UTF-8 string, a %NULL array that would
- *   be read: nothing is sent)
+ *   reply, no owner of `com.core.qx`, the timeout (GLib's D-Bus default, 25 s) or a reply of
+ *   the wrong type
  */
 KIV_API int kiv_set_call_avail(uint8_t callAvailable);
 /**
@@ -287,9 +279,7 @@ KIV_API int kiv_set_call_avail(uint8_t callAvailable);
  *
  * Returns: 0 when the service answered with `kiv_result` 0; -1 when it answered any other
  *   `kiv_result`, when not attached (nothing is sent), on an error reply, no owner of
- *   `com.core.qx`, the timeout (GLib's D-Bus default, 25 s), a reply of the wrong type, or
- *   invalid input (a %NULL or non-UTF-8 string, a %NULL array that would be read: nothing is
- *   sent)
+ *   `com.core.qx`, the timeout (GLib's D-Bus default, 25 s) or a reply of the wrong type
  */
 KIV_API int kiv_report_location(uint64_t timestamp, int32_t latitudeE7, int32_t longitudeE7,
                                 uint8_t hasAccuracy, int32_t accuracyE3, uint8_t hasAltitude,
@@ -348,9 +338,7 @@ KIV_API int kiv_report_gps_satellite(int32_t numberInUse, uint8_t hasNumberInVie
  *
  * Returns: 0 when the service answered with `kiv_result` 0; -1 when it answered any other
  *   `kiv_result`, when not attached (nothing is sent), on an error reply, no owner of
- *   `com.core.qx`, the timeout (GLib's D-Bus default, 25 s), a reply of the wrong type, or
- *   invalid input (a %NULL or non-UTF-8 string, a %NULL array that would be read: nothing is
- *   sent)
+ *   `com.core.qx`, the timeout (GLib's D-Bus default, 25 s) or a reply of the wrong type
  */
 KIV_API int kiv_report_speed(int32_t speedE3, uint8_t hasCruiseEngaged, uint8_t cruiseEngaged,
                              uint8_t hasCruiseSetSpeed, int32_t cruiseSetSpeed);
@@ -366,9 +354,7 @@ KIV_API int kiv_report_speed(int32_t speedE3, uint8_t hasCruiseEngaged, uint8_t 
  *
  * Returns: 0 when the service answered with `kiv_result` 0; -1 when it answered any other
  *   `kiv_result`, when not attached (nothing is sent), on an error reply, no owner of
- *   `com.core.qx`, the timeout (GLib's D-Bus default, 25 s), a reply of the wrong type, or
- *   invalid input (a %NULL or non-UTF-8 string, a %NULL array that would be read: nothing is
- *   sent)
+ *   `com.core.qx`, the timeout (GLib's D-Bus default, 25 s) or a reply of the wrong type
  */
 KIV_API int kiv_report_driving_status(int32_t drivingStatus);
 /**
@@ -383,15 +369,12 @@ KIV_API int kiv_report_driving_status(int32_t drivingStatus);
  *
  * Returns: 0 when the service answered with `kiv_result` 0; -1 when it answered any other
  *   `kiv_result`, when not attached (nothing is sent), on an error reply, no owner of
- *   `com.core.qx`, the timeout (GLib's D-Bus default, 25 s), a reply of the wrong type, or
- *   invalid input (a %NULL or non-UTF-8 string, a %NULL array that would be read: nothing is
- *   sent)
+ *   `com.core.qx`, the timeout (GLib's D-Bus default, 25 s) or a reply of the wrong type
  */
 KIV_API int kiv_report_night_mode(uint8_t night_mode);
 /**
  * kiv_report_sensor_err:
- * @sensor_type: the sensor that failed: a code defined by the core service, passed on
- *   unchanged
+ * @sensor_type: the sensor that failed: a code defined by the core service, passed on unchanged
  * @errorType: the kind of error: a code defined by the core service, passed on unchanged
  *
  * Reports a failed vehicle sensor. Calls the method `report_sensor_error` of the core
@@ -402,9 +385,7 @@ KIV_API int kiv_report_night_mode(uint8_t night_mode);
  *
  * Returns: 0 when the service answered with `kiv_result` 0; -1 when it answered any other
  *   `kiv_result`, when not attached (nothing is sent), on an error reply, no owner of
- *   `com.core.qx`, the timeout (GLib's D-Bus default, 25 s), a reply of the wrong type, or
- *   invalid input (a %NULL or non-UTF-8 string, a %NULL array that would be read: nothing is
- *   sent)
+ *   `com.core.qx`, the timeout (GLib's D-Bus default, 25 s) or a reply of the wrong type
  */
 KIV_API int kiv_report_sensor_err(int32_t sensor_type, int32_t errorType);
 /**
@@ -443,9 +424,8 @@ KIV_API int kiv_set_bt_Info(const char *BTAddress, const int32_t *pairingMethod,
  * from several at once; strings and arrays are borrowed for the call only.
  *
  * Returns: 0 when the service answered; -1 when not attached (nothing is sent), on an error
- *   reply, no owner of `com.core.qx`, the timeout (GLib's D-Bus default, 25 s), a reply of
- *   the wrong type, or invalid input (a %NULL or non-UTF-8 string, a %NULL array that would
- *   be read: nothing is sent)
+ *   reply, no owner of `com.core.qx`, the timeout (GLib's D-Bus default, 25 s) or a reply of
+ *   the wrong type
  */
 KIV_API int kiv_req_bt_delayed_pair(void);
 /**
@@ -460,9 +440,8 @@ KIV_API int kiv_req_bt_delayed_pair(void);
  * from several at once; strings and arrays are borrowed for the call only.
  *
  * Returns: 0 when the service answered; -1 when not attached (nothing is sent), on an error
- *   reply, no owner of `com.core.qx`, the timeout (GLib's D-Bus default, 25 s), a reply of
- *   the wrong type, or invalid input (a %NULL or non-UTF-8 string, a %NULL array that would
- *   be read: nothing is sent)
+ *   reply, no owner of `com.core.qx`, the timeout (GLib's D-Bus default, 25 s) or a reply of
+ *   the wrong type
  */
 KIV_API int kiv_bt_on_ready_for_pair(uint8_t alreadyPaired);
 /**
@@ -520,9 +499,7 @@ KIV_API int kiv_report_phone_action(const char *caller_number, const char *calle
  *
  * Returns: 0 when the service answered with `kiv_result` 0; -1 when it answered any other
  *   `kiv_result`, when not attached (nothing is sent), on an error reply, no owner of
- *   `com.core.qx`, the timeout (GLib's D-Bus default, 25 s), a reply of the wrong type, or
- *   invalid input (a %NULL or non-UTF-8 string, a %NULL array that would be read: nothing is
- *   sent)
+ *   `com.core.qx`, the timeout (GLib's D-Bus default, 25 s) or a reply of the wrong type
  */
 KIV_API int kiv_report_media_pb_action(int32_t action);
 /**
@@ -537,9 +514,8 @@ KIV_API int kiv_report_media_pb_action(int32_t action);
  * from several at once; strings and arrays are borrowed for the call only.
  *
  * Returns: 0 when the service answered; -1 when not attached (nothing is sent), on an error
- *   reply, no owner of `com.core.qx`, the timeout (GLib's D-Bus default, 25 s), a reply of
- *   the wrong type, or invalid input (a %NULL or non-UTF-8 string, a %NULL array that would
- *   be read: nothing is sent)
+ *   reply, no owner of `com.core.qx`, the timeout (GLib's D-Bus default, 25 s) or a reply of
+ *   the wrong type
  */
 KIV_API int kiv_set_navi_status(uint8_t start);
 /**
@@ -555,9 +531,8 @@ KIV_API int kiv_set_navi_status(uint8_t start);
  * from several at once; strings and arrays are borrowed for the call only.
  *
  * Returns: 0 when the service answered; -1 when not attached (nothing is sent), on an error
- *   reply, no owner of `com.core.qx`, the timeout (GLib's D-Bus default, 25 s), a reply of
- *   the wrong type, or invalid input (a %NULL or non-UTF-8 string, a %NULL array that would
- *   be read: nothing is sent)
+ *   reply, no owner of `com.core.qx`, the timeout (GLib's D-Bus default, 25 s) or a reply of
+ *   the wrong type
  */
 KIV_API int kiv_send_share_message(int32_t what, int32_t arg1, int32_t arg2);
 /**
@@ -652,8 +627,8 @@ KIV_API void get_au_from_v(GVariant *variant, uint32_t *out, int32_t max_count);
  * @max_count: the most elements to write; 0 or less writes nothing
  *
  * Copies the first min(length of @variant, @max_count) elements of @variant to the start
- * of @out (each written as 1 or 0); the rest of @out is left as it was. The number copied is not reported
- * (the interface sends counts as separate arguments). A %NULL @variant leaves @out
+ * of @out (each written as 1 or 0); the rest of @out is left as it was. The number copied
+ * is not reported (the interface sends counts as separate arguments). A %NULL @variant leaves @out
  * untouched; a variant of another type, or a %NULL @out with a positive @max_count, gives
  * a GLib critical warning and writes nothing.
  */
@@ -686,7 +661,8 @@ KIV_API GVariant *set_ay_to_v(const uint8_t *items, int32_t count);
 KIV_API GVariant *set_au_to_v(const uint32_t *items, int32_t count);
 /**
  * set_ab_to_v:
- * @items: (array length=count) (nullable): the elements (0 is false, any other value true), or %NULL; borrowed
+ * @items: (array length=count) (nullable): the elements (0 is false, any other value true),
+ *   or %NULL; borrowed
  * @count: the number of elements to read from @items; 0 or less builds an empty array
  *
  * Builds a `ab` variant of the first @count elements of @items. The variant is floating:
