@@ -2,11 +2,13 @@
 # Builds the HTML reference of kiv.h and qxcore-dbus.h with gtk-doc and fails
 # on any gap: a symbol without documentation, a parameter or field without
 # its description, a comment for no declared symbol, a declaration missing
-# from the sections file, or any warning of the tools.
+# from the sections file, or any warning of the tools. The GObject types and
+# their signals are read from the built library (gtkdoc-scangobj compiles and
+# runs a small program against it, with the C compiler in $CC).
 #
-#   build-reference.sh SOURCE-DIR OUTPUT-DIR
+#   build-reference.sh SOURCE-DIR OUTPUT-DIR LIBRARY-DIR
 set -euo pipefail
-src=$1 out=$2
+src=$1 out=$2 libdir=$3
 module=qxcore
 
 rm -rf "$out" && mkdir -p "$out/headers" "$out/html"
@@ -21,7 +23,11 @@ cd "$out"
 log=$out/gtk-doc.log
 run() { "$@" >>"$log" 2>&1 || { cat "$log"; echo "build-reference: $1 failed" >&2; exit 1; }; }
 : >"$log"
-run gtkdoc-scan --module=$module --source-dir=headers
+run gtkdoc-scan --module=$module --source-dir=headers --rebuild-types
+run gtkdoc-scangobj --module=$module --types=$module.types \
+  --cflags="$(pkg-config --cflags gio-2.0) -Iheaders" \
+  --ldflags="-L$libdir -lqxcore $(pkg-config --libs gio-2.0)" \
+  --run="env LD_LIBRARY_PATH=$libdir"
 run gtkdoc-mkdb --module=$module --source-dir=headers --output-format=xml --xml-mode \
   --main-sgml-file=$module-docs.xml --name-space=qxcore
 (cd html && run gtkdoc-mkhtml $module ../$module-docs.xml)

@@ -52,8 +52,8 @@ symbols = [l.strip() for l in open(SYMBOLS) if l.strip() and not l.startswith("#
 with tempfile.TemporaryDirectory(prefix="qxdocs-") as profile:
     index = chromium(profile, "--dump-dom", url("index.html"))
     check("qxcore Reference Manual" in index, "index: no title")
-    pages = sorted(set(re.findall(r'href="(qxcore-[^"#]+\.html)"', index)))
-    check(len(pages) >= 9, "index links to %d pages: %r" % (len(pages), pages))
+    pages = sorted(set(re.findall(r'href="([^"#/:]+\.html)"', index)) - {"index.html"})
+    check(len(pages) >= 11, "index links to %d pages: %r" % (len(pages), pages))
 
     anchors = {}
     for page in pages:
