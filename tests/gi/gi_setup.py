@@ -12,7 +12,11 @@ from harness import WAIT  # noqa: E402
 
 
 def use_session(session):
+    """Makes the private bus this process's session bus. The shared
+    connection must not end the process (GLib's default) when the test
+    stops that bus at its end."""
     os.environ["DBUS_SESSION_BUS_ADDRESS"] = session.address
+    Gio.bus_get_sync(Gio.BusType.SESSION, None).set_exit_on_close(False)
 
 
 def run_until(done, what):
