@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "control.h"
 #include "qxcore-dbus.h"
 #include "request-names.h"
 #include "script-runner.h"
@@ -26,6 +27,7 @@ struct App {
   int status = 0;
   GInputStream *input = nullptr;
   std::unique_ptr<qxsim::SimService> service;
+  std::unique_ptr<qxsim::SimControl> control;
   std::unique_ptr<qxsim::ScriptRunner> runner;
   std::string bus_label;
 
@@ -118,6 +120,8 @@ int main(int argc, char **argv) {
   g_auto(GStrv) results = nullptr;
   g_auto(GStrv) errors = nullptr;
   g_auto(GStrv) delays = nullptr;
+  gboolean strict = FALSE;
+  gboolean version = FALSE;
   const GOptionEntry entries[] = {
       {"address", 0, 0, G_OPTION_ARG_STRING, &address,
        "Connect to the message bus at ADDRESS instead of the session bus", "ADDRESS"},
@@ -132,6 +136,9 @@ int main(int argc, char **argv) {
        "Write the JSON call log to FILE instead of standard output", "FILE"},
       {"script", 0, 0, G_OPTION_ARG_FILENAME, &script_path,
        "Read commands from FILE instead of standard input", "FILE"},
+      {"strict", 0, 0, G_OPTION_ARG_NONE, &strict,
+       "Answer requests whose array lengths differ from their counts with a D-Bus error", nullptr},
+      {"version", 0, 0, G_OPTION_ARG_NONE, &version, "Print the version and exit", nullptr},
       {nullptr, 0, 0, G_OPTION_ARG_NONE, nullptr, nullptr, nullptr}};
   g_autoptr(GOptionContext) ctx = g_option_context_new("- development core service for qxcore");
   g_option_context_set_summary(
@@ -145,7 +152,8 @@ int main(int argc, char **argv) {
       "  wait METHOD [MS]       pause until a call of METHOD arrives\n"
       "  echo TEXT              print TEXT on standard error\n"
       "  quit                   stop the service\n"
-      "Lines starting with # are comments.");
+      "Lines starting with # are comments.\n"
+      "Control interface: com.halvern.QXCore.Sim at /com/core/qx/sim (see qxcore-sim(1)).");
   g_option_context_add_main_entries(ctx, entries, nullptr);
   g_autoptr(GError) error = nullptr;
   if (!g_option_context_parse(ctx, &argc, &argv, &error)) {
@@ -156,6 +164,10 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "qxcore-sim: unexpected argument \"%s\" (see qxcore-sim --help)\n",
                  argv[1]);
     return 2;
+  }
+  if (version) {
+    std::printf("qxcore-sim %s\n", QXCORE_VERSION);
+    return 0;
   }
 
   FILE *log = stdout;
@@ -169,6 +181,7 @@ int main(int argc, char **argv) {
 
   App app;
   app.service = std::make_unique<qxsim::SimService>(log);
+  app.service->set_strict(strict);
   for (gchar **r = results; r != nullptr && *r != nullptr; ++r) {
     int method;
     long long code;
@@ -234,6 +247,12 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "qxcore-sim: cannot export /com/core/qx: %s\n", error->message);
     return 1;
   }
+  app.control = std::make_unique<qxsim::SimControl>(*app.service, [&app] { stop(&app, 0); });
+  if (!app.control->export_on(connection, &error)) {
+    std::fprintf(stderr, "qxcore-sim: cannot export %s: %s\n", qxsim::kControlPath,
+                 error->message);
+    return 1;
+  }
 
   app.loop = g_main_loop_new(nullptr, FALSE);
   g_unix_signal_add(SIGINT, on_unix_signal, &app);
@@ -246,6 +265,7 @@ int main(int argc, char **argv) {
   // Late answers go out before the service leaves the bus.
   app.runner.reset();
   app.service->answer_pending_now();
+  app.control.reset();
   app.service->unexport();
   g_bus_unown_name(owner);
   g_dbus_connection_flush_sync(connection, nullptr, nullptr);
