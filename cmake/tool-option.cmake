@@ -1,8 +1,10 @@
-# qxcore_tool_option(OPTION DOC USABLE PROGRAM...): finds each PROGRAM and
-# defines OPTION, ON by default when all are found and USABLE is true (the
-# build allows the feature). Forced ON while a program is missing, it fails
-# the configuration instead of skipping the feature.
-function(qxcore_tool_option option doc usable)
+# qxcore_tool_option(OPTION DOC PROGRAM...): finds each PROGRAM and defines
+# OPTION, ON by default when all are found in a native, uninstrumented build.
+# The features behind it run a program against the built library on the
+# build machine, which neither a cross-built library nor a sanitizer or
+# fuzzing build allows. Forced ON while a program is missing, it fails the
+# configuration instead of skipping the feature.
+function(qxcore_tool_option option doc)
   set(found ON)
   foreach(program ${ARGN})
     string(MAKE_C_IDENTIFIER "QXCORE_${program}" var)
@@ -13,9 +15,9 @@ function(qxcore_tool_option option doc usable)
     endif()
     set(${var} ${${var}} PARENT_SCOPE)
   endforeach()
-  set(default OFF)
-  if(found AND usable)
-    set(default ON)
+  set(default ${found})
+  if(CMAKE_CROSSCOMPILING OR QXCORE_SANITIZE OR QXCORE_BUILD_FUZZ)
+    set(default OFF)
   endif()
   option(${option} "${doc}" ${default})
   if(${option} AND NOT found)
