@@ -1,9 +1,9 @@
 # qxcore_tool_option(OPTION DOC PROGRAM...): finds each PROGRAM and defines
-# OPTION, ON by default when all are found in a native, uninstrumented build.
-# The features behind it run a program against the built library on the
-# build machine, which neither a cross-built library nor a sanitizer or
-# fuzzing build allows. Forced ON while a program is missing, it fails the
-# configuration instead of skipping the feature.
+# OPTION, ON by default when all are found. The features behind it run a
+# program against the built library on the build machine, which neither a
+# cross-built library nor a sanitizer or fuzzing build allows: there OPTION
+# is OFF. Forced ON while a program is missing, it fails the configuration
+# instead of skipping the feature.
 function(qxcore_tool_option option doc)
   set(found ON)
   foreach(program ${ARGN})
@@ -15,11 +15,12 @@ function(qxcore_tool_option option doc)
     endif()
     set(${var} ${${var}} PARENT_SCOPE)
   endforeach()
-  set(default ${found})
   if(CMAKE_CROSSCOMPILING OR QXCORE_SANITIZE OR QXCORE_BUILD_FUZZ)
-    set(default OFF)
+    # Not an option here, whatever an earlier configuration cached.
+    set(${option} OFF PARENT_SCOPE)
+    return()
   endif()
-  option(${option} "${doc}" ${default})
+  option(${option} "${doc}" ${found})
   if(${option} AND NOT found)
     message(FATAL_ERROR "${option} needs ${ARGN}")
   endif()
