@@ -4,6 +4,34 @@
  * All functions return 0 on success and -1 on failure unless noted.
  * Callbacks run on the library's bus thread; everything they receive
  * (texts, records) is valid only until they return. */
+
+/**
+ * SECTION:kiv-trace-lines
+ * @title: Trace lines
+ * @short_description: what the library writes to standard output
+ *
+ * Requests and event handlers write one trace line each to the process's
+ * standard output (the same stdio stream as the host's printf, with its
+ * buffering; nothing is flushed), for example
+ * `[QXCore][time:12:00056]\e[0;34m[kiv_set_navi_focus][0042]kiv_set_navi_focus  2 \n\e[0m`:
+ * the tag, the monotonic time in seconds and milliseconds, then in blue the
+ * function, the source line and the message. Each line is written whole with
+ * one write, so lines of different threads never mix.
+ *
+ * Texts in a line (a Bluetooth address, a caller number, a pairing request's
+ * phone address from the service) are written byte for byte, except that
+ * each byte that is a C0 control character (0x00 to 0x1F), DEL (0x7F) or
+ * part of a sequence that is not well-formed UTF-8 is written as `\xHH`
+ * (backslash, x, two lower-case hex digits). A text can therefore neither
+ * end a line nor send escape sequences to a terminal. Only the trace shows
+ * the escaped form: requests send and callbacks receive the text unchanged.
+ *
+ * The environment variable `QXCORE_TRACE`, read once when the library writes
+ * its first line, changes the output: `off` writes no trace lines, `plain`
+ * writes them without the colour escapes (`\e[0;34m`, `\e[0m`). Unset, or
+ * any other value, the lines are as shown above.
+ */
+
 #ifndef QXCORE_KIV_H
 #define QXCORE_KIV_H
 

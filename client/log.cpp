@@ -2,31 +2,263 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
+#include <sys/types.h>
+
 namespace {
-constexpr size_t kBufferSize = 4096;
-constexpr size_t kFormatLimit = 4095;  // vsnprintf limit, NUL included
+
+constexpr size_t kMessageLimit = 4094;  // what vsnprintf with a 4095 limit keeps
+// Room for "[tag][time:<s>:<ms>]" with a short tag; a longer prefix spills.
+constexpr size_t kPrefixRoom = 128;
 constexpr long kNanosPerMilli = 1000000;
+constexpr size_t kEscapeLength = 4;  // \xHH
+
+enum class TraceMode : gsize { kColour = 1, kPlain, kOff };
+
+TraceMode trace_mode() {
+  static gsize mode = 0;
+  if (g_once_init_enter(&mode)) {
+    const char *value = getenv("QXCORE_TRACE");
+    TraceMode m = TraceMode::kColour;
+    if (value != nullptr && strcmp(value, "off") == 0) m = TraceMode::kOff;
+    if (value != nullptr && strcmp(value, "plain") == 0) m = TraceMode::kPlain;
+    g_once_init_leave(&mode, gsize(m));
+  }
+  return TraceMode(mode);
+}
+
+// Length of the well-formed UTF-8 sequence of two to four bytes at `s`
+// (no overlong forms, no surrogates, nothing above U+10FFFF), else 0.
+size_t utf8_sequence(const unsigned char *s) {
+  const unsigned char lead = s[0];
+  unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
+  size_t length;
+  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+  else if (lead == 0xE0) length = 3, low = 0xA0;
+  else if (lead == 0xED) length = 3, high = 0x9F;
+  else if (lead >= 0xE1 && lead <= 0xEF) length = 3;
+  else if (lead == 0xF0) length = 4, low = 0x90;
+  else if (lead >= 0xF1 && lead <= 0xF3) length = 4;
+  else if (lead == 0xF4) length = 4, high = 0x8F;
+  else return 0;
+  if (s[1] < low || s[1] > high) return 0;  // also stops at the NUL
+  for (size_t i = 2; i < length; ++i)
+    if ((s[i] & 0xC0) != 0x80) return 0;
+  return length;
+}
+
+// The line under construction: a stack buffer written to stdout with one
+// fwrite. Only a prefix longer than kPrefixRoom (a long tag) makes it spill
+// early; stdout is then held locked so the line still goes out whole.
+class Line {
+ public:
+  ~Line() {
+    if (locked_) funlockfile(stdout);
+  }
+
+  // From here on, bytes count against the message limit.
+  void start_message() { room_ = kMessageLimit; }
+  bool full() const { return room_ == 0; }
+
+  void put(char c) {
+    if (room_ == 0) return;
+    --room_;
+    if (length_ == sizeof buffer_) spill();
+    buffer_[length_++] = c;
+  }
+  void put(const char *text, size_t n) {
+    if (n > room_) n = room_;
+    room_ -= n;
+    if (n <= sizeof buffer_ - length_) {  // the usual case: it fits
+      memcpy(buffer_ + length_, text, n);
+      length_ += n;
+      return;
+    }
+    while (n > 0) {
+      if (length_ == sizeof buffer_) spill();
+      const size_t chunk = n < sizeof buffer_ - length_ ? n : sizeof buffer_ - length_;
+      memcpy(buffer_ + length_, text, chunk);
+      length_ += chunk;
+      text += chunk;
+      n -= chunk;
+    }
+  }
+  void put(const char *text) { put(text, strlen(text)); }
+
+  // \xHH, whole or not at all: a cut message never ends in half an escape.
+  void put_escaped(unsigned char byte) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    if (room_ < kEscapeLength) {
+      room_ = 0;
+      return;
+    }
+    const char escape[kEscapeLength] = {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+    put(escape, kEscapeLength);
+  }
+
+  void put_argument(const char *text) {
+    if (text == nullptr) text = "(null)";  // as glibc's printf
+    const auto *s = reinterpret_cast<const unsigned char *>(text);
+    while (*s != '\0' && !full()) {
+      const unsigned char *run = s;
+      while (*s >= 0x20 && *s < 0x7F) ++s;
+      if (s != run) {
+        put(reinterpret_cast<const char *>(run), size_t(s - run));
+      } else if (*s < 0x20 || *s == 0x7F) {
+        put_escaped(*s++);
+      } else if (size_t n = utf8_sequence(s)) {
+        put(reinterpret_cast<const char *>(s), n);
+        s += n;
+      } else {
+        put_escaped(*s++);
+      }
+    }
+  }
+
+  void put_number(unsigned long long magnitude, bool negative, const qxlog::Conversion &c) {
+    char digits[24];  // filled from the end
+    char *first = digits + sizeof digits;
+    if (c.type == 'x' || c.type == 'X') {
+      const char *symbols = c.type == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
+      do *--first = symbols[magnitude & 0xF];
+      while ((magnitude >>= 4) != 0);
+    } else if (magnitude <= UINT32_MAX) {  // 32-bit division: no library call on ARM
+      uint32_t small = uint32_t(magnitude);
+      do *--first = char('0' + small % 10);
+      while ((small /= 10) != 0);
+    } else {
+      do *--first = char('0' + magnitude % 10);
+      while ((magnitude /= 10) != 0);
+    }
+    const size_t n = size_t(digits + sizeof digits - first);
+    const size_t used = n + negative;
+    const size_t pad = c.width > used ? c.width - used : 0;
+    const bool zeros = c.zero && !c.left;
+    if (!zeros && !c.left)
+      for (size_t i = 0; i < pad; ++i) put(' ');
+    if (negative) put('-');
+    if (zeros)
+      for (size_t i = 0; i < pad; ++i) put('0');
+    put(first, n);
+    if (c.left)
+      for (size_t i = 0; i < pad; ++i) put(' ');
+  }
+
+  // Writes the line; the total written, or -1 on an output error.
+  int finish() {
+    const size_t written = fwrite(buffer_, 1, length_, stdout);
+    if (written != length_) return -1;
+    return int(spilled_ + written);
+  }
+
+ private:
+  void spill() {
+    if (!locked_) flockfile(stdout);
+    locked_ = true;
+    spilled_ += fwrite(buffer_, 1, length_, stdout);
+    length_ = 0;
+  }
+
+  char buffer_[kPrefixRoom + kMessageLimit];
+  size_t length_ = 0;
+  size_t room_ = size_t(-1);  // unlimited while the prefix is written
+  size_t spilled_ = 0;
+  bool locked_ = false;
+};
+
+void put_prefix(Line &line, const char *tag) {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  const qxlog::Conversion millis{.zero = true, .width = 5, .type = 'u'};
+  line.put('[');
+  line.put(tag);
+  line.put("][time:");
+  // time_t and long differ in width between targets (32-bit ARM with 64-bit
+  // time_t); the seconds are written as the unsigned long they were.
+  line.put_number(static_cast<unsigned long>(now.tv_sec), false, qxlog::Conversion{.type = 'u'});
+  line.put(':');
+  line.put_number(static_cast<unsigned long>(now.tv_nsec / kNanosPerMilli), false, millis);
+  line.put(']');
+}
+
+// ESC [ digits-and-semicolons m at `p`: its length, else 0.
+size_t colour_escape(const char *p) {
+  if (p[0] != '\033' || p[1] != '[') return 0;
+  size_t n = 2;
+  while ((p[n] >= '0' && p[n] <= '9') || p[n] == ';') ++n;
+  return p[n] == 'm' ? n + 1 : 0;
+}
+
+void put_signed(Line &line, const qxlog::Conversion &c, va_list &args) {
+  long long value;
+  if (c.longs == 2) value = va_arg(args, long long);
+  else if (c.longs == 1) value = va_arg(args, long);
+  else if (c.size) value = va_arg(args, ssize_t);
+  else if (c.shorts == 2) value = static_cast<signed char>(va_arg(args, int));
+  else if (c.shorts == 1) value = static_cast<short>(va_arg(args, int));
+  else value = va_arg(args, int);
+  const bool negative = value < 0;
+  // The magnitude in unsigned arithmetic, also for the most negative value.
+  const unsigned long long magnitude =
+      negative ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+  line.put_number(magnitude, negative, c);
+}
+
+void put_unsigned(Line &line, const qxlog::Conversion &c, va_list &args) {
+  unsigned long long value;
+  if (c.longs == 2) value = va_arg(args, unsigned long long);
+  else if (c.longs == 1) value = va_arg(args, unsigned long);
+  else if (c.size) value = va_arg(args, size_t);
+  else if (c.shorts == 2) value = static_cast<unsigned char>(va_arg(args, unsigned));
+  else if (c.shorts == 1) value = static_cast<unsigned short>(va_arg(args, unsigned));
+  else value = va_arg(args, unsigned);
+  line.put_number(value, false, c);
+}
+
+void put_message(Line &line, const char *format, bool plain, va_list &args) {
+  line.start_message();
+  const char *p = format;
+  while (*p != '\0' && !line.full()) {
+    if (*p != '%') {
+      // The literal text up to the next conversion (or colour escape).
+      const char *end = plain ? p + strcspn(p, "%\033") : strchrnul(p, '%');
+      line.put(p, size_t(end - p));
+      p = end;
+      if (size_t skip = plain ? colour_escape(p) : 0) {
+        p += skip;
+      } else if (*p == '\033') {
+        line.put(*p++);
+      }
+      continue;
+    }
+    qxlog::Conversion c;
+    const char *next = qxlog::parse_conversion(p + 1, c);
+    if (next == nullptr) return;  // the argument's type is unknown: stop here
+    p = next;
+    switch (c.type) {
+      case '%': line.put('%'); break;
+      case 's': line.put_argument(va_arg(args, const char *)); break;
+      case 'd': case 'i': put_signed(line, c, args); break;
+      default: put_unsigned(line, c, args); break;
+    }
+  }
+}
+
 }  // namespace
 
 int LOG(uint32_t level, const char *tag, const char *format, ...) {
   if (level < kLogLevel) return 0;
+  const TraceMode mode = trace_mode();
+  if (mode == TraceMode::kOff) return 0;
 
-  char message[kBufferSize];
-  memset(message, 0, sizeof message);
+  Line line;
+  if (tag != nullptr) put_prefix(line, tag);
   va_list args;
   va_start(args, format);
-  vsnprintf(message, kFormatLimit, format, args);
+  put_message(line, format, mode == TraceMode::kPlain, args);
   va_end(args);
-
-  if (tag == nullptr) return printf("%s", message);
-
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  // time_t and long differ in width between targets (32-bit ARM with
-  // 64-bit time_t): cast to the type that %lu names.
-  return printf("[%s][time:%lu:%05lu]%s", tag, static_cast<unsigned long>(now.tv_sec),
-                static_cast<unsigned long>(now.tv_nsec / kNanosPerMilli), message);
+  return line.finish();
 }

@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <regex>
 #include <string>
 
 #include "capture.h"
+#include "hostile-text.h"
 #include "trace-lines.h"
 
 namespace {
@@ -67,6 +71,76 @@ TEST(Log, TraceMacroWritesFunctionAndLineInBlue) {
   char field[16];
   snprintf(field, sizeof field, "[%04d]", line);
   EXPECT_NE(text.find(std::string("[TestBody]") + field), std::string::npos) << text;
+}
+
+// LOG formats its conversions itself: each must give printf's bytes.
+template <typename... Args>
+void expect_like_printf(const char *format, Args... args) {
+  char expected[256];
+  snprintf(expected, sizeof expected, format, args...);
+  qxtest::StdoutCapture out;
+  EXPECT_EQ(LOG(kLogLevel, nullptr, format, args...), int(strlen(expected))) << format;
+  EXPECT_EQ(out.text(), expected) << format;
+}
+
+TEST(Log, ConversionsWriteWhatPrintfWrites) {
+  expect_like_printf("%d|%i|%d|%d", INT_MIN, INT_MAX, 0, -7);
+  expect_like_printf("[%04d][%04d][%04d][%05u]", 42, 12345, -5, 7u);
+  expect_like_printf("%u,%x,%X,%-5d|%3d|%%", UINT_MAX, 0xbeefu, 0xbeefu, -4, 9);
+  expect_like_printf("%" G_GUINT64_FORMAT ",%" G_GINT64_FORMAT ",%" G_GINT64_FORMAT,
+                     G_MAXUINT64, G_MININT64, gint64(5000000000));
+  expect_like_printf("%ld,%lu,%lld,%llu,%zu", LONG_MIN, ULONG_MAX, LLONG_MIN, ULLONG_MAX,
+                     size_t(-1));
+  expect_like_printf("%hhd,%hhu,%hd,%hu", 300, 300, 70000, 70000);
+  expect_like_printf("%s and %s", "text", "more");
+  qxtest::StdoutCapture out;
+  const char *none = nullptr;
+  EXPECT_EQ(LOG(kLogLevel, nullptr, "%s", none), 6);
+  EXPECT_EQ(out.text(), "(null)");  // as glibc's printf
+}
+
+TEST(Log, UnknownConversionEndsTheMessage) {
+  qxtest::StdoutCapture out;
+  EXPECT_EQ(LOG(kLogLevel, nullptr, "a %d b %f c %s", 1, 2.5, "x"), 6);
+  EXPECT_EQ(out.text(), "a 1 b ");
+  static_assert(qxlog::log_format_supported("%s %04d %" G_GUINT64_FORMAT " %%"));
+  static_assert(!qxlog::log_format_supported("%f") && !qxlog::log_format_supported("%5s") &&
+                !qxlog::log_format_supported("%lhd") && !qxlog::log_format_supported("%"));
+}
+
+TEST(Log, ControlBytesAndInvalidUtf8OfArgumentsAreEscaped) {
+  for (const auto &c : clienttest::hostile_texts()) {
+    SCOPED_TRACE(c.what);
+    qxtest::StdoutCapture out;
+    EXPECT_EQ(LOG(kLogLevel, nullptr, "<%s>\n", c.raw.c_str()), int(c.written.size()) + 3);
+    EXPECT_EQ(out.text(), "<" + c.written + ">\n");
+  }
+}
+
+TEST(Log, CutMessagesKeepTheirBytesAndNeverHalfAnEscape) {
+  // Valid UTF-8 is cut where vsnprintf cut it, also inside a character.
+  const std::string accents = clienttest::repeated("\xc3\xa9", 2500);
+  char expected[4095];
+  snprintf(expected, sizeof expected, "x%s", accents.c_str());
+  qxtest::StdoutCapture out;
+  EXPECT_EQ(LOG(kLogLevel, nullptr, "x%s", accents.c_str()), 4094);
+  EXPECT_EQ(out.text(), expected);
+
+  // An escape that does not fit is left out whole.
+  const std::string near_end = std::string(4092, 'x') + "\x01";
+  qxtest::StdoutCapture cut;
+  EXPECT_EQ(LOG(kLogLevel, nullptr, "%s", near_end.c_str()), 4092);
+  EXPECT_EQ(cut.text(), std::string(4092, 'x'));
+}
+
+TEST(Log, LongTagsStillGiveOneWholeLine) {
+  const std::string tag(600, 't');
+  qxtest::StdoutCapture out;
+  const int written = LOG(kLogLevel, tag.c_str(), "m%d", 1);
+  const std::string text = out.text();
+  EXPECT_EQ(written, int(text.size()));
+  EXPECT_TRUE(std::regex_match(text, std::regex("\\[" + tag + R"(\]\[time:[0-9]+:00[0-9]{3}\]m1)")))
+      << text;
 }
 
 }  // namespace

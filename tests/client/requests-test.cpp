@@ -8,6 +8,7 @@
 
 #include "bus-cycle.h"
 #include "client-env.h"
+#include "hostile-text.h"
 #include "kiv.h"
 #include "request-table.h"
 #include "trace-lines.h"
@@ -158,7 +159,7 @@ TEST(Requests, InvalidInputIsRefusedWithoutSendingAndTracedOnlyWhereReadable) {
   } cases[] = {
       {"NULL address", [&] { return kiv_set_bt_Info(nullptr, methods, 1); }, nullptr, ""},
       {"address not UTF-8", [&] { return kiv_set_bt_Info("\xff\xfe", methods, 1); },
-       "kiv_set_bt_Info", "kiv_set_bt_Info   \xff\xfe,3 "},
+       "kiv_set_bt_Info", "kiv_set_bt_Info   \\xff\\xfe,3 "},
       {"NULL pairing methods", [&] { return kiv_set_bt_Info("AA", nullptr, 1); }, nullptr, ""},
       {"NULL auth data", [&] { return kiv_send_bt_auth_data(nullptr, 1); }, "kiv_send_bt_auth_data",
        "kiv_send_bt_auth_data  1 "},
@@ -167,7 +168,7 @@ TEST(Requests, InvalidInputIsRefusedWithoutSendingAndTracedOnlyWhereReadable) {
       {"NULL caller number", [&] { return kiv_report_phone_action(nullptr, "id", 1); }, nullptr,
        ""},
       {"caller id not UTF-8", [&] { return kiv_report_phone_action("1", "\xe2\x82", 1); },
-       "kiv_report_phone_action", "kiv_report_phone_action 1, \xe2\x82,1 "},
+       "kiv_report_phone_action", "kiv_report_phone_action 1, \\xe2\\x82,1 "},
       {"NULL debug text", [&] { return kiv_reserve_send_for_debug(1, 2, 3, nullptr); },
        "kiv_reserve_send_for_debug", "kiv_reserve_send_for_debug "},
       {"NULL pointer ids", [&] { return kiv_send_touch_event(1, 1, nullptr, u, u, 0, 0); }, nullptr,
@@ -192,6 +193,23 @@ TEST(Requests, InvalidInputIsRefusedWithoutSendingAndTracedOnlyWhereReadable) {
       EXPECT_EQ(text, "");
   }
   EXPECT_TRUE(g_service->calls().empty());
+}
+
+TEST(Requests, HostileTextOfTheHostIsEscapedInTheTraceOnly) {
+  const int32_t methods[] = {3};
+  for (const auto &c : clienttest::hostile_texts()) {
+    SCOPED_TRACE(c.what);
+    const int expected = c.utf8 ? 0 : -1;  // invalid UTF-8 is refused after its line
+    qxtest::StdoutCapture phone;
+    EXPECT_EQ(kiv_report_phone_action(c.raw.c_str(), c.raw.c_str(), 1), expected);
+    EXPECT_TRUE(clienttest::is_trace_line(
+        phone.text(), "kiv_report_phone_action",
+        "kiv_report_phone_action " + c.written + ", " + c.written + ",1 "));
+    qxtest::StdoutCapture bt;
+    EXPECT_EQ(kiv_set_bt_Info(c.raw.c_str(), methods, 1), expected);
+    EXPECT_TRUE(clienttest::is_trace_line(bt.text(), "kiv_set_bt_Info",
+                                          "kiv_set_bt_Info   " + c.written + ",3 "));
+  }
 }
 
 TEST(Requests, AuthenticationDataNeverAppearsInTheOutput) {

@@ -7,6 +7,7 @@
 
 #include "bus-cycle.h"
 #include "client-env.h"
+#include "hostile-text.h"
 #include "kiv.h"
 #include "phone-status-payload.h"
 #include "trace-lines.h"
@@ -228,6 +229,23 @@ TEST(Signals, EachReachesItsCallbackWithItsValuesAndLogsItsLine) {
       EXPECT_TRUE(has_one_trace_line(text, c.handler, c.message));
     else
       EXPECT_EQ(text, "");
+  }
+}
+
+TEST(Signals, HostileTextFromTheServiceIsEscapedInTheTraceOnly) {
+  for (const auto &c : clienttest::hostile_texts()) {
+    if (!c.utf8) continue;  // a D-Bus string cannot carry it
+    SCOPED_TRACE(c.what);
+    g_events.clear();
+    qxtest::StdoutCapture out;
+    emit_from(*g_service, [&](QXCoreDbus *s) {
+      qxcore_dbus_emit_bt_on_pair_req_cb(s, c.raw.c_str(), 3);
+    });
+    ASSERT_TRUE(g_events.wait_for(1));
+    EXPECT_EQ(g_events.events(), std::vector<std::string>{"bt_on_pair_req " + c.raw + ",3"});
+    EXPECT_TRUE(clienttest::is_trace_line(
+        out.text(), "on_bt_on_pair_req_cb",
+        "client callback on_bt_on_pair_req_cb  " + c.written + ",3 "));
   }
 }
 

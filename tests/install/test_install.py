@@ -1,7 +1,9 @@
 """Installs qxcore into a temporary prefix, checks the installed layout,
 builds the example out of tree against it both with pkg-config (make) and
 with find_package(QXCore) (CMake), and runs each build against the
-installed qxcore-sim on a private bus."""
+installed qxcore-sim on a private bus. A second consumer includes the
+headers both as <kiv.h> and as <qxcore/kiv.h>, built both ways, the CMake one
+with a PkgConfig::GLIB of its own for glib-2.0 alone."""
 import glob
 import os
 import shutil
@@ -10,7 +12,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tools"))
-from harness import Failures, Session, start_sim  # noqa: E402
+from harness import Failures, Session, start_sim, target  # noqa: E402
 
 CMAKE, BUILD, SOURCE = sys.argv[1:4]
 F = Failures()
@@ -69,17 +71,16 @@ def build_with_pkg_config(work, libdir):
     return os.path.join(src, "headunit")
 
 
-def build_with_cmake(work, prefix):
-    bdir = os.path.join(work, "cmake-build")
-    configure = [CMAKE, "-S", os.path.join(SOURCE, "examples"), "-B", bdir,
-                 "-DCMAKE_PREFIX_PATH=" + prefix]
+def build_with_cmake(work, prefix, source=os.path.join(SOURCE, "examples"), program="headunit"):
+    bdir = os.path.join(work, "cmake-build-" + program)
+    configure = [CMAKE, "-S", source, "-B", bdir, "-DCMAKE_PREFIX_PATH=" + prefix]
     if TOOLCHAIN:
         configure.append("-DCMAKE_TOOLCHAIN_FILE=" + TOOLCHAIN)
     r = run(configure)
-    F.check(r.returncode == 0, "cmake configure with find_package(QXCore)")
+    F.check(r.returncode == 0, "%s: cmake configure with find_package(QXCore)" % program)
     r = run([CMAKE, "--build", bdir])
-    F.check(r.returncode == 0, "cmake build against QXCore::qxcore")
-    return os.path.join(bdir, "headunit")
+    F.check(r.returncode == 0, "%s: cmake build against QXCore::qxcore" % program)
+    return os.path.join(bdir, program)
 
 
 def run_example(prefix, headunit, scenario, expected_calls):
@@ -101,6 +102,34 @@ def run_example(prefix, headunit, scenario, expected_calls):
         F.check(SECRET not in everything, "the pairing code appears in an output")
 
 
+CONSUMER = os.path.join(SOURCE, "tests", "install", "consumer")
+
+
+def check_consumer(work, prefix, libdir):
+    built = []
+    cc = os.environ.get("CC", "cc")
+    pkg_config = os.environ.get("PKG_CONFIG", "pkg-config")
+    env = dict(os.environ, PKG_CONFIG_PATH=os.path.join(libdir, "pkgconfig"))
+    flags = run([pkg_config, "--cflags", "--libs", "qxcore"], env=env).stdout.decode().split()
+    by_pc = os.path.join(work, "consumer-pc")
+    r = run([cc, "-std=c99", "-Wall", "-Werror", os.path.join(CONSUMER, "consumer.c"), "-o", by_pc,
+             "-Wl,-rpath," + libdir] + flags)
+    F.check(r.returncode == 0, "consumer with both include styles against qxcore.pc")
+    built.append(by_pc)
+
+    # Its own PkgConfig::GLIB holds glib-2.0 alone (see consumer/CMakeLists.txt).
+    built.append(build_with_cmake(work, prefix, CONSUMER, "consumer"))
+
+    for program in built:
+        if not os.path.exists(program):
+            continue
+        env = dict(os.environ)
+        env.pop("LD_LIBRARY_PATH", None)
+        r = run(target([program]), env=env)
+        F.check(r.returncode == 0 and r.stdout.decode().strip() == "com.halvern.QXCore.dbus",
+                "%s runs: exit %d" % (program, r.returncode))
+
+
 with tempfile.TemporaryDirectory(prefix="qxinstall-") as work:
     prefix = os.path.join(work, "prefix")
     r = run([CMAKE, "--install", BUILD, "--prefix", prefix])
@@ -108,6 +137,7 @@ with tempfile.TemporaryDirectory(prefix="qxinstall-") as work:
     libdir = check_layout(prefix)
     by_make = build_with_pkg_config(work, libdir)
     by_cmake = build_with_cmake(work, prefix)
+    check_consumer(work, prefix, libdir)
     if os.path.exists(by_make):
         run_example(prefix, by_make, "bluetooth-pairing",
                     ['"method":"set_bt_info"', '"method":"bt_on_ready_for_pair"',
