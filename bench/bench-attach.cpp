@@ -5,6 +5,7 @@
 
 #include <map>
 #include <sstream>
+#include <vector>
 
 #include "benchmarks.h"
 #include "harness/alternate.h"
@@ -25,6 +26,34 @@ std::map<std::string, double> read_result(const std::string &path) {
   double value;
   while (in >> key >> value) values[key] = value;
   return values;
+}
+
+// The two C hosts (attach-host.c) in alternating order, once per iteration:
+// resident and heap bytes in use after the attachment.
+void host_rounds(benchmark::State &state) {
+  const Config &c = config();
+  const char *hosts[2] = {QXBENCH_ATTACH_KIV, QXBENCH_ATTACH_RAW};
+  double rss[2] = {}, heap[2] = {}, n = 0;
+  static size_t k = 0;
+  for (int round = 0; round < (c.smoke ? 1 : 2); ++round, ++n) {
+    for (size_t i : ordering<2>(k++)) {
+      std::string result = c.work_dir + "/host-result";
+      unlink(result.c_str());
+      pid_t pid = spawn({hosts[i], result}, c.work_dir + "/attach-host.log");
+      int code = wait_child(pid, 30000);
+      std::map<std::string, double> r = read_result(result);
+      if (code != 0 || r.count("rss") == 0) {
+        state.SkipWithError("attach host failed");
+        return;
+      }
+      rss[i] += r["rss"];
+      heap[i] += r["heap"];
+    }
+  }
+  state.counters["kiv_host_rss"] = rss[0] / n;
+  state.counters["raw_host_rss"] = rss[1] / n;
+  state.counters["kiv_host_heap"] = heap[0] / n;
+  state.counters["raw_host_heap"] = heap[1] / n;
 }
 
 // One child with kiv_attach_dbus and one creating the proxy alone, in
@@ -52,6 +81,7 @@ void bm_attach(benchmark::State &state) {
       if (i == 0) lib = r["lib_rss"];
     }
   }
+  host_rounds(state);
   state.counters["kiv"] = ns[0] * 1e-9 / n;
   state.counters["proxy"] = ns[1] * 1e-9 / n;
   state.counters["kiv_rss"] = rss[0] / n;
@@ -77,6 +107,31 @@ void add_attach_rows(Table &table, const Samples &samples) {
   table.add_note(mem, "resident memory added: attach / proxy alone", format_bytes(kiv),
                  format_bytes(proxy), have ? (kiv >= proxy ? "+" : "") + format_bytes(kiv - proxy) : "",
                  verdict);
+  // Against a C host with a raw GDBusProxy, which does not load the
+  // library: the median of the per-repetition differences.
+  auto difference = [&](const std::string &measure, const std::string &what, double target_kib) {
+    const std::map<long, double> *kiv = samples.find("attach:kiv_host_" + what);
+    const std::map<long, double> *raw = samples.find("attach:raw_host_" + what);
+    std::vector<double> diffs, a, b;
+    if (kiv == nullptr || raw == nullptr) kiv = raw = nullptr;
+    for (auto [rep, v] : kiv != nullptr ? *kiv : std::map<long, double>{}) {
+      auto it = raw->find(rep);
+      if (it == raw->end()) continue;
+      diffs.push_back(v - it->second);
+      a.push_back(v);
+      b.push_back(it->second);
+    }
+    if (diffs.empty()) {
+      table.add_note(mem, measure, "", "", "", "no data");
+      return;
+    }
+    Stats d = stats_of(diffs);
+    table.add_value(mem, measure, format_bytes(stats_of(a).median), format_bytes(stats_of(b).median),
+                    d.median / 1024, (d.median >= 0 ? "+" : "") + format_bytes(d.median),
+                    target_kib, true, true, format_bytes(d.min) + ".." + format_bytes(d.max));
+  };
+  difference("RSS after attach: kiv_ host - raw GDBusProxy host (KiB)", "rss", 300);
+  difference("heap in use after attach: kiv_ host - raw GDBusProxy host (KiB)", "heap", 60);
   table.add_note(mem, "libqxcore.so resident after attach", format_bytes(median("attach:lib_rss")),
                  "", "", verdict);
 }

@@ -125,7 +125,9 @@ int child_instructions(unsigned calls) {
   const Burst bursts[] = {{"mic/kiv", "mic", &g_kiv_mic, 0},
                           {"mic/raw", "mic-raw", &g_raw_mic, 0},
                           {"phone/kiv", "phone", &g_kiv_phone, config().phone_entries},
-                          {"phone/raw", "phone-raw", &g_raw_phone, config().phone_entries}};
+                          {"phone/raw", "phone-raw", &g_raw_phone, config().phone_entries},
+                          {"mic/proxy", "mic-proxy", &g_proxy_mic, 0},
+                          {"phone/proxy", "phone-proxy", &g_proxy_phone, config().phone_entries}};
   for (const Burst &b : bursts) {
     if (run_burst(*b.countdown, b.what, 20, b.entries) == 0) return 1;  // warm-up
     CALLGRIND_ZERO_STATS;
@@ -152,6 +154,13 @@ void measure_instructions(Table &table) {
   pid_t pid = spawn(argv, c.work_dir + "/callgrind.log");
   int code = wait_child(pid, 900000);
   bool service_ok = count_service(dir, c.instr_calls);
+  // Attach in the two C hosts, each dumping the attachment alone.
+  bool attach_ok = true;
+  for (const char *host : {QXBENCH_ATTACH_KIV, QXBENCH_ATTACH_RAW}) {
+    std::vector<std::string> a = callgrind(dir + "/" + std::string(strrchr(host, '/') + 1));
+    a.insert(a.end(), {host, c.work_dir + "/callgrind-host-result"});
+    attach_ok = wait_child(spawn(a, c.work_dir + "/callgrind-host.log"), 300000) == 0 && attach_ok;
+  }
   std::map<std::string, double> totals = read_dumps(dir);
   auto per_op = [&](const std::string &name, double ops) {
     auto it = totals.find(name);
@@ -182,6 +191,16 @@ void measure_instructions(Table &table) {
       per_op("mic/raw", events), 0, false);
   add("phone_status_cb 10 KB: kiv_ / raw", per_op("phone/kiv", events),
       per_op("phone/raw", events), 0, false);
+  add("mic_req_cb: kiv_ callback / raw GDBusProxy host", per_op("mic/kiv", events),
+      per_op("mic/proxy", events), 1.03, true);
+  add("phone_status_cb 10 KB: kiv_ / raw GDBusProxy host", per_op("phone/kiv", events),
+      per_op("phone/proxy", events), 1.03, true);
+  auto attach = [&](const char *name) {
+    auto it = totals.find(name);
+    return attach_ok && it != totals.end() ? it->second : -1.0;
+  };
+  add("attach: kiv_attach_dbus host / raw GDBusProxy host", attach("attach/kiv"),
+      attach("attach/raw"), 1.10, true);
   double skeleton = service_ok ? per_op("service/skeleton", calls) : -1;
   add("service, set_navi_focus: skeleton / register_object", skeleton,
       service_ok ? per_op("service/raw", calls) : -1, 0, false);

@@ -40,6 +40,8 @@ struct MethodInfo {
 struct SignalInfo {
   GDBusSignalInfo base;
   const gchar *signal_name;  // hyphenated object signal
+  std::size_t index;         // row in kSignals
+  const gchar *type_string;  // GVariant type of the argument tuple, "(...)"
 };
 
 struct InterfaceInfo {
@@ -109,6 +111,15 @@ constexpr Text argument_format(const Member &m) {
   return t;
 }
 
+// GVariant type of a member's argument tuple.
+constexpr Text tuple_type(const Member &m) {
+  Text t;
+  t += "(";
+  for (std::size_t i = 0; i < m.n_args(); ++i) t += m.args[i].type;
+  t += ")";
+  return t;
+}
+
 constexpr Text reply_format(const Member &m) {
   Text t;
   t += m.replies_result ? "(i)" : "()";
@@ -135,6 +146,7 @@ inline constexpr auto kObjectSignalNames = QXCORE_DERIVE(kSignals, hyphenated(""
 inline constexpr auto kCallFormats = QXCORE_DERIVE(kMethods, argument_format(m));
 inline constexpr auto kReplyFormats = QXCORE_DERIVE(kMethods, reply_format(m));
 inline constexpr auto kSignalFormats = QXCORE_DERIVE(kSignals, argument_format(m));
+inline constexpr auto kSignalTypes = QXCORE_DERIVE(kSignals, tuple_type(m));
 // Names of the exported functions, for GLib's precondition warnings.
 inline constexpr auto kCallNames = QXCORE_DERIVE(kMethods, joined("qxcore_dbus_call_", m.name, ""));
 inline constexpr auto kFinishNames =
@@ -147,7 +159,7 @@ inline constexpr auto kEmitNames = QXCORE_DERIVE(kSignals, joined("qxcore_dbus_e
 #undef QXCORE_DERIVE
 
 static_assert(fits(kHandleSignalNames) && fits(kObjectSignalNames) && fits(kCallFormats) &&
-              fits(kSignalFormats) && fits(kCallNames) && fits(kFinishNames) &&
+              fits(kSignalFormats) && fits(kSignalTypes) && fits(kCallNames) && fits(kFinishNames) &&
               fits(kSyncNames) && fits(kCompleteNames) && fits(kEmitNames));
 static_assert(kCallFormats[4].view() == "(ti@au@au@auii)");
 static_assert(kSignalFormats[10].view() == "(@ay)");
@@ -178,6 +190,16 @@ constexpr std::size_t signal_slot_offset(std::size_t signal) {
   return sizeof(GTypeInterface) +
          (iface::kMethodCount + alphabetical_rank(kSignals, signal)) * kSlotSize;
 }
+
+// Every offset computed by the compiler: nothing is sorted at run time.
+template <std::size_t N, typename F>
+constexpr std::array<guint, N> offsets(F offset_of) {
+  std::array<guint, N> out{};
+  for (std::size_t i = 0; i < N; ++i) out[i] = guint(offset_of(i));
+  return out;
+}
+inline constexpr auto kHandleSlotOffsets = offsets<iface::kMethodCount>(handle_slot_offset);
+inline constexpr auto kSignalSlotOffsets = offsets<iface::kSignalCount>(signal_slot_offset);
 
 // ---- Types ----------------------------------------------------------------
 

@@ -18,14 +18,18 @@ constexpr bool out_matches(const Member &m) {
   return m.replies_result ? std::is_same_v<Out, gint *> : std::is_same_v<Out, std::nullptr_t>;
 }
 
+// The proxy through GLib's type-verifying cast, which warns about an object
+// that is not a GDBusProxy; any GDBusProxy will do, not only ours. NULL
+// when the proxy or an argument is refused: the floating arguments are
+// consumed all the same.
 template <std::size_t I, typename... A>
-bool accepted(const char *func, QXCoreDbus *proxy, A... args) noexcept {
-  if (!QXCORE_IS_DBUS_PROXY(proxy)) {
-    precondition_failed(func, "QXCORE_IS_DBUS_PROXY (proxy)");
+GDBusProxy *accepted(const char *func, QXCoreDbus *proxy, A... args) noexcept {
+  GDBusProxy *base = G_DBUS_PROXY(proxy);
+  if (!G_IS_DBUS_PROXY(base)) {
     (release_if_floating(args), ...);
-    return false;
+    return nullptr;
   }
-  return arguments_ok(func, kMethods[I], args...);
+  return arguments_ok(func, kMethods[I], args...) ? base : nullptr;
 }
 
 // Reads the reply (already checked against the declared out arguments by
@@ -45,18 +49,26 @@ void call(QXCoreDbus *proxy, GCancellable *cancellable, GAsyncReadyCallback call
           gpointer user_data, A... args) noexcept {
   constexpr std::size_t I = kMethod<M>;
   static_assert(binds_all<A...>(kMethods[I]), "arguments do not match the interface table");
-  if (!accepted<I>(kCallNames[I].c_str(), proxy, args...)) return;
-  g_dbus_proxy_call(G_DBUS_PROXY(proxy), kMethods[I].name,
-                    g_variant_new(kCallFormats[I].c_str(), args...), G_DBUS_CALL_FLAGS_NONE, -1,
-                    cancellable, callback, user_data);
+  GDBusProxy *base = accepted<I>(kCallNames[I].c_str(), proxy, args...);
+  if (base == nullptr) {
+    // GLib's own warning for a refused proxy (none for a refused argument).
+    if (!G_IS_DBUS_PROXY(proxy))
+      g_dbus_proxy_call(nullptr, kMethods[I].name, nullptr, G_DBUS_CALL_FLAGS_NONE, -1,
+                        cancellable, callback, user_data);
+    return;
+  }
+  g_dbus_proxy_call(base, kMethods[I].name, g_variant_new(kCallFormats[I].c_str(), args...),
+                    G_DBUS_CALL_FLAGS_NONE, -1, cancellable, callback, user_data);
 }
 
 template <iface::Name M, typename Out>
 gboolean call_finish(QXCoreDbus *proxy, Out out, GAsyncResult *res, GError **error) noexcept {
   constexpr std::size_t I = kMethod<M>;
   static_assert(out_matches<Out>(kMethods[I]), "out parameter does not match the table");
-  if (!accepted<I>(kFinishNames[I].c_str(), proxy)) return FALSE;
-  return take_reply<I>(g_dbus_proxy_call_finish(G_DBUS_PROXY(proxy), res, error), out);
+  // A refused proxy: GLib's own warning, and no reply.
+  return take_reply<I>(g_dbus_proxy_call_finish(accepted<I>(kFinishNames[I].c_str(), proxy), res,
+                                                error),
+                       out);
 }
 
 template <iface::Name M, typename Out, typename... A>
@@ -65,8 +77,15 @@ gboolean call_sync(QXCoreDbus *proxy, Out out, GCancellable *cancellable, GError
   constexpr std::size_t I = kMethod<M>;
   static_assert(binds_all<A...>(kMethods[I]), "arguments do not match the interface table");
   static_assert(out_matches<Out>(kMethods[I]), "out parameter does not match the table");
-  if (!accepted<I>(kSyncNames[I].c_str(), proxy, args...)) return FALSE;
-  return take_reply<I>(g_dbus_proxy_call_sync(G_DBUS_PROXY(proxy), kMethods[I].name,
+  GDBusProxy *base = accepted<I>(kSyncNames[I].c_str(), proxy, args...);
+  if (base == nullptr) {
+    // GLib's own warning for a refused proxy (none for a refused argument).
+    if (!G_IS_DBUS_PROXY(proxy))
+      g_dbus_proxy_call_sync(nullptr, kMethods[I].name, nullptr, G_DBUS_CALL_FLAGS_NONE, -1,
+                             cancellable, error);
+    return FALSE;
+  }
+  return take_reply<I>(g_dbus_proxy_call_sync(base, kMethods[I].name,
                                               g_variant_new(kCallFormats[I].c_str(), args...),
                                               G_DBUS_CALL_FLAGS_NONE, -1, cancellable, error),
                        out);

@@ -72,6 +72,8 @@ GDBusInterfaceInfo *build_interface_info() {
     s->base.name = text(kSignals[i].name);
     s->base.args = new_args(kSignals[i]);
     s->signal_name = kObjectSignalNames[i].c_str();
+    s->index = i;
+    s->type_string = kSignalTypes[i].c_str();
     signals[i] = &s->base;
   }
   auto *info = g_new0(InterfaceInfo, 1);
@@ -81,6 +83,9 @@ GDBusInterfaceInfo *build_interface_info() {
   info->base.signals = signals;
   info->base.properties = g_new0(GDBusPropertyInfo *, 1);  // empty list
   info->hyphen_name = iface::kHyphenName;
+  // GLib's lookup cache, built once for the life of the process: signal
+  // and method lookups by name are then hashed.
+  g_dbus_interface_info_cache_build(&info->base);
   return &info->base;
 }
 
@@ -94,7 +99,7 @@ void qxcore_dbus_default_init(gpointer g_iface, gpointer) noexcept {
     params[0] = G_TYPE_DBUS_METHOD_INVOCATION;
     for (std::size_t k = 0; k < n; ++k) params[k + 1] = gtype_of(kMethods[i].args[k]);
     g_signal_newv(kHandleSignalNames[i].c_str(), itype, G_SIGNAL_RUN_LAST,
-                  g_signal_type_cclosure_new(itype, guint(handle_slot_offset(i))),
+                  g_signal_type_cclosure_new(itype, kHandleSlotOffsets[i]),
                   g_signal_accumulator_true_handled, nullptr, kHandleMarshallers[i],
                   G_TYPE_BOOLEAN, guint(n + 1), params);
   }
@@ -102,7 +107,7 @@ void qxcore_dbus_default_init(gpointer g_iface, gpointer) noexcept {
     const std::size_t n = kSignals[i].n_args();
     for (std::size_t k = 0; k < n; ++k) params[k] = gtype_of(kSignals[i].args[k]);
     g_signal_newv(kObjectSignalNames[i].c_str(), itype, G_SIGNAL_RUN_LAST,
-                  g_signal_type_cclosure_new(itype, guint(signal_slot_offset(i))), nullptr,
+                  g_signal_type_cclosure_new(itype, kSignalSlotOffsets[i]), nullptr,
                   nullptr, kSignalMarshallers[i], G_TYPE_NONE, guint(n), params);
   }
 }

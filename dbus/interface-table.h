@@ -115,13 +115,18 @@ static_assert(kMethodCount == 22 && kSignalCount == 22);
 
 constexpr bool is_variant_flagged(const Arg &a) { return a.type[0] == 'a'; }
 
+// Deliberately not constexpr and never defined: a constant evaluation that
+// reaches it fails, with this name in the compiler's message.
+void no_such_member_in_the_interface_table();
+
 // Index of a member by name, for compile-time lookups in the forwarders:
 // a misspelt name is a compile error, not a runtime miss.
 template <std::size_t N>
 consteval std::size_t index_of(const Member (&table)[N], std::string_view name) {
   for (std::size_t i = 0; i < N; ++i)
     if (std::string_view(table[i].name) == name) return i;
-  throw "no such member in the interface table";
+  no_such_member_in_the_interface_table();
+  return N;
 }
 
 // A string literal usable as a template argument: call<"set_navi_focus">(...).

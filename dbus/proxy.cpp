@@ -1,5 +1,9 @@
 // QXCoreDbusProxy: a GDBusProxy bound to the interface description that
 // turns the interface's D-Bus signals into QXCoreDbus object signals.
+#include <pthread.h>
+
+#include <cstring>
+
 #include "binding.h"
 
 using namespace qxcore::dbus;
@@ -7,70 +11,268 @@ namespace iface = qxcore::iface;
 
 struct _QXCoreDbusProxyPrivate {
   GData *qdata;  // per-property entries keyed by quark; the interface has none
+  // The owner of the proxy's bus name as the bus announced it, kept apart
+  // from GDBusProxy's own record: that one stays empty after a new owner
+  // appeared until its GetAll to the new owner has been answered, and
+  // every signal in between would be lost.
+  // The subscription may fire in another thread than init, and the last
+  // reference may go in any thread: a pthread mutex, which the thread
+  // checkers see (GLib's own lock is invisible to them).
+  pthread_mutex_t owner_lock;
+  gchar *owner;           // unique name; NULL while nobody owns the name
+  gboolean owner_known;   // a NameOwnerChanged has set `owner` already
+  GDBusConnection *owner_connection;
+  guint owner_subscription;
+  GBusType bus_type;      // from construction, for the connection before init
 };
 
 namespace {
 
 gpointer qxcore_dbus_proxy_parent_class = nullptr;
 gint qxcore_dbus_proxy_private_offset = 0;
+const GInitableIface *parent_initable_iface = nullptr;
+const GAsyncInitableIface *parent_async_initable_iface = nullptr;
+// Object-signal ids by signal index, looked up once.
+guint signal_ids[iface::kSignalCount];
 
 QXCoreDbusProxyPrivate *private_of(QXCoreDbusProxy *proxy) {
   return static_cast<QXCoreDbusProxyPrivate *>(
       G_STRUCT_MEMBER_P(proxy, qxcore_dbus_proxy_private_offset));
 }
 
-// Whether `parameters` is a tuple of exactly the declared arguments. The
-// base class checks this only while its expected interface is the one the
-// proxy was given; a host may clear or replace it.
-bool matches_declaration(const GDBusSignalInfo *info, GVariant *parameters) {
-  if (!g_variant_is_of_type(parameters, G_VARIANT_TYPE_TUPLE)) return false;
-  const GVariantType *type = g_variant_type_first(g_variant_get_type(parameters));
-  for (gsize k = 0;; ++k, type = g_variant_type_next(type)) {
-    const GDBusArgInfo *arg = info->args[k];
-    if (type == nullptr || arg == nullptr) return type == nullptr && arg == nullptr;
-    if (!g_variant_type_equal(type, G_VARIANT_TYPE(arg->signature))) return false;
+// ---- Owner tracking -------------------------------------------------------
+// The bus sends NameOwnerChanged before any message of the new owner, and
+// GDBus dispatches the subscriptions of one context in message order; this
+// subscription is made before GDBusProxy's own (and before its GetNameOwner
+// is sent), so a signal is always judged against the owner at the point
+// where the bus routed it. Only the bus itself can send as
+// org.freedesktop.DBus.
+
+void set_owner(QXCoreDbusProxyPrivate *priv, const gchar *owner, bool from_bus) {
+  pthread_mutex_lock(&priv->owner_lock);
+  if (from_bus || !priv->owner_known) {
+    g_free(priv->owner);
+    priv->owner = owner != nullptr && owner[0] != '\0' ? g_strdup(owner) : nullptr;
+    priv->owner_known = priv->owner_known || from_bus;
   }
+  pthread_mutex_unlock(&priv->owner_lock);
+}
+
+void on_name_owner_changed(GDBusConnection *, const gchar *, const gchar *, const gchar *,
+                           const gchar *, GVariant *parameters, gpointer user_data) noexcept {
+  auto *proxy = static_cast<QXCoreDbusProxy *>(g_weak_ref_get(static_cast<GWeakRef *>(user_data)));
+  if (proxy == nullptr) return;
+  const gchar *new_owner = nullptr;
+  if (g_variant_is_of_type(parameters, G_VARIANT_TYPE("(sss)"))) {
+    g_variant_get_child(parameters, 2, "&s", &new_owner);
+    set_owner(proxy->priv, new_owner, true);
+  }
+  g_object_unref(proxy);
+}
+
+void free_weak_ref(gpointer ref) noexcept {
+  g_weak_ref_clear(static_cast<GWeakRef *>(ref));
+  g_free(ref);
+}
+
+// Subscribes to the bus's announcements for the proxy's name, when the
+// proxy has a bus name and takes signals at all.
+void watch_owner(QXCoreDbusProxy *proxy, GDBusConnection *connection) {
+  GDBusProxy *base = G_DBUS_PROXY(proxy);
+  const gchar *name = g_dbus_proxy_get_name(base);
+  if (name == nullptr || (g_dbus_proxy_get_flags(base) & G_DBUS_PROXY_FLAGS_DO_NOT_CONNECT_SIGNALS))
+    return;
+  auto *ref = g_new0(GWeakRef, 1);
+  g_weak_ref_init(ref, proxy);
+  const guint subscription = g_dbus_connection_signal_subscribe(
+      connection, "org.freedesktop.DBus", "org.freedesktop.DBus", "NameOwnerChanged",
+      "/org/freedesktop/DBus", name, G_DBUS_SIGNAL_FLAGS_NONE, on_name_owner_changed, ref,
+      free_weak_ref);
+  pthread_mutex_lock(&proxy->priv->owner_lock);
+  proxy->priv->owner_connection = G_DBUS_CONNECTION(g_object_ref(connection));
+  proxy->priv->owner_subscription = subscription;
+  pthread_mutex_unlock(&proxy->priv->owner_lock);
+}
+
+// After GDBusProxy's initialisation: its owner is the answer to its
+// GetNameOwner, unless an announcement has already come after that.
+void adopt_initial_owner(QXCoreDbusProxy *proxy) {
+  gchar *owner = g_dbus_proxy_get_name_owner(G_DBUS_PROXY(proxy));
+  set_owner(proxy->priv, owner, false);
+  g_free(owner);
 }
 
 // Only the current owner of the proxy's bus name speaks for the service.
-// Recent GLib releases drop other senders inside GDBusProxy already; older
-// ones hand on a signal of our interface and path from any connection that
-// sends it to us, so the proxy checks it itself.
-bool from_name_owner(GDBusProxy *proxy, const gchar *sender_name) {
-  if (g_dbus_proxy_get_name(proxy) == nullptr) return true;  // peer connection: no bus names
-  gchar *owner = g_dbus_proxy_get_name_owner(proxy);
-  const bool ok = owner != nullptr && sender_name != nullptr && g_str_equal(owner, sender_name);
+// GLib 2.74 hands on a signal of our interface and path from any sender
+// while it knows no owner, so the proxy checks it itself.
+bool from_name_owner(QXCoreDbusProxy *proxy, const gchar *sender_name) {
+  QXCoreDbusProxyPrivate *priv = proxy->priv;
+  pthread_mutex_lock(&priv->owner_lock);
+  const bool watched = priv->owner_subscription != 0;
+  const bool ok =
+      priv->owner != nullptr && sender_name != nullptr && strcmp(priv->owner, sender_name) == 0;
+  pthread_mutex_unlock(&priv->owner_lock);
+  if (watched) return ok;
+  // No watch (peer connection, or signals not connected by the host's
+  // choice): GDBusProxy's record is all there is.
+  if (g_dbus_proxy_get_name(G_DBUS_PROXY(proxy)) == nullptr) return true;
+  gchar *owner = g_dbus_proxy_get_name_owner(G_DBUS_PROXY(proxy));
+  const bool from_base =
+      owner != nullptr && sender_name != nullptr && g_str_equal(owner, sender_name);
   g_free(owner);
-  return ok;
+  return from_base;
+}
+
+// ---- Initialisation: the watch first, then GDBusProxy's own ----------------
+
+gboolean qxcore_dbus_proxy_init_sync(GInitable *initable, GCancellable *cancellable,
+                                     GError **error) noexcept {
+  auto *proxy = QXCORE_DBUS_PROXY(initable);
+  GDBusConnection *connection = g_dbus_proxy_get_connection(G_DBUS_PROXY(proxy));
+  if (connection != nullptr) {
+    watch_owner(proxy, connection);
+  } else if (proxy->priv->bus_type != G_BUS_TYPE_NONE) {
+    // The same shared connection GDBusProxy is about to take.
+    connection = g_bus_get_sync(proxy->priv->bus_type, cancellable, error);
+    if (connection == nullptr) return FALSE;
+    watch_owner(proxy, connection);
+    g_object_unref(connection);
+  }
+  if (!parent_initable_iface->init(initable, cancellable, error)) return FALSE;
+  adopt_initial_owner(proxy);
+  return TRUE;
+}
+
+void parent_init_done(GObject *source, GAsyncResult *res, gpointer data) noexcept {
+  GTask *task = G_TASK(data);
+  GError *error = nullptr;
+  if (parent_async_initable_iface->init_finish(G_ASYNC_INITABLE(source), res, &error)) {
+    adopt_initial_owner(QXCORE_DBUS_PROXY(source));
+    g_task_return_boolean(task, TRUE);
+  } else {
+    g_task_return_error(task, error);
+  }
+  g_object_unref(task);
+}
+
+void start_parent_init(GTask *task) {
+  GAsyncInitable *initable = G_ASYNC_INITABLE(g_task_get_source_object(task));
+  parent_async_initable_iface->init_async(initable, g_task_get_priority(task),
+                                          g_task_get_cancellable(task), parent_init_done, task);
+}
+
+void bus_got(GObject *, GAsyncResult *res, gpointer data) noexcept {
+  GTask *task = G_TASK(data);
+  GError *error = nullptr;
+  GDBusConnection *connection = g_bus_get_finish(res, &error);
+  if (connection == nullptr) {
+    g_task_return_error(task, error);
+    g_object_unref(task);
+    return;
+  }
+  watch_owner(QXCORE_DBUS_PROXY(g_task_get_source_object(task)), connection);
+  g_object_unref(connection);
+  start_parent_init(task);
+}
+
+void qxcore_dbus_proxy_init_async(GAsyncInitable *initable, int io_priority,
+                                  GCancellable *cancellable, GAsyncReadyCallback callback,
+                                  gpointer user_data) noexcept {
+  auto *proxy = QXCORE_DBUS_PROXY(initable);
+  GTask *task = g_task_new(initable, cancellable, callback, user_data);
+  g_task_set_priority(task, io_priority);
+  GDBusConnection *connection = g_dbus_proxy_get_connection(G_DBUS_PROXY(proxy));
+  if (connection == nullptr && proxy->priv->bus_type != G_BUS_TYPE_NONE) {
+    g_bus_get(proxy->priv->bus_type, cancellable, bus_got, task);
+    return;
+  }
+  if (connection != nullptr) watch_owner(proxy, connection);
+  start_parent_init(task);
+}
+
+gboolean qxcore_dbus_proxy_init_finish(GAsyncInitable *, GAsyncResult *res,
+                                       GError **error) noexcept {
+  return g_task_propagate_boolean(G_TASK(res), error);
+}
+
+void qxcore_dbus_proxy_initable_iface_init(gpointer g_iface, gpointer) noexcept {
+  auto *initable = static_cast<GInitableIface *>(g_iface);
+  parent_initable_iface = static_cast<GInitableIface *>(g_type_interface_peek_parent(initable));
+  initable->init = qxcore_dbus_proxy_init_sync;
+}
+
+void qxcore_dbus_proxy_async_initable_iface_init(gpointer g_iface, gpointer) noexcept {
+  auto *initable = static_cast<GAsyncInitableIface *>(g_iface);
+  parent_async_initable_iface =
+      static_cast<GAsyncInitableIface *>(g_type_interface_peek_parent(initable));
+  initable->init_async = qxcore_dbus_proxy_init_async;
+  initable->init_finish = qxcore_dbus_proxy_init_finish;
+}
+
+// ---- Signals ----------------------------------------------------------------
+
+// Reads one argument of a signal into a GValue of its object-signal type.
+// Strings point into `child`'s data, which the parameters keep alive for
+// the emission.
+void read_argument(const ArgInfo *arg, GVariant *child, GValue *value) {
+  switch (arg->base.signature[0]) {
+    case 'i':
+      g_value_init(value, G_TYPE_INT);
+      g_value_set_int(value, g_variant_get_int32(child));
+      break;
+    case 'b':
+      g_value_init(value, G_TYPE_BOOLEAN);
+      g_value_set_boolean(value, g_variant_get_boolean(child));
+      break;
+    case 'u':
+      g_value_init(value, G_TYPE_UINT);
+      g_value_set_uint(value, g_variant_get_uint32(child));
+      break;
+    case 'x':
+      g_value_init(value, G_TYPE_INT64);
+      g_value_set_int64(value, g_variant_get_int64(child));
+      break;
+    case 't':
+      g_value_init(value, G_TYPE_UINT64);
+      g_value_set_uint64(value, g_variant_get_uint64(child));
+      break;
+    case 's':
+      g_value_init(value, G_TYPE_STRING);
+      g_value_set_static_string(value, g_variant_get_string(child, nullptr));
+      break;
+    default:  // the variant-flagged arrays
+      g_value_init(value, G_TYPE_VARIANT);
+      g_value_set_variant(value, child);
+      break;
+  }
 }
 
 void qxcore_dbus_proxy_g_signal(GDBusProxy *proxy, const gchar *sender_name,
                                 const gchar *signal_name, GVariant *parameters) noexcept {
-  if (!from_name_owner(proxy, sender_name)) return;
+  if (!from_name_owner(QXCORE_DBUS_PROXY(proxy), sender_name)) return;
   const GDBusSignalInfo *found =
       g_dbus_interface_info_lookup_signal(qxcore_dbus_interface_info(), signal_name);
   if (found == nullptr) return;  // not declared: nothing to emit
-  if (!matches_declaration(found, parameters)) return;
   const SignalInfo *info = extended(found);
+  // A tuple of exactly the declared arguments. The base class checks this
+  // only while its expected interface is the one the proxy was given; a
+  // host may clear or replace it.
+  if (strcmp(g_variant_get_type_string(parameters), info->type_string) != 0) return;
   const gsize n = g_variant_n_children(parameters);
-  GValue *values = g_new0(GValue, n + 1);
+  GValue values[1 + iface::kMaxArgs] = {};
+  GVariant *children[iface::kMaxArgs];
   g_value_init(&values[0], QXCORE_TYPE_DBUS);
   g_value_set_object(&values[0], proxy);
-  GVariantIter iter;
-  g_variant_iter_init(&iter, parameters);
-  GVariant *child;
-  for (gsize k = 1; (child = g_variant_iter_next_value(&iter)) != nullptr; ++k) {
-    if (extended(info->base.args[k - 1])->use_gvariant) {
-      g_value_init(&values[k], G_TYPE_VARIANT);
-      g_value_set_variant(&values[k], child);
-    } else {
-      g_dbus_gvariant_to_gvalue(child, &values[k]);
-    }
-    g_variant_unref(child);
+  for (gsize k = 0; k < n; ++k) {
+    children[k] = g_variant_get_child_value(parameters, k);
+    read_argument(extended(info->base.args[k]), children[k], &values[k + 1]);
   }
-  g_signal_emitv(values, g_signal_lookup(info->signal_name, QXCORE_TYPE_DBUS), 0, nullptr);
-  for (gsize k = 0; k < n + 1; ++k) g_value_unset(&values[k]);
-  g_free(values);
+  g_signal_emitv(values, signal_ids[info->index], 0, nullptr);
+  for (gsize k = 0; k < n; ++k) {
+    g_value_unset(&values[k + 1]);
+    g_variant_unref(children[k]);
+  }
+  g_value_unset(&values[0]);
 }
 
 // Drops the cached entry of a changed property and notifies it, if the
@@ -101,14 +303,49 @@ void qxcore_dbus_proxy_g_properties_changed(GDBusProxy *proxy, GVariant *changed
 void qxcore_dbus_proxy_get_property(GObject *, guint, GValue *, GParamSpec *) noexcept {}
 void qxcore_dbus_proxy_set_property(GObject *, guint, const GValue *, GParamSpec *) noexcept {}
 
+void qxcore_dbus_proxy_dispose(GObject *object) noexcept {
+  QXCoreDbusProxyPrivate *priv = QXCORE_DBUS_PROXY(object)->priv;
+  // owner_subscription stays as it is: the signal path reads it without a
+  // lock, and a proxy is disposed once.
+  pthread_mutex_lock(&priv->owner_lock);
+  GDBusConnection *connection = priv->owner_connection;
+  priv->owner_connection = nullptr;
+  const guint subscription = priv->owner_subscription;
+  pthread_mutex_unlock(&priv->owner_lock);
+  if (connection != nullptr) {
+    g_dbus_connection_signal_unsubscribe(connection, subscription);
+    g_object_unref(connection);
+  }
+  G_OBJECT_CLASS(qxcore_dbus_proxy_parent_class)->dispose(object);
+}
+
 void qxcore_dbus_proxy_finalize(GObject *object) noexcept {
-  g_datalist_clear(&QXCORE_DBUS_PROXY(object)->priv->qdata);
+  QXCoreDbusProxyPrivate *priv = QXCORE_DBUS_PROXY(object)->priv;
+  g_datalist_clear(&priv->qdata);
+  pthread_mutex_lock(&priv->owner_lock);
+  g_free(priv->owner);
+  pthread_mutex_unlock(&priv->owner_lock);
+  pthread_mutex_destroy(&priv->owner_lock);
   G_OBJECT_CLASS(qxcore_dbus_proxy_parent_class)->finalize(object);
+}
+
+// The bus type is a write-only construct property of GDBusProxy; the watch
+// needs it to take the connection before GDBusProxy's initialisation does.
+GObject *qxcore_dbus_proxy_constructor(GType type, guint n_params,
+                                       GObjectConstructParam *params) noexcept {
+  GObject *object =
+      G_OBJECT_CLASS(qxcore_dbus_proxy_parent_class)->constructor(type, n_params, params);
+  for (guint i = 0; i < n_params; ++i)
+    if (g_str_equal(params[i].pspec->name, "g-bus-type"))
+      QXCORE_DBUS_PROXY(object)->priv->bus_type = GBusType(g_value_get_enum(params[i].value));
+  return object;
 }
 
 void qxcore_dbus_proxy_init(GTypeInstance *instance, gpointer) noexcept {
   auto *proxy = reinterpret_cast<QXCoreDbusProxy *>(instance);
   proxy->priv = private_of(proxy);
+  pthread_mutex_init(&proxy->priv->owner_lock, nullptr);
+  proxy->priv->bus_type = G_BUS_TYPE_NONE;
   g_dbus_proxy_set_interface_info(G_DBUS_PROXY(proxy), qxcore_dbus_interface_info());
 }
 
@@ -116,6 +353,8 @@ void qxcore_dbus_proxy_class_init(gpointer klass, gpointer) noexcept {
   qxcore_dbus_proxy_parent_class = g_type_class_peek_parent(klass);
   g_type_class_adjust_private_offset(klass, &qxcore_dbus_proxy_private_offset);
   GObjectClass *gobject_class = G_OBJECT_CLASS(klass);
+  gobject_class->constructor = qxcore_dbus_proxy_constructor;
+  gobject_class->dispose = qxcore_dbus_proxy_dispose;
   gobject_class->finalize = qxcore_dbus_proxy_finalize;
   gobject_class->get_property = qxcore_dbus_proxy_get_property;
   gobject_class->set_property = qxcore_dbus_proxy_set_property;
@@ -125,8 +364,12 @@ void qxcore_dbus_proxy_class_init(gpointer klass, gpointer) noexcept {
 }
 
 // The proxy fills no slot of the interface: its object signals only run
-// connected handlers.
-void qxcore_dbus_proxy_iface_init(gpointer, gpointer) noexcept {}
+// connected handlers. The interface's signals exist by now: look up their
+// ids once.
+void qxcore_dbus_proxy_iface_init(gpointer, gpointer) noexcept {
+  for (std::size_t i = 0; i < iface::kSignalCount; ++i)
+    signal_ids[i] = g_signal_lookup(kObjectSignalNames[i].c_str(), QXCORE_TYPE_DBUS);
+}
 
 QXCoreDbus *as_interface(GObject *object) {
   return object != nullptr ? QXCORE_DBUS(object) : nullptr;
@@ -145,6 +388,11 @@ GType qxcore_dbus_proxy_get_type(void) {
         g_type_add_instance_private(t, sizeof(QXCoreDbusProxyPrivate));
     const GInterfaceInfo iface_info = {qxcore_dbus_proxy_iface_init, nullptr, nullptr};
     g_type_add_interface_static(t, QXCORE_TYPE_DBUS, &iface_info);
+    const GInterfaceInfo initable_info = {qxcore_dbus_proxy_initable_iface_init, nullptr, nullptr};
+    g_type_add_interface_static(t, G_TYPE_INITABLE, &initable_info);
+    const GInterfaceInfo async_initable_info = {qxcore_dbus_proxy_async_initable_iface_init,
+                                                nullptr, nullptr};
+    g_type_add_interface_static(t, G_TYPE_ASYNC_INITABLE, &async_initable_info);
     g_once_init_leave(&type_id, t);
   }
   return type_id;

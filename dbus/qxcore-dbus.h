@@ -1038,7 +1038,9 @@ QXCORE_API guint qxcore_dbus_override_properties(GObjectClass *klass, guint prop
 /* ------------------------------------------------------------------ */
 /* Method calls (client side). The _sync and _finish functions return  */
 /* TRUE when the service answered with a reply of the declared type;   */
-/* out locations are written only then.                                */
+/* out locations are written only then. The proxy may be any           */
+/* GDBusProxy for the interface; anything else (NULL included) is      */
+/* refused with GLib's warning and no message is sent.                 */
 
 /**
  * qxcore_dbus_call_set_video_focus:

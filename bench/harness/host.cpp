@@ -155,7 +155,7 @@ bool raw_navi_focus(const char *destination, const char *path) {
 
 // ---- events --------------------------------------------------------------
 
-Countdown g_kiv_mic, g_kiv_phone, g_raw_mic, g_raw_phone;
+Countdown g_kiv_mic, g_kiv_phone, g_raw_mic, g_raw_phone, g_proxy_mic, g_proxy_phone;
 
 void Countdown::arm(uint64_t n) {
   std::lock_guard<std::mutex> lock(mutex_);
@@ -188,14 +188,14 @@ void kiv_phone(kiv_phone_status_info *info) {
   g_kiv_phone.hit();
 }
 
-void raw_signal(GDBusConnection *, const gchar *, const gchar *, const gchar *,
-                const gchar *member, GVariant *params, gpointer) {
+// What a raw host does with an event: reads its arguments.
+void raw_event(const gchar *member, GVariant *params, Countdown &mic, Countdown &phone) {
   if (strcmp(member, "mic_req_cb") == 0) {
     gboolean open, anc, ec;
     gint max_unacked;
     g_variant_get(params, "(bbbi)", &open, &anc, &ec, &max_unacked);
     g_seen_value.store(uint32_t(open + max_unacked), std::memory_order_relaxed);
-    g_raw_mic.hit();
+    mic.hit();
   } else if (strcmp(member, "phone_status_cb") == 0) {
     GVariant *status = g_variant_get_child_value(params, 0);
     gsize n = 0;
@@ -203,8 +203,17 @@ void raw_signal(GDBusConnection *, const gchar *, const gchar *, const gchar *,
     if (g_raw_copy.size() < n) g_raw_copy.resize(n);
     if (n > 0) memcpy(g_raw_copy.data(), bytes, n);
     g_variant_unref(status);
-    g_raw_phone.hit();
+    phone.hit();
   }
+}
+
+void raw_signal(GDBusConnection *, const gchar *, const gchar *, const gchar *,
+                const gchar *member, GVariant *params, gpointer) {
+  raw_event(member, params, g_raw_mic, g_raw_phone);
+}
+
+void proxy_signal(GDBusProxy *, const gchar *, const gchar *member, GVariant *params, gpointer) {
+  raw_event(member, params, g_proxy_mic, g_proxy_phone);
 }
 
 }  // namespace
@@ -241,6 +250,9 @@ void RawReceiver::run() {
                                                 kRawSignalPath, nullptr,
                                                 G_DBUS_SIGNAL_FLAGS_NONE, raw_signal, nullptr,
                                                 nullptr);
+  proxy_ = g_dbus_proxy_new_sync(host().connection, G_DBUS_PROXY_FLAGS_NONE, nullptr, kCoreName,
+                                 kProxySignalPath, kInterface, nullptr, nullptr);
+  if (proxy_ != nullptr) g_signal_connect(proxy_, "g-signal", G_CALLBACK(proxy_signal), nullptr);
   {
     std::lock_guard<std::mutex> lock(mutex_);
     ready_ = true;
@@ -248,6 +260,7 @@ void RawReceiver::run() {
   cv_.notify_all();
   g_main_loop_run(loop_);
   g_dbus_connection_signal_unsubscribe(host().connection, id);
+  g_clear_object(&proxy_);
   while (g_main_context_iteration(context_, FALSE)) {
   }
   g_main_loop_unref(loop_);

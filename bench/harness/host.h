@@ -61,13 +61,15 @@ class Countdown {
   bool done_ = false;
 };
 
-extern Countdown g_kiv_mic, g_kiv_phone, g_raw_mic, g_raw_phone;
+extern Countdown g_kiv_mic, g_kiv_phone, g_raw_mic, g_raw_phone, g_proxy_mic, g_proxy_phone;
 
 // Registers the kiv_ mic and phone-status callbacks (before kiv_attach_dbus).
 void register_kiv_callbacks();
 
 // A g_dbus_connection_signal_subscribe receiver on its own main-loop thread,
-// on the host connection, for the raw signal path.
+// on the host connection, for the raw signal path; beside it, on the same
+// thread, a raw GDBusProxy host: a plain GDBusProxy for the proxy path with
+// its "g-signal" connected.
 class RawReceiver {
  public:
   RawReceiver();
@@ -77,6 +79,7 @@ class RawReceiver {
   void run();
   GMainContext *context_ = nullptr;
   GMainLoop *loop_ = nullptr;
+  GDBusProxy *proxy_ = nullptr;
   std::thread thread_;
   std::mutex mutex_;
   std::condition_variable cv_;
@@ -84,7 +87,7 @@ class RawReceiver {
 };
 
 // Asks the skeleton service to emit `count` signals (what: mic, mic-raw,
-// phone, phone-raw) and waits until `countdown` has seen all of them.
+// mic-proxy, phone, phone-raw, phone-proxy) and waits until `countdown` has seen all of them.
 // Returns the elapsed nanoseconds, or 0 on timeout.
 uint64_t run_burst(Countdown &countdown, const char *what, uint32_t count, uint32_t entries,
                    int timeout_ms = 60000);

@@ -12,6 +12,8 @@ inline constexpr const char *kInterface = "com.halvern.QXCore.dbus";
 // Raw signal bursts go out on this path, so that only the raw subscription
 // (and not the library's proxy) receives them.
 inline constexpr const char *kRawSignalPath = "/bench/raw";
+// Bursts for the raw GDBusProxy host go out on this path (its proxy's object).
+inline constexpr const char *kProxySignalPath = "/bench/proxy";
 // The skeleton service's control object: Burst(s what, u count, u entries).
 inline constexpr const char *kControlPath = "/bench/control";
 inline constexpr const char *kControlInterface = "org.qxbench.Control";

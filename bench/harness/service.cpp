@@ -95,7 +95,7 @@ const char kControlXml[] =
 
 // Emits `count` signals: "mic"/"phone" through the skeleton (the road of a
 // real event), "mic-raw"/"phone-raw" with g_dbus_connection_emit_signal on
-// the raw path.
+// the raw path, "mic-proxy"/"phone-proxy" likewise on the raw GDBusProxy's.
 void burst(const char *what, guint count, guint entries) {
   if (strcmp(what, "mic") == 0) {
     for (guint i = 0; i < count; ++i) qxcore_dbus_emit_mic_req_cb(g_skeleton, TRUE, FALSE, TRUE, 7);
@@ -104,12 +104,19 @@ void burst(const char *what, guint count, guint entries) {
       g_dbus_connection_emit_signal(g_connection, nullptr, kRawSignalPath, kInterface,
                                     "mic_req_cb", g_variant_new("(bbbi)", TRUE, FALSE, TRUE, 7),
                                     nullptr);
-  } else if (strcmp(what, "phone") == 0 || strcmp(what, "phone-raw") == 0) {
+  } else if (strcmp(what, "mic-proxy") == 0) {
+    for (guint i = 0; i < count; ++i)
+      g_dbus_connection_emit_signal(g_connection, nullptr, kProxySignalPath, kInterface,
+                                    "mic_req_cb", g_variant_new("(bbbi)", TRUE, FALSE, TRUE, 7),
+                                    nullptr);
+  } else if (strncmp(what, "phone", 5) == 0) {
     GVariant *payload = phone_status_variant(entries);
-    bool raw = strcmp(what, "phone-raw") == 0;
+    const char *raw_path = strcmp(what, "phone-raw") == 0     ? kRawSignalPath
+                           : strcmp(what, "phone-proxy") == 0 ? kProxySignalPath
+                                                              : nullptr;
     for (guint i = 0; i < count; ++i) {
-      if (raw)
-        g_dbus_connection_emit_signal(g_connection, nullptr, kRawSignalPath, kInterface,
+      if (raw_path != nullptr)
+        g_dbus_connection_emit_signal(g_connection, nullptr, raw_path, kInterface,
                                       "phone_status_cb", g_variant_new("(@ay)", payload),
                                       nullptr);
       else

@@ -303,9 +303,9 @@ struct BadInputCase {
 
 // clang-format off
 const std::vector<BadInputCase> kBadInputCases = {
-  {"qxcore_dbus_call_set_navi_focus_sync: assertion 'QXCORE_IS_DBUS_PROXY (proxy)' failed",
+  {"g_dbus_proxy_call_sync_internal: assertion 'G_IS_DBUS_PROXY (proxy)' failed",
    [](QXCoreDbus *) { return qxcore_dbus_call_set_navi_focus_sync(nullptr, 1, nullptr, nullptr); }},
-  {"qxcore_dbus_call_send_key_event_finish: assertion 'QXCORE_IS_DBUS_PROXY (proxy)' failed",
+  {"g_dbus_proxy_call_finish_internal: assertion 'G_IS_DBUS_PROXY (proxy)' failed",
    [](QXCoreDbus *) { gint o; return qxcore_dbus_call_send_key_event_finish(nullptr, &o, nullptr, nullptr); }},
   {"qxcore_dbus_call_set_bt_info_sync: assertion 'arg_BTAddress is a valid UTF-8 string' failed",
    [](QXCoreDbus *p) { return qxcore_dbus_call_set_bt_info_sync(p, nullptr, ai({1}), 1, nullptr, nullptr); }},
@@ -334,6 +334,51 @@ TEST_F(CallsTest, BadInputIsRefusedBeforeAnythingIsSent) {
   auto calls = service_->calls();
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].method, "set_navi_focus");
+}
+
+// The call functions take any GDBusProxy (as GLib's type-verifying cast
+// does), and refuse anything else with GLib's own warnings, sending nothing.
+TEST_F(CallsTest, AnyGDBusProxyServesAndOtherObjectsAreRefusedByGLib) {
+  GDBusProxy *plain = g_dbus_proxy_new_sync(connection_, G_DBUS_PROXY_FLAGS_NONE,
+                                            qxcore_dbus_interface_info(), "com.core.qx",
+                                            "/com/core/qx", "com.halvern.QXCore.dbus", nullptr,
+                                            nullptr);
+  ASSERT_NE(plain, nullptr);
+  auto *as_binding = reinterpret_cast<QXCoreDbus *>(plain);
+  service_->set_result("report_driving_status_data", 4);
+  gint out = -1;
+  EXPECT_TRUE(qxcore_dbus_call_report_driving_status_data_sync(as_binding, 2, &out, nullptr,
+                                                               nullptr));
+  EXPECT_EQ(out, 4);
+  GAsyncResult *res = await([&](GAsyncReadyCallback cb, gpointer d) {
+    qxcore_dbus_call_send_key_event(as_binding, 7, 8, TRUE, nullptr, cb, d);
+  });
+  ASSERT_NE(res, nullptr);
+  EXPECT_TRUE(qxcore_dbus_call_send_key_event_finish(as_binding, &out, res, nullptr));
+  g_object_unref(res);
+  EXPECT_EQ(service_->calls().size(), 2u);
+  g_object_unref(plain);
+
+  GObject *other = G_OBJECT(g_object_new(G_TYPE_OBJECT, nullptr));
+  auto *not_proxy = reinterpret_cast<QXCoreDbus *>(other);
+  {
+    qxtest::ExpectLog cast("invalid cast from 'GObject' to 'GDBusProxy'");
+    qxtest::ExpectLog sync("g_dbus_proxy_call_sync_internal: assertion 'G_IS_DBUS_PROXY (proxy)' failed");
+    qxtest::ExpectLog async("g_dbus_proxy_call_internal: assertion 'G_IS_DBUS_PROXY (proxy)' failed");
+    qxtest::ExpectLog finish("g_dbus_proxy_call_finish_internal: assertion 'G_IS_DBUS_PROXY (proxy)' failed");
+    // The floating arrays are consumed all the same (the leak checkers see it).
+    EXPECT_FALSE(qxcore_dbus_call_send_touch_event_sync(not_proxy, 1, 1, au({1}), au({2}),
+                                                        au({3}), 0, 0, &out, nullptr, nullptr));
+    qxcore_dbus_call_set_bt_info(not_proxy, "00:11", ai({1}), 1, nullptr, nullptr, nullptr);
+    qxcore_dbus_call_set_bt_info(nullptr, "00:11", ai({1}), 1, nullptr, nullptr, nullptr);
+    EXPECT_FALSE(qxcore_dbus_call_set_navi_focus_finish(not_proxy, nullptr, nullptr));
+    EXPECT_EQ(cast.count(), 3);
+    EXPECT_EQ(sync.count(), 1);
+    EXPECT_EQ(async.count(), 2);
+    EXPECT_EQ(finish.count(), 1);
+  }
+  g_object_unref(other);
+  EXPECT_EQ(service_->calls().size(), 2u);  // nothing more was sent
 }
 
 }  // namespace
