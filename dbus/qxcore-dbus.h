@@ -1044,14 +1044,14 @@ QXCORE_API guint qxcore_dbus_override_properties(GObjectClass *klass, guint prop
 
 /**
  * qxcore_dbus_call_set_video_focus:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_focus_mode: video focus mode requested by the head unit: a code defined by the core
  *   service, passed on unchanged
  * @arg_unsolicited: %TRUE when the head unit changes focus on its own, %FALSE when it
  *   answers a focus request of the service
  * @cancellable: (nullable): a #GCancellable, or %NULL
  * @callback: (scope async) (nullable): called once when the reply, an error or the timeout
- *   has arrived, or %NULL
+ *   has arrived (never when @proxy or an argument is refused), or %NULL
  * @user_data: (closure callback): data passed to @callback
  *
  * Tells the core service which video focus the head unit takes. Calls the method
@@ -1077,13 +1077,13 @@ QXCORE_API void qxcore_dbus_call_set_video_focus(QXCoreDbus *proxy, gint arg_foc
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "()";
  *   %FALSE otherwise: a D-Bus error reply, no owner of the bus name, the timeout,
  *   cancellation or a closed connection, with @error set; or, with @error unset and a
- *   critical warning, a @proxy that is not a #QXCoreDbusProxy.
+ *   critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_set_video_focus_finish(QXCoreDbus *proxy, GAsyncResult *res,
                                                             GError **error);
 /**
  * qxcore_dbus_call_set_video_focus_sync:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_focus_mode: video focus mode requested by the head unit: a code defined by the core
  *   service, passed on unchanged
  * @arg_unsolicited: %TRUE when the head unit changes focus on its own, %FALSE when it
@@ -1100,7 +1100,8 @@ QXCORE_API gboolean qxcore_dbus_call_set_video_focus_finish(QXCoreDbus *proxy, G
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
  *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
  *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #QXCoreDbusProxy or an invalid string or array argument.
+ *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
+ *   argument.
  */
 QXCORE_API gboolean qxcore_dbus_call_set_video_focus_sync(QXCoreDbus *proxy, gint arg_focus_mode,
                                                           gboolean arg_unsolicited,
@@ -1109,14 +1110,14 @@ QXCORE_API gboolean qxcore_dbus_call_set_video_focus_sync(QXCoreDbus *proxy, gin
 
 /**
  * qxcore_dbus_call_set_audio_focus:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_focus_state: audio focus state of the head unit: a code defined by the core service,
  *   passed on unchanged
  * @arg_unsolicited: %TRUE when the head unit changes focus on its own, %FALSE when it
  *   answers a focus request of the service
  * @cancellable: (nullable): a #GCancellable, or %NULL
  * @callback: (scope async) (nullable): called once when the reply, an error or the timeout
- *   has arrived, or %NULL
+ *   has arrived (never when @proxy or an argument is refused), or %NULL
  * @user_data: (closure callback): data passed to @callback
  *
  * Tells the core service the head unit's audio focus state. Calls the method
@@ -1142,13 +1143,13 @@ QXCORE_API void qxcore_dbus_call_set_audio_focus(QXCoreDbus *proxy, gint arg_foc
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "()";
  *   %FALSE otherwise: a D-Bus error reply, no owner of the bus name, the timeout,
  *   cancellation or a closed connection, with @error set; or, with @error unset and a
- *   critical warning, a @proxy that is not a #QXCoreDbusProxy.
+ *   critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_set_audio_focus_finish(QXCoreDbus *proxy, GAsyncResult *res,
                                                             GError **error);
 /**
  * qxcore_dbus_call_set_audio_focus_sync:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_focus_state: audio focus state of the head unit: a code defined by the core service,
  *   passed on unchanged
  * @arg_unsolicited: %TRUE when the head unit changes focus on its own, %FALSE when it
@@ -1165,7 +1166,8 @@ QXCORE_API gboolean qxcore_dbus_call_set_audio_focus_finish(QXCoreDbus *proxy, G
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
  *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
  *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #QXCoreDbusProxy or an invalid string or array argument.
+ *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
+ *   argument.
  */
 QXCORE_API gboolean qxcore_dbus_call_set_audio_focus_sync(QXCoreDbus *proxy, gint arg_focus_state,
                                                           gboolean arg_unsolicited,
@@ -1174,14 +1176,14 @@ QXCORE_API gboolean qxcore_dbus_call_set_audio_focus_sync(QXCoreDbus *proxy, gin
 
 /**
  * qxcore_dbus_call_send_key_event:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_timestamp: time stamp of the event, all 64 bits passed unchanged (0 to 2^64 - 1;
  *   clock and unit as agreed with the core service)
  * @arg_keycode: key code (0 to 2^32 - 1), passed on unchanged
  * @arg_isDown: %TRUE for a key press, %FALSE for its release
  * @cancellable: (nullable): a #GCancellable, or %NULL
  * @callback: (scope async) (nullable): called once when the reply, an error or the timeout
- *   has arrived, or %NULL
+ *   has arrived (never when @proxy or an argument is refused), or %NULL
  * @user_data: (closure callback): data passed to @callback
  *
  * Sends a key press or release. Calls the method `send_key_event` `(tub)` of the core
@@ -1209,14 +1211,14 @@ QXCORE_API void qxcore_dbus_call_send_key_event(QXCoreDbus *proxy, guint64 arg_t
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "(i)"
  *   carrying `kiv_result`; %FALSE otherwise: a D-Bus error reply, no owner of the bus name,
  *   the timeout, cancellation or a closed connection, with @error set; or, with @error unset
- *   and a critical warning, a @proxy that is not a #QXCoreDbusProxy.
+ *   and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_send_key_event_finish(QXCoreDbus *proxy,
                                                            gint *out_kiv_result,
                                                            GAsyncResult *res, GError **error);
 /**
  * qxcore_dbus_call_send_key_event_sync:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_timestamp: time stamp of the event, all 64 bits passed unchanged (0 to 2^64 - 1;
  *   clock and unit as agreed with the core service)
  * @arg_keycode: key code (0 to 2^32 - 1), passed on unchanged
@@ -1235,7 +1237,8 @@ QXCORE_API gboolean qxcore_dbus_call_send_key_event_finish(QXCoreDbus *proxy,
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
  *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
  *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #QXCoreDbusProxy or an invalid string or array argument.
+ *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
+ *   argument.
  */
 QXCORE_API gboolean qxcore_dbus_call_send_key_event_sync(QXCoreDbus *proxy, guint64 arg_timestamp,
                                                          guint arg_keycode, gboolean arg_isDown,
@@ -1245,13 +1248,13 @@ QXCORE_API gboolean qxcore_dbus_call_send_key_event_sync(QXCoreDbus *proxy, guin
 
 /**
  * qxcore_dbus_call_send_key_event_long_press:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_timestamp: time stamp of the event, all 64 bits passed unchanged (0 to 2^64 - 1;
  *   clock and unit as agreed with the core service)
  * @arg_keycode: key code (0 to 2^32 - 1), passed on unchanged
  * @cancellable: (nullable): a #GCancellable, or %NULL
  * @callback: (scope async) (nullable): called once when the reply, an error or the timeout
- *   has arrived, or %NULL
+ *   has arrived (never when @proxy or an argument is refused), or %NULL
  * @user_data: (closure callback): data passed to @callback
  *
  * Sends a long press of a key. Calls the method `send_key_event_long_press` `(tu)` of the
@@ -1282,7 +1285,7 @@ QXCORE_API void qxcore_dbus_call_send_key_event_long_press(QXCoreDbus *proxy,
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "(i)"
  *   carrying `kiv_result`; %FALSE otherwise: a D-Bus error reply, no owner of the bus name,
  *   the timeout, cancellation or a closed connection, with @error set; or, with @error unset
- *   and a critical warning, a @proxy that is not a #QXCoreDbusProxy.
+ *   and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_send_key_event_long_press_finish(QXCoreDbus *proxy,
                                                                       gint *out_kiv_result,
@@ -1290,7 +1293,7 @@ QXCORE_API gboolean qxcore_dbus_call_send_key_event_long_press_finish(QXCoreDbus
                                                                       GError **error);
 /**
  * qxcore_dbus_call_send_key_event_long_press_sync:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_timestamp: time stamp of the event, all 64 bits passed unchanged (0 to 2^64 - 1;
  *   clock and unit as agreed with the core service)
  * @arg_keycode: key code (0 to 2^32 - 1), passed on unchanged
@@ -1308,7 +1311,8 @@ QXCORE_API gboolean qxcore_dbus_call_send_key_event_long_press_finish(QXCoreDbus
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
  *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
  *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #QXCoreDbusProxy or an invalid string or array argument.
+ *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
+ *   argument.
  */
 QXCORE_API gboolean qxcore_dbus_call_send_key_event_long_press_sync(
     QXCoreDbus *proxy, guint64 arg_timestamp, guint arg_keycode, gint *out_kiv_result,
@@ -1316,7 +1320,7 @@ QXCORE_API gboolean qxcore_dbus_call_send_key_event_long_press_sync(
 
 /**
  * qxcore_dbus_call_send_touch_event:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_timestamp: time stamp of the event, all 64 bits passed unchanged (0 to 2^64 - 1;
  *   clock and unit as agreed with the core service)
  * @arg_numPointers: number of pointers in the event, which is also the length the three
@@ -1330,7 +1334,7 @@ QXCORE_API gboolean qxcore_dbus_call_send_key_event_long_press_sync(
  * @arg_actionIndex: index into the arrays of the pointer that the action concerns
  * @cancellable: (nullable): a #GCancellable, or %NULL
  * @callback: (scope async) (nullable): called once when the reply, an error or the timeout
- *   has arrived, or %NULL
+ *   has arrived (never when @proxy or an argument is refused), or %NULL
  * @user_data: (closure callback): data passed to @callback
  *
  * Sends a touch event with the positions of its pointers. Calls the method
@@ -1364,14 +1368,14 @@ QXCORE_API void qxcore_dbus_call_send_touch_event(QXCoreDbus *proxy, guint64 arg
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "(i)"
  *   carrying `kiv_result`; %FALSE otherwise: a D-Bus error reply, no owner of the bus name,
  *   the timeout, cancellation or a closed connection, with @error set; or, with @error unset
- *   and a critical warning, a @proxy that is not a #QXCoreDbusProxy.
+ *   and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_send_touch_event_finish(QXCoreDbus *proxy,
                                                              gint *out_kiv_result,
                                                              GAsyncResult *res, GError **error);
 /**
  * qxcore_dbus_call_send_touch_event_sync:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_timestamp: time stamp of the event, all 64 bits passed unchanged (0 to 2^64 - 1;
  *   clock and unit as agreed with the core service)
  * @arg_numPointers: number of pointers in the event, which is also the length the three
@@ -1400,7 +1404,8 @@ QXCORE_API gboolean qxcore_dbus_call_send_touch_event_finish(QXCoreDbus *proxy,
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
  *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
  *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #QXCoreDbusProxy or an invalid string or array argument.
+ *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
+ *   argument.
  */
 QXCORE_API gboolean qxcore_dbus_call_send_touch_event_sync(
     QXCoreDbus *proxy, guint64 arg_timestamp, gint arg_numPointers, GVariant *arg_pointerIds,
@@ -1409,11 +1414,11 @@ QXCORE_API gboolean qxcore_dbus_call_send_touch_event_sync(
 
 /**
  * qxcore_dbus_call_set_navi_focus:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_type: navigation focus type: a code defined by the core service, passed on unchanged
  * @cancellable: (nullable): a #GCancellable, or %NULL
  * @callback: (scope async) (nullable): called once when the reply, an error or the timeout
- *   has arrived, or %NULL
+ *   has arrived (never when @proxy or an argument is refused), or %NULL
  * @user_data: (closure callback): data passed to @callback
  *
  * Tells the core service which navigation focus the head unit takes. Calls the method
@@ -1438,13 +1443,13 @@ QXCORE_API void qxcore_dbus_call_set_navi_focus(QXCoreDbus *proxy, gint arg_type
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "()";
  *   %FALSE otherwise: a D-Bus error reply, no owner of the bus name, the timeout,
  *   cancellation or a closed connection, with @error set; or, with @error unset and a
- *   critical warning, a @proxy that is not a #QXCoreDbusProxy.
+ *   critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_set_navi_focus_finish(QXCoreDbus *proxy, GAsyncResult *res,
                                                            GError **error);
 /**
  * qxcore_dbus_call_set_navi_focus_sync:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_type: navigation focus type: a code defined by the core service, passed on unchanged
  * @cancellable: (nullable): a #GCancellable, or %NULL
  * @error: return location for a #GError, or %NULL
@@ -1458,7 +1463,8 @@ QXCORE_API gboolean qxcore_dbus_call_set_navi_focus_finish(QXCoreDbus *proxy, GA
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
  *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
  *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #QXCoreDbusProxy or an invalid string or array argument.
+ *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
+ *   argument.
  */
 QXCORE_API gboolean qxcore_dbus_call_set_navi_focus_sync(QXCoreDbus *proxy, gint arg_type,
                                                          GCancellable *cancellable,
@@ -1466,11 +1472,11 @@ QXCORE_API gboolean qxcore_dbus_call_set_navi_focus_sync(QXCoreDbus *proxy, gint
 
 /**
  * qxcore_dbus_call_set_call_availability:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_callAvailable: %TRUE when the head unit can take phone calls
  * @cancellable: (nullable): a #GCancellable, or %NULL
  * @callback: (scope async) (nullable): called once when the reply, an error or the timeout
- *   has arrived, or %NULL
+ *   has arrived (never when @proxy or an argument is refused), or %NULL
  * @user_data: (closure callback): data passed to @callback
  *
  * Tells the core service whether the head unit can take calls. Calls the method
@@ -1497,14 +1503,14 @@ QXCORE_API void qxcore_dbus_call_set_call_availability(QXCoreDbus *proxy,
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "()";
  *   %FALSE otherwise: a D-Bus error reply, no owner of the bus name, the timeout,
  *   cancellation or a closed connection, with @error set; or, with @error unset and a
- *   critical warning, a @proxy that is not a #QXCoreDbusProxy.
+ *   critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_set_call_availability_finish(QXCoreDbus *proxy,
                                                                   GAsyncResult *res,
                                                                   GError **error);
 /**
  * qxcore_dbus_call_set_call_availability_sync:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_callAvailable: %TRUE when the head unit can take phone calls
  * @cancellable: (nullable): a #GCancellable, or %NULL
  * @error: return location for a #GError, or %NULL
@@ -1518,7 +1524,8 @@ QXCORE_API gboolean qxcore_dbus_call_set_call_availability_finish(QXCoreDbus *pr
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
  *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
  *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #QXCoreDbusProxy or an invalid string or array argument.
+ *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
+ *   argument.
  */
 QXCORE_API gboolean qxcore_dbus_call_set_call_availability_sync(QXCoreDbus *proxy,
                                                                 gboolean arg_callAvailable,
@@ -1527,7 +1534,7 @@ QXCORE_API gboolean qxcore_dbus_call_set_call_availability_sync(QXCoreDbus *prox
 
 /**
  * qxcore_dbus_call_report_location_data:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_timestamp: time stamp of the event, all 64 bits passed unchanged (0 to 2^64 - 1;
  *   clock and unit as agreed with the core service)
  * @arg_latitudeE7: latitude in degrees x 10^7 (-900000000 to 900000000)
@@ -1542,7 +1549,7 @@ QXCORE_API gboolean qxcore_dbus_call_set_call_availability_sync(QXCoreDbus *prox
  * @arg_bearingE6: bearing in degrees x 10^6 (0 to 360000000)
  * @cancellable: (nullable): a #GCancellable, or %NULL
  * @callback: (scope async) (nullable): called once when the reply, an error or the timeout
- *   has arrived, or %NULL
+ *   has arrived (never when @proxy or an argument is refused), or %NULL
  * @user_data: (closure callback): data passed to @callback
  *
  * Reports the vehicle's location. Calls the method `report_location_data` `(tiibibibibi)` of
@@ -1571,7 +1578,7 @@ QXCORE_API void qxcore_dbus_call_report_location_data(
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "(i)"
  *   carrying `kiv_result`; %FALSE otherwise: a D-Bus error reply, no owner of the bus name,
  *   the timeout, cancellation or a closed connection, with @error set; or, with @error unset
- *   and a critical warning, a @proxy that is not a #QXCoreDbusProxy.
+ *   and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_report_location_data_finish(QXCoreDbus *proxy,
                                                                  gint *out_kiv_result,
@@ -1579,7 +1586,7 @@ QXCORE_API gboolean qxcore_dbus_call_report_location_data_finish(QXCoreDbus *pro
                                                                  GError **error);
 /**
  * qxcore_dbus_call_report_location_data_sync:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_timestamp: time stamp of the event, all 64 bits passed unchanged (0 to 2^64 - 1;
  *   clock and unit as agreed with the core service)
  * @arg_latitudeE7: latitude in degrees x 10^7 (-900000000 to 900000000)
@@ -1606,7 +1613,8 @@ QXCORE_API gboolean qxcore_dbus_call_report_location_data_finish(QXCoreDbus *pro
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
  *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
  *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #QXCoreDbusProxy or an invalid string or array argument.
+ *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
+ *   argument.
  */
 QXCORE_API gboolean qxcore_dbus_call_report_location_data_sync(
     QXCoreDbus *proxy, guint64 arg_timestamp, gint arg_latitudeE7, gint arg_longitudeE7,
@@ -1616,7 +1624,7 @@ QXCORE_API gboolean qxcore_dbus_call_report_location_data_sync(
 
 /**
  * qxcore_dbus_call_report_gps_satellite_data:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_numberInUse: number of satellites used in the fix, the length of @arg_prns
  * @arg_hasNumberInView: %TRUE when @arg_numberInView holds a value
  * @arg_numberInView: number of satellites in view, the length of the other four arrays
@@ -1631,7 +1639,7 @@ QXCORE_API gboolean qxcore_dbus_call_report_location_data_sync(
  *   degrees x 10^3
  * @cancellable: (nullable): a #GCancellable, or %NULL
  * @callback: (scope async) (nullable): called once when the reply, an error or the timeout
- *   has arrived, or %NULL
+ *   has arrived (never when @proxy or an argument is refused), or %NULL
  * @user_data: (closure callback): data passed to @callback
  *
  * Reports the satellites in use and in view. Calls the method `report_gps_satellite_data`
@@ -1664,7 +1672,7 @@ QXCORE_API void qxcore_dbus_call_report_gps_satellite_data(
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "(i)"
  *   carrying `kiv_result`; %FALSE otherwise: a D-Bus error reply, no owner of the bus name,
  *   the timeout, cancellation or a closed connection, with @error set; or, with @error unset
- *   and a critical warning, a @proxy that is not a #QXCoreDbusProxy.
+ *   and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_report_gps_satellite_data_finish(QXCoreDbus *proxy,
                                                                       gint *out_kiv_result,
@@ -1672,7 +1680,7 @@ QXCORE_API gboolean qxcore_dbus_call_report_gps_satellite_data_finish(QXCoreDbus
                                                                       GError **error);
 /**
  * qxcore_dbus_call_report_gps_satellite_data_sync:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_numberInUse: number of satellites used in the fix, the length of @arg_prns
  * @arg_hasNumberInView: %TRUE when @arg_numberInView holds a value
  * @arg_numberInView: number of satellites in view, the length of the other four arrays
@@ -1702,7 +1710,8 @@ QXCORE_API gboolean qxcore_dbus_call_report_gps_satellite_data_finish(QXCoreDbus
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
  *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
  *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #QXCoreDbusProxy or an invalid string or array argument.
+ *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
+ *   argument.
  */
 QXCORE_API gboolean qxcore_dbus_call_report_gps_satellite_data_sync(
     QXCoreDbus *proxy, gint arg_numberInUse, gboolean arg_hasNumberInView, gint arg_numberInView,
@@ -1711,7 +1720,7 @@ QXCORE_API gboolean qxcore_dbus_call_report_gps_satellite_data_sync(
 
 /**
  * qxcore_dbus_call_report_speed_data:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_speedE3: speed in metres per second x 10^3
  * @arg_hasCruiseEngaged: %TRUE when @arg_cruiseEngaged holds a value
  * @arg_cruiseEngaged: %TRUE when cruise control is engaged
@@ -1719,7 +1728,7 @@ QXCORE_API gboolean qxcore_dbus_call_report_gps_satellite_data_sync(
  * @arg_cruiseSetSpeed: speed set in the cruise control, passed on unchanged
  * @cancellable: (nullable): a #GCancellable, or %NULL
  * @callback: (scope async) (nullable): called once when the reply, an error or the timeout
- *   has arrived, or %NULL
+ *   has arrived (never when @proxy or an argument is refused), or %NULL
  * @user_data: (closure callback): data passed to @callback
  *
  * Reports the vehicle's speed and cruise control. Calls the method `report_speed_data`
@@ -1751,14 +1760,14 @@ QXCORE_API void qxcore_dbus_call_report_speed_data(QXCoreDbus *proxy, gint arg_s
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "(i)"
  *   carrying `kiv_result`; %FALSE otherwise: a D-Bus error reply, no owner of the bus name,
  *   the timeout, cancellation or a closed connection, with @error set; or, with @error unset
- *   and a critical warning, a @proxy that is not a #QXCoreDbusProxy.
+ *   and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_report_speed_data_finish(QXCoreDbus *proxy,
                                                               gint *out_kiv_result,
                                                               GAsyncResult *res, GError **error);
 /**
  * qxcore_dbus_call_report_speed_data_sync:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_speedE3: speed in metres per second x 10^3
  * @arg_hasCruiseEngaged: %TRUE when @arg_cruiseEngaged holds a value
  * @arg_cruiseEngaged: %TRUE when cruise control is engaged
@@ -1778,7 +1787,8 @@ QXCORE_API gboolean qxcore_dbus_call_report_speed_data_finish(QXCoreDbus *proxy,
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
  *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
  *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #QXCoreDbusProxy or an invalid string or array argument.
+ *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
+ *   argument.
  */
 QXCORE_API gboolean qxcore_dbus_call_report_speed_data_sync(
     QXCoreDbus *proxy, gint arg_speedE3, gboolean arg_hasCruiseEngaged, gboolean arg_cruiseEngaged,
@@ -1787,12 +1797,12 @@ QXCORE_API gboolean qxcore_dbus_call_report_speed_data_sync(
 
 /**
  * qxcore_dbus_call_report_driving_status_data:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_drivingStatus: driving status: a code defined by the core service, passed on
  *   unchanged
  * @cancellable: (nullable): a #GCancellable, or %NULL
  * @callback: (scope async) (nullable): called once when the reply, an error or the timeout
- *   has arrived, or %NULL
+ *   has arrived (never when @proxy or an argument is refused), or %NULL
  * @user_data: (closure callback): data passed to @callback
  *
  * Reports the driving status. Calls the method `report_driving_status_data` `(i)` of the
@@ -1822,7 +1832,7 @@ QXCORE_API void qxcore_dbus_call_report_driving_status_data(QXCoreDbus *proxy,
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "(i)"
  *   carrying `kiv_result`; %FALSE otherwise: a D-Bus error reply, no owner of the bus name,
  *   the timeout, cancellation or a closed connection, with @error set; or, with @error unset
- *   and a critical warning, a @proxy that is not a #QXCoreDbusProxy.
+ *   and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_report_driving_status_data_finish(QXCoreDbus *proxy,
                                                                        gint *out_kiv_result,
@@ -1830,7 +1840,7 @@ QXCORE_API gboolean qxcore_dbus_call_report_driving_status_data_finish(QXCoreDbu
                                                                        GError **error);
 /**
  * qxcore_dbus_call_report_driving_status_data_sync:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_drivingStatus: driving status: a code defined by the core service, passed on
  *   unchanged
  * @out_kiv_result: (out) (optional): where to store the service's `kiv_result` (0 means
@@ -1847,7 +1857,8 @@ QXCORE_API gboolean qxcore_dbus_call_report_driving_status_data_finish(QXCoreDbu
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
  *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
  *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #QXCoreDbusProxy or an invalid string or array argument.
+ *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
+ *   argument.
  */
 QXCORE_API gboolean qxcore_dbus_call_report_driving_status_data_sync(QXCoreDbus *proxy,
                                                                      gint arg_drivingStatus,
@@ -1857,11 +1868,11 @@ QXCORE_API gboolean qxcore_dbus_call_report_driving_status_data_sync(QXCoreDbus 
 
 /**
  * qxcore_dbus_call_report_night_mode_data:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_night_mode: %TRUE for night mode, %FALSE for day mode
  * @cancellable: (nullable): a #GCancellable, or %NULL
  * @callback: (scope async) (nullable): called once when the reply, an error or the timeout
- *   has arrived, or %NULL
+ *   has arrived (never when @proxy or an argument is refused), or %NULL
  * @user_data: (closure callback): data passed to @callback
  *
  * Reports day or night mode. Calls the method `report_night_mode_data` `(b)` of the core
@@ -1891,7 +1902,7 @@ QXCORE_API void qxcore_dbus_call_report_night_mode_data(QXCoreDbus *proxy,
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "(i)"
  *   carrying `kiv_result`; %FALSE otherwise: a D-Bus error reply, no owner of the bus name,
  *   the timeout, cancellation or a closed connection, with @error set; or, with @error unset
- *   and a critical warning, a @proxy that is not a #QXCoreDbusProxy.
+ *   and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_report_night_mode_data_finish(QXCoreDbus *proxy,
                                                                    gint *out_kiv_result,
@@ -1899,7 +1910,7 @@ QXCORE_API gboolean qxcore_dbus_call_report_night_mode_data_finish(QXCoreDbus *p
                                                                    GError **error);
 /**
  * qxcore_dbus_call_report_night_mode_data_sync:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_night_mode: %TRUE for night mode, %FALSE for day mode
  * @out_kiv_result: (out) (optional): where to store the service's `kiv_result` (0 means
  *   success, any other value failure), or %NULL; written only when %TRUE is returned
@@ -1915,7 +1926,8 @@ QXCORE_API gboolean qxcore_dbus_call_report_night_mode_data_finish(QXCoreDbus *p
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
  *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
  *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #QXCoreDbusProxy or an invalid string or array argument.
+ *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
+ *   argument.
  */
 QXCORE_API gboolean qxcore_dbus_call_report_night_mode_data_sync(QXCoreDbus *proxy,
                                                                  gboolean arg_night_mode,
@@ -1925,13 +1937,13 @@ QXCORE_API gboolean qxcore_dbus_call_report_night_mode_data_sync(QXCoreDbus *pro
 
 /**
  * qxcore_dbus_call_report_sensor_error:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_sensor_type: the sensor that failed: a code defined by the core service, passed on
  *   unchanged
  * @arg_errorType: the kind of error: a code defined by the core service, passed on unchanged
  * @cancellable: (nullable): a #GCancellable, or %NULL
  * @callback: (scope async) (nullable): called once when the reply, an error or the timeout
- *   has arrived, or %NULL
+ *   has arrived (never when @proxy or an argument is refused), or %NULL
  * @user_data: (closure callback): data passed to @callback
  *
  * Reports a failed vehicle sensor. Calls the method `report_sensor_error` `(ii)` of the core
@@ -1960,7 +1972,7 @@ QXCORE_API void qxcore_dbus_call_report_sensor_error(QXCoreDbus *proxy, gint arg
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "(i)"
  *   carrying `kiv_result`; %FALSE otherwise: a D-Bus error reply, no owner of the bus name,
  *   the timeout, cancellation or a closed connection, with @error set; or, with @error unset
- *   and a critical warning, a @proxy that is not a #QXCoreDbusProxy.
+ *   and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_report_sensor_error_finish(QXCoreDbus *proxy,
                                                                 gint *out_kiv_result,
@@ -1968,7 +1980,7 @@ QXCORE_API gboolean qxcore_dbus_call_report_sensor_error_finish(QXCoreDbus *prox
                                                                 GError **error);
 /**
  * qxcore_dbus_call_report_sensor_error_sync:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_sensor_type: the sensor that failed: a code defined by the core service, passed on
  *   unchanged
  * @arg_errorType: the kind of error: a code defined by the core service, passed on unchanged
@@ -1986,7 +1998,8 @@ QXCORE_API gboolean qxcore_dbus_call_report_sensor_error_finish(QXCoreDbus *prox
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
  *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
  *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #QXCoreDbusProxy or an invalid string or array argument.
+ *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
+ *   argument.
  */
 QXCORE_API gboolean qxcore_dbus_call_report_sensor_error_sync(QXCoreDbus *proxy,
                                                               gint arg_sensor_type,
@@ -1997,7 +2010,7 @@ QXCORE_API gboolean qxcore_dbus_call_report_sensor_error_sync(QXCoreDbus *proxy,
 
 /**
  * qxcore_dbus_call_set_bt_info:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_BTAddress: Bluetooth address of the head unit, a UTF-8 text such as
  *   "F0:99:B6:12:34:56"
  * @arg_pairingMethod: a #GVariant of type `ai`: the pairing methods the head unit supports
@@ -2006,7 +2019,7 @@ QXCORE_API gboolean qxcore_dbus_call_report_sensor_error_sync(QXCoreDbus *proxy,
  *   length of @arg_pairingMethod)
  * @cancellable: (nullable): a #GCancellable, or %NULL
  * @callback: (scope async) (nullable): called once when the reply, an error or the timeout
- *   has arrived, or %NULL
+ *   has arrived (never when @proxy or an argument is refused), or %NULL
  * @user_data: (closure callback): data passed to @callback
  *
  * Gives the core service the head unit's Bluetooth address and pairing methods. Calls the
@@ -2034,13 +2047,13 @@ QXCORE_API void qxcore_dbus_call_set_bt_info(QXCoreDbus *proxy, const gchar *arg
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "()";
  *   %FALSE otherwise: a D-Bus error reply, no owner of the bus name, the timeout,
  *   cancellation or a closed connection, with @error set; or, with @error unset and a
- *   critical warning, a @proxy that is not a #QXCoreDbusProxy.
+ *   critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_set_bt_info_finish(QXCoreDbus *proxy, GAsyncResult *res,
                                                         GError **error);
 /**
  * qxcore_dbus_call_set_bt_info_sync:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_BTAddress: Bluetooth address of the head unit, a UTF-8 text such as
  *   "F0:99:B6:12:34:56"
  * @arg_pairingMethod: a #GVariant of type `ai`: the pairing methods the head unit supports
@@ -2061,7 +2074,8 @@ QXCORE_API gboolean qxcore_dbus_call_set_bt_info_finish(QXCoreDbus *proxy, GAsyn
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
  *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
  *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #QXCoreDbusProxy or an invalid string or array argument.
+ *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
+ *   argument.
  */
 QXCORE_API gboolean qxcore_dbus_call_set_bt_info_sync(QXCoreDbus *proxy,
                                                       const gchar *arg_BTAddress,
@@ -2071,10 +2085,10 @@ QXCORE_API gboolean qxcore_dbus_call_set_bt_info_sync(QXCoreDbus *proxy,
 
 /**
  * qxcore_dbus_call_req_bt_delayed_pair:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @cancellable: (nullable): a #GCancellable, or %NULL
  * @callback: (scope async) (nullable): called once when the reply, an error or the timeout
- *   has arrived, or %NULL
+ *   has arrived (never when @proxy or an argument is refused), or %NULL
  * @user_data: (closure callback): data passed to @callback
  *
  * Asks the core service to pair later. Calls the method `req_bt_delayed_pair` `()` of the
@@ -2099,14 +2113,14 @@ QXCORE_API void qxcore_dbus_call_req_bt_delayed_pair(QXCoreDbus *proxy, GCancell
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "()";
  *   %FALSE otherwise: a D-Bus error reply, no owner of the bus name, the timeout,
  *   cancellation or a closed connection, with @error set; or, with @error unset and a
- *   critical warning, a @proxy that is not a #QXCoreDbusProxy.
+ *   critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_req_bt_delayed_pair_finish(QXCoreDbus *proxy,
                                                                 GAsyncResult *res,
                                                                 GError **error);
 /**
  * qxcore_dbus_call_req_bt_delayed_pair_sync:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @cancellable: (nullable): a #GCancellable, or %NULL
  * @error: return location for a #GError, or %NULL
  *
@@ -2119,7 +2133,8 @@ QXCORE_API gboolean qxcore_dbus_call_req_bt_delayed_pair_finish(QXCoreDbus *prox
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
  *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
  *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #QXCoreDbusProxy or an invalid string or array argument.
+ *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
+ *   argument.
  */
 QXCORE_API gboolean qxcore_dbus_call_req_bt_delayed_pair_sync(QXCoreDbus *proxy,
                                                               GCancellable *cancellable,
@@ -2127,11 +2142,11 @@ QXCORE_API gboolean qxcore_dbus_call_req_bt_delayed_pair_sync(QXCoreDbus *proxy,
 
 /**
  * qxcore_dbus_call_bt_on_ready_for_pair:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_alreadyPaired: %TRUE when the phone is already paired with the head unit
  * @cancellable: (nullable): a #GCancellable, or %NULL
  * @callback: (scope async) (nullable): called once when the reply, an error or the timeout
- *   has arrived, or %NULL
+ *   has arrived (never when @proxy or an argument is refused), or %NULL
  * @user_data: (closure callback): data passed to @callback
  *
  * Tells the core service that the head unit is ready to pair. Calls the method
@@ -2158,14 +2173,14 @@ QXCORE_API void qxcore_dbus_call_bt_on_ready_for_pair(QXCoreDbus *proxy,
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "()";
  *   %FALSE otherwise: a D-Bus error reply, no owner of the bus name, the timeout,
  *   cancellation or a closed connection, with @error set; or, with @error unset and a
- *   critical warning, a @proxy that is not a #QXCoreDbusProxy.
+ *   critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_bt_on_ready_for_pair_finish(QXCoreDbus *proxy,
                                                                  GAsyncResult *res,
                                                                  GError **error);
 /**
  * qxcore_dbus_call_bt_on_ready_for_pair_sync:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_alreadyPaired: %TRUE when the phone is already paired with the head unit
  * @cancellable: (nullable): a #GCancellable, or %NULL
  * @error: return location for a #GError, or %NULL
@@ -2179,7 +2194,8 @@ QXCORE_API gboolean qxcore_dbus_call_bt_on_ready_for_pair_finish(QXCoreDbus *pro
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
  *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
  *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #QXCoreDbusProxy or an invalid string or array argument.
+ *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
+ *   argument.
  */
 QXCORE_API gboolean qxcore_dbus_call_bt_on_ready_for_pair_sync(QXCoreDbus *proxy,
                                                                gboolean arg_alreadyPaired,
@@ -2188,14 +2204,14 @@ QXCORE_API gboolean qxcore_dbus_call_bt_on_ready_for_pair_sync(QXCoreDbus *proxy
 
 /**
  * qxcore_dbus_call_send_bt_auth_data:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_authData: the pairing authentication data (a secret: the library never writes it to
  *   its log)
  * @arg_pairingMethod: the pairing method the data belongs to (a code defined by the core
  *   service)
  * @cancellable: (nullable): a #GCancellable, or %NULL
  * @callback: (scope async) (nullable): called once when the reply, an error or the timeout
- *   has arrived, or %NULL
+ *   has arrived (never when @proxy or an argument is refused), or %NULL
  * @user_data: (closure callback): data passed to @callback
  *
  * Sends the pairing authentication data. Calls the method `send_bt_auth_data` `(si)` of the
@@ -2224,13 +2240,13 @@ QXCORE_API void qxcore_dbus_call_send_bt_auth_data(QXCoreDbus *proxy, const gcha
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "()";
  *   %FALSE otherwise: a D-Bus error reply, no owner of the bus name, the timeout,
  *   cancellation or a closed connection, with @error set; or, with @error unset and a
- *   critical warning, a @proxy that is not a #QXCoreDbusProxy.
+ *   critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_send_bt_auth_data_finish(QXCoreDbus *proxy,
                                                               GAsyncResult *res, GError **error);
 /**
  * qxcore_dbus_call_send_bt_auth_data_sync:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_authData: the pairing authentication data (a secret: the library never writes it to
  *   its log)
  * @arg_pairingMethod: the pairing method the data belongs to (a code defined by the core
@@ -2249,7 +2265,8 @@ QXCORE_API gboolean qxcore_dbus_call_send_bt_auth_data_finish(QXCoreDbus *proxy,
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
  *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
  *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #QXCoreDbusProxy or an invalid string or array argument.
+ *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
+ *   argument.
  */
 QXCORE_API gboolean qxcore_dbus_call_send_bt_auth_data_sync(QXCoreDbus *proxy,
                                                             const gchar *arg_authData,
@@ -2259,13 +2276,13 @@ QXCORE_API gboolean qxcore_dbus_call_send_bt_auth_data_sync(QXCoreDbus *proxy,
 
 /**
  * qxcore_dbus_call_report_phone_action:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_caller_number: the number of the caller or callee, UTF-8
  * @arg_caller_id: the name shown for that number, UTF-8
  * @arg_action: phone action: a code defined by the core service, passed on unchanged
  * @cancellable: (nullable): a #GCancellable, or %NULL
  * @callback: (scope async) (nullable): called once when the reply, an error or the timeout
- *   has arrived, or %NULL
+ *   has arrived (never when @proxy or an argument is refused), or %NULL
  * @user_data: (closure callback): data passed to @callback
  *
  * Reports a phone action of the user (for a call with the given number). Calls the method
@@ -2298,7 +2315,7 @@ QXCORE_API void qxcore_dbus_call_report_phone_action(QXCoreDbus *proxy,
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "(i)"
  *   carrying `kiv_result`; %FALSE otherwise: a D-Bus error reply, no owner of the bus name,
  *   the timeout, cancellation or a closed connection, with @error set; or, with @error unset
- *   and a critical warning, a @proxy that is not a #QXCoreDbusProxy.
+ *   and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_report_phone_action_finish(QXCoreDbus *proxy,
                                                                 gint *out_kiv_result,
@@ -2306,7 +2323,7 @@ QXCORE_API gboolean qxcore_dbus_call_report_phone_action_finish(QXCoreDbus *prox
                                                                 GError **error);
 /**
  * qxcore_dbus_call_report_phone_action_sync:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_caller_number: the number of the caller or callee, UTF-8
  * @arg_caller_id: the name shown for that number, UTF-8
  * @arg_action: phone action: a code defined by the core service, passed on unchanged
@@ -2327,7 +2344,8 @@ QXCORE_API gboolean qxcore_dbus_call_report_phone_action_finish(QXCoreDbus *prox
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
  *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
  *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #QXCoreDbusProxy or an invalid string or array argument.
+ *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
+ *   argument.
  */
 QXCORE_API gboolean qxcore_dbus_call_report_phone_action_sync(QXCoreDbus *proxy,
                                                               const gchar *arg_caller_number,
@@ -2339,12 +2357,12 @@ QXCORE_API gboolean qxcore_dbus_call_report_phone_action_sync(QXCoreDbus *proxy,
 
 /**
  * qxcore_dbus_call_report_media_pb_action:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_action: media playback action: a code defined by the core service, passed on
  *   unchanged
  * @cancellable: (nullable): a #GCancellable, or %NULL
  * @callback: (scope async) (nullable): called once when the reply, an error or the timeout
- *   has arrived, or %NULL
+ *   has arrived (never when @proxy or an argument is refused), or %NULL
  * @user_data: (closure callback): data passed to @callback
  *
  * Reports a media playback action of the user. Calls the method `report_media_pb_action`
@@ -2373,7 +2391,7 @@ QXCORE_API void qxcore_dbus_call_report_media_pb_action(QXCoreDbus *proxy, gint 
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "(i)"
  *   carrying `kiv_result`; %FALSE otherwise: a D-Bus error reply, no owner of the bus name,
  *   the timeout, cancellation or a closed connection, with @error set; or, with @error unset
- *   and a critical warning, a @proxy that is not a #QXCoreDbusProxy.
+ *   and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_report_media_pb_action_finish(QXCoreDbus *proxy,
                                                                    gint *out_kiv_result,
@@ -2381,7 +2399,7 @@ QXCORE_API gboolean qxcore_dbus_call_report_media_pb_action_finish(QXCoreDbus *p
                                                                    GError **error);
 /**
  * qxcore_dbus_call_report_media_pb_action_sync:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_action: media playback action: a code defined by the core service, passed on
  *   unchanged
  * @out_kiv_result: (out) (optional): where to store the service's `kiv_result` (0 means
@@ -2398,7 +2416,8 @@ QXCORE_API gboolean qxcore_dbus_call_report_media_pb_action_finish(QXCoreDbus *p
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
  *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
  *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #QXCoreDbusProxy or an invalid string or array argument.
+ *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
+ *   argument.
  */
 QXCORE_API gboolean qxcore_dbus_call_report_media_pb_action_sync(QXCoreDbus *proxy,
                                                                  gint arg_action,
@@ -2408,11 +2427,11 @@ QXCORE_API gboolean qxcore_dbus_call_report_media_pb_action_sync(QXCoreDbus *pro
 
 /**
  * qxcore_dbus_call_set_navi_status:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_start: %TRUE when the head unit's own navigation starts, %FALSE when it stops
  * @cancellable: (nullable): a #GCancellable, or %NULL
  * @callback: (scope async) (nullable): called once when the reply, an error or the timeout
- *   has arrived, or %NULL
+ *   has arrived (never when @proxy or an argument is refused), or %NULL
  * @user_data: (closure callback): data passed to @callback
  *
  * Tells the core service that the head unit's navigation starts or stops. Calls the method
@@ -2437,13 +2456,13 @@ QXCORE_API void qxcore_dbus_call_set_navi_status(QXCoreDbus *proxy, gboolean arg
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "()";
  *   %FALSE otherwise: a D-Bus error reply, no owner of the bus name, the timeout,
  *   cancellation or a closed connection, with @error set; or, with @error unset and a
- *   critical warning, a @proxy that is not a #QXCoreDbusProxy.
+ *   critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_set_navi_status_finish(QXCoreDbus *proxy, GAsyncResult *res,
                                                             GError **error);
 /**
  * qxcore_dbus_call_set_navi_status_sync:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_start: %TRUE when the head unit's own navigation starts, %FALSE when it stops
  * @cancellable: (nullable): a #GCancellable, or %NULL
  * @error: return location for a #GError, or %NULL
@@ -2457,7 +2476,8 @@ QXCORE_API gboolean qxcore_dbus_call_set_navi_status_finish(QXCoreDbus *proxy, G
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
  *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
  *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #QXCoreDbusProxy or an invalid string or array argument.
+ *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
+ *   argument.
  */
 QXCORE_API gboolean qxcore_dbus_call_set_navi_status_sync(QXCoreDbus *proxy, gboolean arg_start,
                                                           GCancellable *cancellable,
@@ -2465,13 +2485,13 @@ QXCORE_API gboolean qxcore_dbus_call_set_navi_status_sync(QXCoreDbus *proxy, gbo
 
 /**
  * qxcore_dbus_call_send_share_message:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_what: free-form message kind, passed on unchanged
  * @arg_arg1: free-form value, passed on unchanged
  * @arg_arg2: free-form value, passed on unchanged
  * @cancellable: (nullable): a #GCancellable, or %NULL
  * @callback: (scope async) (nullable): called once when the reply, an error or the timeout
- *   has arrived, or %NULL
+ *   has arrived (never when @proxy or an argument is refused), or %NULL
  * @user_data: (closure callback): data passed to @callback
  *
  * Sends a free-form message of three integers. Calls the method `send_share_message` `(iii)`
@@ -2498,13 +2518,13 @@ QXCORE_API void qxcore_dbus_call_send_share_message(QXCoreDbus *proxy, gint arg_
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "()";
  *   %FALSE otherwise: a D-Bus error reply, no owner of the bus name, the timeout,
  *   cancellation or a closed connection, with @error set; or, with @error unset and a
- *   critical warning, a @proxy that is not a #QXCoreDbusProxy.
+ *   critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_send_share_message_finish(QXCoreDbus *proxy,
                                                                GAsyncResult *res, GError **error);
 /**
  * qxcore_dbus_call_send_share_message_sync:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_what: free-form message kind, passed on unchanged
  * @arg_arg1: free-form value, passed on unchanged
  * @arg_arg2: free-form value, passed on unchanged
@@ -2520,7 +2540,8 @@ QXCORE_API gboolean qxcore_dbus_call_send_share_message_finish(QXCoreDbus *proxy
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
  *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
  *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #QXCoreDbusProxy or an invalid string or array argument.
+ *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
+ *   argument.
  */
 QXCORE_API gboolean qxcore_dbus_call_send_share_message_sync(QXCoreDbus *proxy, gint arg_what,
                                                              gint arg_arg1, gint arg_arg2,
@@ -2529,14 +2550,14 @@ QXCORE_API gboolean qxcore_dbus_call_send_share_message_sync(QXCoreDbus *proxy, 
 
 /**
  * qxcore_dbus_call_reserve_send_for_debug:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_arg0: free-form value, passed on unchanged
  * @arg_arg1: free-form value, passed on unchanged
  * @arg_arg2: free-form value, passed on unchanged
  * @arg_arg3: free-form UTF-8 text, passed on unchanged
  * @cancellable: (nullable): a #GCancellable, or %NULL
  * @callback: (scope async) (nullable): called once when the reply, an error or the timeout
- *   has arrived, or %NULL
+ *   has arrived (never when @proxy or an argument is refused), or %NULL
  * @user_data: (closure callback): data passed to @callback
  *
  * Sends a free-form debugging message. Calls the method `reserve_send_for_debug` `(iiis)` of
@@ -2567,14 +2588,14 @@ QXCORE_API void qxcore_dbus_call_reserve_send_for_debug(QXCoreDbus *proxy, gint 
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "()";
  *   %FALSE otherwise: a D-Bus error reply, no owner of the bus name, the timeout,
  *   cancellation or a closed connection, with @error set; or, with @error unset and a
- *   critical warning, a @proxy that is not a #QXCoreDbusProxy.
+ *   critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_reserve_send_for_debug_finish(QXCoreDbus *proxy,
                                                                    GAsyncResult *res,
                                                                    GError **error);
 /**
  * qxcore_dbus_call_reserve_send_for_debug_sync:
- * @proxy: a #QXCoreDbusProxy
+ * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
  * @arg_arg0: free-form value, passed on unchanged
  * @arg_arg1: free-form value, passed on unchanged
  * @arg_arg2: free-form value, passed on unchanged
@@ -2593,7 +2614,8 @@ QXCORE_API gboolean qxcore_dbus_call_reserve_send_for_debug_finish(QXCoreDbus *p
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
  *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
  *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #QXCoreDbusProxy or an invalid string or array argument.
+ *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
+ *   argument.
  */
 QXCORE_API gboolean qxcore_dbus_call_reserve_send_for_debug_sync(QXCoreDbus *proxy, gint arg_arg0,
                                                                  gint arg_arg1, gint arg_arg2,
