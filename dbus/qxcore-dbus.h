@@ -3387,7 +3387,8 @@ QXCORE_API void qxcore_dbus_emit_reserve_for_debug_cb(QXCoreDbus *object, gint a
  * every signal and reply against the interface description (a signal of a declared name
  * with other argument types is dropped with a GLib warning) and turns each D-Bus signal
  * of the interface into the matching object signal, with the arguments converted to GLib
- * values; strings and variants handed to the handlers end with the emission.
+ * values; strings and variants handed to the handlers end with the emission. Only
+ * signals sent by the current owner of the proxy's bus name are passed on.
  *
  * The handlers run in the thread-default main context of the thread that created the
  * proxy, so they need that context to be iterated. Method calls may be made from any
