@@ -656,9 +656,9 @@ KIV_API void get_au_from_v(GVariant *variant, uint32_t *out, int32_t max_count);
  *
  * Copies the first min(length of @variant, @max_count) elements of @variant to the start
  * of @out (each written as 1 or 0); the rest of @out is left as it was. The number copied
- * is not reported (the interface sends counts as separate arguments). A %NULL @variant leaves @out
- * untouched; a variant of another type, or a %NULL @out with a positive @max_count, gives
- * a GLib critical warning and writes nothing.
+ * is not reported (the interface sends counts as separate arguments). A %NULL @variant
+ * leaves @out untouched; a variant of another type, or a %NULL @out with a positive
+ * @max_count, gives a GLib critical warning and writes nothing.
  */
 KIV_API void get_ab_from_v(GVariant *variant, uint8_t *out, int32_t max_count);
 /**

@@ -74,8 +74,10 @@ typedef struct _QXCoreDbusIface QXCoreDbusIface;
  * QXCoreDbusIface:
  * @parent_iface: the parent interface
  * @handle_bt_on_ready_for_pair: class handler of the `handle-bt-on-ready-for-pair` signal
- * @handle_report_driving_status_data: class handler of the `handle-report-driving-status-data` signal
- * @handle_report_gps_satellite_data: class handler of the `handle-report-gps-satellite-data` signal
+ * @handle_report_driving_status_data: class handler of the `handle-report-driving-status-
+ *   data` signal
+ * @handle_report_gps_satellite_data: class handler of the `handle-report-gps-satellite-data`
+ *   signal
  * @handle_report_location_data: class handler of the `handle-report-location-data` signal
  * @handle_report_media_pb_action: class handler of the `handle-report-media-pb-action` signal
  * @handle_report_night_mode_data: class handler of the `handle-report-night-mode-data` signal
@@ -86,7 +88,8 @@ typedef struct _QXCoreDbusIface QXCoreDbusIface;
  * @handle_reserve_send_for_debug: class handler of the `handle-reserve-send-for-debug` signal
  * @handle_send_bt_auth_data: class handler of the `handle-send-bt-auth-data` signal
  * @handle_send_key_event: class handler of the `handle-send-key-event` signal
- * @handle_send_key_event_long_press: class handler of the `handle-send-key-event-long-press` signal
+ * @handle_send_key_event_long_press: class handler of the `handle-send-key-event-long-press`
+ *   signal
  * @handle_send_share_message: class handler of the `handle-send-share-message` signal
  * @handle_send_touch_event: class handler of the `handle-send-touch-event` signal
  * @handle_set_audio_focus: class handler of the `handle-set-audio-focus` signal
@@ -2642,44 +2645,50 @@ QXCORE_API gboolean qxcore_dbus_call_reserve_send_for_debug_sync(QXCoreDbus *pro
 /**
  * qxcore_dbus_complete_set_video_focus:
  * @object: (nullable): the #QXCoreDbus that served the call; not read, may be %NULL
- * @invocation: (transfer full): the invocation that a `handle-set-video-focus` handler
+ * @invocation: (transfer none): the invocation that a `handle-set-video-focus` handler
  *   claimed
  *
- * Answers a claimed call of the method `set_video_focus` with the empty reply "()". Takes
- * over @invocation: the caller holds no reference to it afterwards, and the call must not be
- * answered again. May be called from any thread, at once in the handler or later. A
- * @invocation that is not a #GDBusMethodInvocation gives a critical warning and nothing
- * else.
+ * Answers a claimed call of the method `set_video_focus` with the empty reply "()". Gives up
+ * the reference to @invocation that the handler received with the call (so a binding such as
+ * PyGObject, which does not count that reference as its own, sees the argument as not
+ * transferred): the call must not be answered again, and @invocation must not be used
+ * afterwards unless the caller holds a reference of its own. May be called from any thread,
+ * at once in the handler or later. A @invocation that is not a #GDBusMethodInvocation gives
+ * a critical warning and nothing else.
  */
 QXCORE_API void qxcore_dbus_complete_set_video_focus(QXCoreDbus *object,
                                                      GDBusMethodInvocation *invocation);
 /**
  * qxcore_dbus_complete_set_audio_focus:
  * @object: (nullable): the #QXCoreDbus that served the call; not read, may be %NULL
- * @invocation: (transfer full): the invocation that a `handle-set-audio-focus` handler
+ * @invocation: (transfer none): the invocation that a `handle-set-audio-focus` handler
  *   claimed
  *
- * Answers a claimed call of the method `set_audio_focus` with the empty reply "()". Takes
- * over @invocation: the caller holds no reference to it afterwards, and the call must not be
- * answered again. May be called from any thread, at once in the handler or later. A
- * @invocation that is not a #GDBusMethodInvocation gives a critical warning and nothing
- * else.
+ * Answers a claimed call of the method `set_audio_focus` with the empty reply "()". Gives up
+ * the reference to @invocation that the handler received with the call (so a binding such as
+ * PyGObject, which does not count that reference as its own, sees the argument as not
+ * transferred): the call must not be answered again, and @invocation must not be used
+ * afterwards unless the caller holds a reference of its own. May be called from any thread,
+ * at once in the handler or later. A @invocation that is not a #GDBusMethodInvocation gives
+ * a critical warning and nothing else.
  */
 QXCORE_API void qxcore_dbus_complete_set_audio_focus(QXCoreDbus *object,
                                                      GDBusMethodInvocation *invocation);
 /**
  * qxcore_dbus_complete_send_key_event:
  * @object: (nullable): the #QXCoreDbus that served the call; not read, may be %NULL
- * @invocation: (transfer full): the invocation that a `handle-send-key-event` handler
+ * @invocation: (transfer none): the invocation that a `handle-send-key-event` handler
  *   claimed
  * @kiv_result: result code for the client: 0 for success; any other value makes the client's
  *   request report failure (-1 in the kiv_ API)
  *
  * Answers a claimed call of the method `send_key_event` with "(i)" carrying @kiv_result.
- * Takes over @invocation; the caller holds no reference to it afterwards, and the call must
- * not be answered again. May be called from any thread, at once in the handler or later. A
- * @invocation that is not a #GDBusMethodInvocation gives a critical warning and nothing
- * else.
+ * Gives up the reference to @invocation that the handler received with the call (so a
+ * binding such as PyGObject, which does not count that reference as its own, sees the
+ * argument as not transferred): the call must not be answered again, and @invocation must
+ * not be used afterwards unless the caller holds a reference of its own. May be called from
+ * any thread, at once in the handler or later. A @invocation that is not a
+ * #GDBusMethodInvocation gives a critical warning and nothing else.
  */
 QXCORE_API void qxcore_dbus_complete_send_key_event(QXCoreDbus *object,
                                                     GDBusMethodInvocation *invocation,
@@ -2687,16 +2696,18 @@ QXCORE_API void qxcore_dbus_complete_send_key_event(QXCoreDbus *object,
 /**
  * qxcore_dbus_complete_send_key_event_long_press:
  * @object: (nullable): the #QXCoreDbus that served the call; not read, may be %NULL
- * @invocation: (transfer full): the invocation that a `handle-send-key-event-long-press`
+ * @invocation: (transfer none): the invocation that a `handle-send-key-event-long-press`
  *   handler claimed
  * @kiv_result: result code for the client: 0 for success; any other value makes the client's
  *   request report failure (-1 in the kiv_ API)
  *
  * Answers a claimed call of the method `send_key_event_long_press` with "(i)" carrying
- * @kiv_result. Takes over @invocation; the caller holds no reference to it afterwards, and
- * the call must not be answered again. May be called from any thread, at once in the handler
- * or later. A @invocation that is not a #GDBusMethodInvocation gives a critical warning and
- * nothing else.
+ * @kiv_result. Gives up the reference to @invocation that the handler received with the call
+ * (so a binding such as PyGObject, which does not count that reference as its own, sees the
+ * argument as not transferred): the call must not be answered again, and @invocation must
+ * not be used afterwards unless the caller holds a reference of its own. May be called from
+ * any thread, at once in the handler or later. A @invocation that is not a
+ * #GDBusMethodInvocation gives a critical warning and nothing else.
  */
 QXCORE_API void qxcore_dbus_complete_send_key_event_long_press(QXCoreDbus *object,
                                                                GDBusMethodInvocation *invocation,
@@ -2704,16 +2715,18 @@ QXCORE_API void qxcore_dbus_complete_send_key_event_long_press(QXCoreDbus *objec
 /**
  * qxcore_dbus_complete_send_touch_event:
  * @object: (nullable): the #QXCoreDbus that served the call; not read, may be %NULL
- * @invocation: (transfer full): the invocation that a `handle-send-touch-event` handler
+ * @invocation: (transfer none): the invocation that a `handle-send-touch-event` handler
  *   claimed
  * @kiv_result: result code for the client: 0 for success; any other value makes the client's
  *   request report failure (-1 in the kiv_ API)
  *
  * Answers a claimed call of the method `send_touch_event` with "(i)" carrying @kiv_result.
- * Takes over @invocation; the caller holds no reference to it afterwards, and the call must
- * not be answered again. May be called from any thread, at once in the handler or later. A
- * @invocation that is not a #GDBusMethodInvocation gives a critical warning and nothing
- * else.
+ * Gives up the reference to @invocation that the handler received with the call (so a
+ * binding such as PyGObject, which does not count that reference as its own, sees the
+ * argument as not transferred): the call must not be answered again, and @invocation must
+ * not be used afterwards unless the caller holds a reference of its own. May be called from
+ * any thread, at once in the handler or later. A @invocation that is not a
+ * #GDBusMethodInvocation gives a critical warning and nothing else.
  */
 QXCORE_API void qxcore_dbus_complete_send_touch_event(QXCoreDbus *object,
                                                       GDBusMethodInvocation *invocation,
@@ -2721,44 +2734,50 @@ QXCORE_API void qxcore_dbus_complete_send_touch_event(QXCoreDbus *object,
 /**
  * qxcore_dbus_complete_set_navi_focus:
  * @object: (nullable): the #QXCoreDbus that served the call; not read, may be %NULL
- * @invocation: (transfer full): the invocation that a `handle-set-navi-focus` handler
+ * @invocation: (transfer none): the invocation that a `handle-set-navi-focus` handler
  *   claimed
  *
- * Answers a claimed call of the method `set_navi_focus` with the empty reply "()". Takes
- * over @invocation: the caller holds no reference to it afterwards, and the call must not be
- * answered again. May be called from any thread, at once in the handler or later. A
- * @invocation that is not a #GDBusMethodInvocation gives a critical warning and nothing
- * else.
+ * Answers a claimed call of the method `set_navi_focus` with the empty reply "()". Gives up
+ * the reference to @invocation that the handler received with the call (so a binding such as
+ * PyGObject, which does not count that reference as its own, sees the argument as not
+ * transferred): the call must not be answered again, and @invocation must not be used
+ * afterwards unless the caller holds a reference of its own. May be called from any thread,
+ * at once in the handler or later. A @invocation that is not a #GDBusMethodInvocation gives
+ * a critical warning and nothing else.
  */
 QXCORE_API void qxcore_dbus_complete_set_navi_focus(QXCoreDbus *object,
                                                     GDBusMethodInvocation *invocation);
 /**
  * qxcore_dbus_complete_set_call_availability:
  * @object: (nullable): the #QXCoreDbus that served the call; not read, may be %NULL
- * @invocation: (transfer full): the invocation that a `handle-set-call-availability` handler
+ * @invocation: (transfer none): the invocation that a `handle-set-call-availability` handler
  *   claimed
  *
  * Answers a claimed call of the method `set_call_availability` with the empty reply "()".
- * Takes over @invocation; the caller holds no reference to it afterwards, and the call must
- * not be answered again. May be called from any thread, at once in the handler or later. A
- * @invocation that is not a #GDBusMethodInvocation gives a critical warning and nothing
- * else.
+ * Gives up the reference to @invocation that the handler received with the call (so a
+ * binding such as PyGObject, which does not count that reference as its own, sees the
+ * argument as not transferred): the call must not be answered again, and @invocation must
+ * not be used afterwards unless the caller holds a reference of its own. May be called from
+ * any thread, at once in the handler or later. A @invocation that is not a
+ * #GDBusMethodInvocation gives a critical warning and nothing else.
  */
 QXCORE_API void qxcore_dbus_complete_set_call_availability(QXCoreDbus *object,
                                                            GDBusMethodInvocation *invocation);
 /**
  * qxcore_dbus_complete_report_location_data:
  * @object: (nullable): the #QXCoreDbus that served the call; not read, may be %NULL
- * @invocation: (transfer full): the invocation that a `handle-report-location-data` handler
+ * @invocation: (transfer none): the invocation that a `handle-report-location-data` handler
  *   claimed
  * @kiv_result: result code for the client: 0 for success; any other value makes the client's
  *   request report failure (-1 in the kiv_ API)
  *
  * Answers a claimed call of the method `report_location_data` with "(i)" carrying
- * @kiv_result. Takes over @invocation; the caller holds no reference to it afterwards, and
- * the call must not be answered again. May be called from any thread, at once in the handler
- * or later. A @invocation that is not a #GDBusMethodInvocation gives a critical warning and
- * nothing else.
+ * @kiv_result. Gives up the reference to @invocation that the handler received with the call
+ * (so a binding such as PyGObject, which does not count that reference as its own, sees the
+ * argument as not transferred): the call must not be answered again, and @invocation must
+ * not be used afterwards unless the caller holds a reference of its own. May be called from
+ * any thread, at once in the handler or later. A @invocation that is not a
+ * #GDBusMethodInvocation gives a critical warning and nothing else.
  */
 QXCORE_API void qxcore_dbus_complete_report_location_data(QXCoreDbus *object,
                                                           GDBusMethodInvocation *invocation,
@@ -2766,16 +2785,18 @@ QXCORE_API void qxcore_dbus_complete_report_location_data(QXCoreDbus *object,
 /**
  * qxcore_dbus_complete_report_gps_satellite_data:
  * @object: (nullable): the #QXCoreDbus that served the call; not read, may be %NULL
- * @invocation: (transfer full): the invocation that a `handle-report-gps-satellite-data`
+ * @invocation: (transfer none): the invocation that a `handle-report-gps-satellite-data`
  *   handler claimed
  * @kiv_result: result code for the client: 0 for success; any other value makes the client's
  *   request report failure (-1 in the kiv_ API)
  *
  * Answers a claimed call of the method `report_gps_satellite_data` with "(i)" carrying
- * @kiv_result. Takes over @invocation; the caller holds no reference to it afterwards, and
- * the call must not be answered again. May be called from any thread, at once in the handler
- * or later. A @invocation that is not a #GDBusMethodInvocation gives a critical warning and
- * nothing else.
+ * @kiv_result. Gives up the reference to @invocation that the handler received with the call
+ * (so a binding such as PyGObject, which does not count that reference as its own, sees the
+ * argument as not transferred): the call must not be answered again, and @invocation must
+ * not be used afterwards unless the caller holds a reference of its own. May be called from
+ * any thread, at once in the handler or later. A @invocation that is not a
+ * #GDBusMethodInvocation gives a critical warning and nothing else.
  */
 QXCORE_API void qxcore_dbus_complete_report_gps_satellite_data(QXCoreDbus *object,
                                                                GDBusMethodInvocation *invocation,
@@ -2783,16 +2804,18 @@ QXCORE_API void qxcore_dbus_complete_report_gps_satellite_data(QXCoreDbus *objec
 /**
  * qxcore_dbus_complete_report_speed_data:
  * @object: (nullable): the #QXCoreDbus that served the call; not read, may be %NULL
- * @invocation: (transfer full): the invocation that a `handle-report-speed-data` handler
+ * @invocation: (transfer none): the invocation that a `handle-report-speed-data` handler
  *   claimed
  * @kiv_result: result code for the client: 0 for success; any other value makes the client's
  *   request report failure (-1 in the kiv_ API)
  *
  * Answers a claimed call of the method `report_speed_data` with "(i)" carrying @kiv_result.
- * Takes over @invocation; the caller holds no reference to it afterwards, and the call must
- * not be answered again. May be called from any thread, at once in the handler or later. A
- * @invocation that is not a #GDBusMethodInvocation gives a critical warning and nothing
- * else.
+ * Gives up the reference to @invocation that the handler received with the call (so a
+ * binding such as PyGObject, which does not count that reference as its own, sees the
+ * argument as not transferred): the call must not be answered again, and @invocation must
+ * not be used afterwards unless the caller holds a reference of its own. May be called from
+ * any thread, at once in the handler or later. A @invocation that is not a
+ * #GDBusMethodInvocation gives a critical warning and nothing else.
  */
 QXCORE_API void qxcore_dbus_complete_report_speed_data(QXCoreDbus *object,
                                                        GDBusMethodInvocation *invocation,
@@ -2800,16 +2823,18 @@ QXCORE_API void qxcore_dbus_complete_report_speed_data(QXCoreDbus *object,
 /**
  * qxcore_dbus_complete_report_driving_status_data:
  * @object: (nullable): the #QXCoreDbus that served the call; not read, may be %NULL
- * @invocation: (transfer full): the invocation that a `handle-report-driving-status-data`
+ * @invocation: (transfer none): the invocation that a `handle-report-driving-status-data`
  *   handler claimed
  * @kiv_result: result code for the client: 0 for success; any other value makes the client's
  *   request report failure (-1 in the kiv_ API)
  *
  * Answers a claimed call of the method `report_driving_status_data` with "(i)" carrying
- * @kiv_result. Takes over @invocation; the caller holds no reference to it afterwards, and
- * the call must not be answered again. May be called from any thread, at once in the handler
- * or later. A @invocation that is not a #GDBusMethodInvocation gives a critical warning and
- * nothing else.
+ * @kiv_result. Gives up the reference to @invocation that the handler received with the call
+ * (so a binding such as PyGObject, which does not count that reference as its own, sees the
+ * argument as not transferred): the call must not be answered again, and @invocation must
+ * not be used afterwards unless the caller holds a reference of its own. May be called from
+ * any thread, at once in the handler or later. A @invocation that is not a
+ * #GDBusMethodInvocation gives a critical warning and nothing else.
  */
 QXCORE_API void qxcore_dbus_complete_report_driving_status_data(QXCoreDbus *object,
                                                                 GDBusMethodInvocation *invocation,
@@ -2817,16 +2842,18 @@ QXCORE_API void qxcore_dbus_complete_report_driving_status_data(QXCoreDbus *obje
 /**
  * qxcore_dbus_complete_report_night_mode_data:
  * @object: (nullable): the #QXCoreDbus that served the call; not read, may be %NULL
- * @invocation: (transfer full): the invocation that a `handle-report-night-mode-data`
+ * @invocation: (transfer none): the invocation that a `handle-report-night-mode-data`
  *   handler claimed
  * @kiv_result: result code for the client: 0 for success; any other value makes the client's
  *   request report failure (-1 in the kiv_ API)
  *
  * Answers a claimed call of the method `report_night_mode_data` with "(i)" carrying
- * @kiv_result. Takes over @invocation; the caller holds no reference to it afterwards, and
- * the call must not be answered again. May be called from any thread, at once in the handler
- * or later. A @invocation that is not a #GDBusMethodInvocation gives a critical warning and
- * nothing else.
+ * @kiv_result. Gives up the reference to @invocation that the handler received with the call
+ * (so a binding such as PyGObject, which does not count that reference as its own, sees the
+ * argument as not transferred): the call must not be answered again, and @invocation must
+ * not be used afterwards unless the caller holds a reference of its own. May be called from
+ * any thread, at once in the handler or later. A @invocation that is not a
+ * #GDBusMethodInvocation gives a critical warning and nothing else.
  */
 QXCORE_API void qxcore_dbus_complete_report_night_mode_data(QXCoreDbus *object,
                                                             GDBusMethodInvocation *invocation,
@@ -2834,16 +2861,18 @@ QXCORE_API void qxcore_dbus_complete_report_night_mode_data(QXCoreDbus *object,
 /**
  * qxcore_dbus_complete_report_sensor_error:
  * @object: (nullable): the #QXCoreDbus that served the call; not read, may be %NULL
- * @invocation: (transfer full): the invocation that a `handle-report-sensor-error` handler
+ * @invocation: (transfer none): the invocation that a `handle-report-sensor-error` handler
  *   claimed
  * @kiv_result: result code for the client: 0 for success; any other value makes the client's
  *   request report failure (-1 in the kiv_ API)
  *
  * Answers a claimed call of the method `report_sensor_error` with "(i)" carrying
- * @kiv_result. Takes over @invocation; the caller holds no reference to it afterwards, and
- * the call must not be answered again. May be called from any thread, at once in the handler
- * or later. A @invocation that is not a #GDBusMethodInvocation gives a critical warning and
- * nothing else.
+ * @kiv_result. Gives up the reference to @invocation that the handler received with the call
+ * (so a binding such as PyGObject, which does not count that reference as its own, sees the
+ * argument as not transferred): the call must not be answered again, and @invocation must
+ * not be used afterwards unless the caller holds a reference of its own. May be called from
+ * any thread, at once in the handler or later. A @invocation that is not a
+ * #GDBusMethodInvocation gives a critical warning and nothing else.
  */
 QXCORE_API void qxcore_dbus_complete_report_sensor_error(QXCoreDbus *object,
                                                          GDBusMethodInvocation *invocation,
@@ -2851,71 +2880,81 @@ QXCORE_API void qxcore_dbus_complete_report_sensor_error(QXCoreDbus *object,
 /**
  * qxcore_dbus_complete_set_bt_info:
  * @object: (nullable): the #QXCoreDbus that served the call; not read, may be %NULL
- * @invocation: (transfer full): the invocation that a `handle-set-bt-info` handler claimed
+ * @invocation: (transfer none): the invocation that a `handle-set-bt-info` handler claimed
  *
- * Answers a claimed call of the method `set_bt_info` with the empty reply "()". Takes over
- * @invocation; the caller holds no reference to it afterwards, and the call must not be
- * answered again. May be called from any thread, at once in the handler or later. A
- * @invocation that is not a #GDBusMethodInvocation gives a critical warning and nothing
- * else.
+ * Answers a claimed call of the method `set_bt_info` with the empty reply "()". Gives up the
+ * reference to @invocation that the handler received with the call (so a binding such as
+ * PyGObject, which does not count that reference as its own, sees the argument as not
+ * transferred): the call must not be answered again, and @invocation must not be used
+ * afterwards unless the caller holds a reference of its own. May be called from any thread,
+ * at once in the handler or later. A @invocation that is not a #GDBusMethodInvocation gives
+ * a critical warning and nothing else.
  */
 QXCORE_API void qxcore_dbus_complete_set_bt_info(QXCoreDbus *object,
                                                  GDBusMethodInvocation *invocation);
 /**
  * qxcore_dbus_complete_req_bt_delayed_pair:
  * @object: (nullable): the #QXCoreDbus that served the call; not read, may be %NULL
- * @invocation: (transfer full): the invocation that a `handle-req-bt-delayed-pair` handler
+ * @invocation: (transfer none): the invocation that a `handle-req-bt-delayed-pair` handler
  *   claimed
  *
  * Answers a claimed call of the method `req_bt_delayed_pair` with the empty reply "()".
- * Takes over @invocation; the caller holds no reference to it afterwards, and the call must
- * not be answered again. May be called from any thread, at once in the handler or later. A
- * @invocation that is not a #GDBusMethodInvocation gives a critical warning and nothing
- * else.
+ * Gives up the reference to @invocation that the handler received with the call (so a
+ * binding such as PyGObject, which does not count that reference as its own, sees the
+ * argument as not transferred): the call must not be answered again, and @invocation must
+ * not be used afterwards unless the caller holds a reference of its own. May be called from
+ * any thread, at once in the handler or later. A @invocation that is not a
+ * #GDBusMethodInvocation gives a critical warning and nothing else.
  */
 QXCORE_API void qxcore_dbus_complete_req_bt_delayed_pair(QXCoreDbus *object,
                                                          GDBusMethodInvocation *invocation);
 /**
  * qxcore_dbus_complete_bt_on_ready_for_pair:
  * @object: (nullable): the #QXCoreDbus that served the call; not read, may be %NULL
- * @invocation: (transfer full): the invocation that a `handle-bt-on-ready-for-pair` handler
+ * @invocation: (transfer none): the invocation that a `handle-bt-on-ready-for-pair` handler
  *   claimed
  *
  * Answers a claimed call of the method `bt_on_ready_for_pair` with the empty reply "()".
- * Takes over @invocation; the caller holds no reference to it afterwards, and the call must
- * not be answered again. May be called from any thread, at once in the handler or later. A
- * @invocation that is not a #GDBusMethodInvocation gives a critical warning and nothing
- * else.
+ * Gives up the reference to @invocation that the handler received with the call (so a
+ * binding such as PyGObject, which does not count that reference as its own, sees the
+ * argument as not transferred): the call must not be answered again, and @invocation must
+ * not be used afterwards unless the caller holds a reference of its own. May be called from
+ * any thread, at once in the handler or later. A @invocation that is not a
+ * #GDBusMethodInvocation gives a critical warning and nothing else.
  */
 QXCORE_API void qxcore_dbus_complete_bt_on_ready_for_pair(QXCoreDbus *object,
                                                           GDBusMethodInvocation *invocation);
 /**
  * qxcore_dbus_complete_send_bt_auth_data:
  * @object: (nullable): the #QXCoreDbus that served the call; not read, may be %NULL
- * @invocation: (transfer full): the invocation that a `handle-send-bt-auth-data` handler
+ * @invocation: (transfer none): the invocation that a `handle-send-bt-auth-data` handler
  *   claimed
  *
- * Answers a claimed call of the method `send_bt_auth_data` with the empty reply "()". Takes
- * over @invocation: the caller holds no reference to it afterwards, and the call must not be
- * answered again. May be called from any thread, at once in the handler or later. A
- * @invocation that is not a #GDBusMethodInvocation gives a critical warning and nothing
- * else.
+ * Answers a claimed call of the method `send_bt_auth_data` with the empty reply "()". Gives
+ * up the reference to @invocation that the handler received with the call (so a binding such
+ * as PyGObject, which does not count that reference as its own, sees the argument as not
+ * transferred): the call must not be answered again, and @invocation must not be used
+ * afterwards unless the caller holds a reference of its own. May be called from any thread,
+ * at once in the handler or later. A @invocation that is not a #GDBusMethodInvocation gives
+ * a critical warning and nothing else.
  */
 QXCORE_API void qxcore_dbus_complete_send_bt_auth_data(QXCoreDbus *object,
                                                        GDBusMethodInvocation *invocation);
 /**
  * qxcore_dbus_complete_report_phone_action:
  * @object: (nullable): the #QXCoreDbus that served the call; not read, may be %NULL
- * @invocation: (transfer full): the invocation that a `handle-report-phone-action` handler
+ * @invocation: (transfer none): the invocation that a `handle-report-phone-action` handler
  *   claimed
  * @kiv_result: result code for the client: 0 for success; any other value makes the client's
  *   request report failure (-1 in the kiv_ API)
  *
  * Answers a claimed call of the method `report_phone_action` with "(i)" carrying
- * @kiv_result. Takes over @invocation; the caller holds no reference to it afterwards, and
- * the call must not be answered again. May be called from any thread, at once in the handler
- * or later. A @invocation that is not a #GDBusMethodInvocation gives a critical warning and
- * nothing else.
+ * @kiv_result. Gives up the reference to @invocation that the handler received with the call
+ * (so a binding such as PyGObject, which does not count that reference as its own, sees the
+ * argument as not transferred): the call must not be answered again, and @invocation must
+ * not be used afterwards unless the caller holds a reference of its own. May be called from
+ * any thread, at once in the handler or later. A @invocation that is not a
+ * #GDBusMethodInvocation gives a critical warning and nothing else.
  */
 QXCORE_API void qxcore_dbus_complete_report_phone_action(QXCoreDbus *object,
                                                          GDBusMethodInvocation *invocation,
@@ -2923,16 +2962,18 @@ QXCORE_API void qxcore_dbus_complete_report_phone_action(QXCoreDbus *object,
 /**
  * qxcore_dbus_complete_report_media_pb_action:
  * @object: (nullable): the #QXCoreDbus that served the call; not read, may be %NULL
- * @invocation: (transfer full): the invocation that a `handle-report-media-pb-action`
+ * @invocation: (transfer none): the invocation that a `handle-report-media-pb-action`
  *   handler claimed
  * @kiv_result: result code for the client: 0 for success; any other value makes the client's
  *   request report failure (-1 in the kiv_ API)
  *
  * Answers a claimed call of the method `report_media_pb_action` with "(i)" carrying
- * @kiv_result. Takes over @invocation; the caller holds no reference to it afterwards, and
- * the call must not be answered again. May be called from any thread, at once in the handler
- * or later. A @invocation that is not a #GDBusMethodInvocation gives a critical warning and
- * nothing else.
+ * @kiv_result. Gives up the reference to @invocation that the handler received with the call
+ * (so a binding such as PyGObject, which does not count that reference as its own, sees the
+ * argument as not transferred): the call must not be answered again, and @invocation must
+ * not be used afterwards unless the caller holds a reference of its own. May be called from
+ * any thread, at once in the handler or later. A @invocation that is not a
+ * #GDBusMethodInvocation gives a critical warning and nothing else.
  */
 QXCORE_API void qxcore_dbus_complete_report_media_pb_action(QXCoreDbus *object,
                                                             GDBusMethodInvocation *invocation,
@@ -2940,42 +2981,48 @@ QXCORE_API void qxcore_dbus_complete_report_media_pb_action(QXCoreDbus *object,
 /**
  * qxcore_dbus_complete_set_navi_status:
  * @object: (nullable): the #QXCoreDbus that served the call; not read, may be %NULL
- * @invocation: (transfer full): the invocation that a `handle-set-navi-status` handler
+ * @invocation: (transfer none): the invocation that a `handle-set-navi-status` handler
  *   claimed
  *
- * Answers a claimed call of the method `set_navi_status` with the empty reply "()". Takes
- * over @invocation: the caller holds no reference to it afterwards, and the call must not be
- * answered again. May be called from any thread, at once in the handler or later. A
- * @invocation that is not a #GDBusMethodInvocation gives a critical warning and nothing
- * else.
+ * Answers a claimed call of the method `set_navi_status` with the empty reply "()". Gives up
+ * the reference to @invocation that the handler received with the call (so a binding such as
+ * PyGObject, which does not count that reference as its own, sees the argument as not
+ * transferred): the call must not be answered again, and @invocation must not be used
+ * afterwards unless the caller holds a reference of its own. May be called from any thread,
+ * at once in the handler or later. A @invocation that is not a #GDBusMethodInvocation gives
+ * a critical warning and nothing else.
  */
 QXCORE_API void qxcore_dbus_complete_set_navi_status(QXCoreDbus *object,
                                                      GDBusMethodInvocation *invocation);
 /**
  * qxcore_dbus_complete_send_share_message:
  * @object: (nullable): the #QXCoreDbus that served the call; not read, may be %NULL
- * @invocation: (transfer full): the invocation that a `handle-send-share-message` handler
+ * @invocation: (transfer none): the invocation that a `handle-send-share-message` handler
  *   claimed
  *
- * Answers a claimed call of the method `send_share_message` with the empty reply "()". Takes
- * over @invocation: the caller holds no reference to it afterwards, and the call must not be
- * answered again. May be called from any thread, at once in the handler or later. A
- * @invocation that is not a #GDBusMethodInvocation gives a critical warning and nothing
- * else.
+ * Answers a claimed call of the method `send_share_message` with the empty reply "()". Gives
+ * up the reference to @invocation that the handler received with the call (so a binding such
+ * as PyGObject, which does not count that reference as its own, sees the argument as not
+ * transferred): the call must not be answered again, and @invocation must not be used
+ * afterwards unless the caller holds a reference of its own. May be called from any thread,
+ * at once in the handler or later. A @invocation that is not a #GDBusMethodInvocation gives
+ * a critical warning and nothing else.
  */
 QXCORE_API void qxcore_dbus_complete_send_share_message(QXCoreDbus *object,
                                                         GDBusMethodInvocation *invocation);
 /**
  * qxcore_dbus_complete_reserve_send_for_debug:
  * @object: (nullable): the #QXCoreDbus that served the call; not read, may be %NULL
- * @invocation: (transfer full): the invocation that a `handle-reserve-send-for-debug`
+ * @invocation: (transfer none): the invocation that a `handle-reserve-send-for-debug`
  *   handler claimed
  *
  * Answers a claimed call of the method `reserve_send_for_debug` with the empty reply "()".
- * Takes over @invocation; the caller holds no reference to it afterwards, and the call must
- * not be answered again. May be called from any thread, at once in the handler or later. A
- * @invocation that is not a #GDBusMethodInvocation gives a critical warning and nothing
- * else.
+ * Gives up the reference to @invocation that the handler received with the call (so a
+ * binding such as PyGObject, which does not count that reference as its own, sees the
+ * argument as not transferred): the call must not be answered again, and @invocation must
+ * not be used afterwards unless the caller holds a reference of its own. May be called from
+ * any thread, at once in the handler or later. A @invocation that is not a
+ * #GDBusMethodInvocation gives a critical warning and nothing else.
  */
 QXCORE_API void qxcore_dbus_complete_reserve_send_for_debug(QXCoreDbus *object,
                                                             GDBusMethodInvocation *invocation);
@@ -3478,7 +3525,8 @@ QXCORE_API void qxcore_dbus_proxy_new(GDBusConnection *connection, GDBusProxyFla
  *
  * Completes qxcore_dbus_proxy_new().
  *
- * Returns: (transfer full) (type QXCoreDbusProxy) (nullable): a new proxy, released with g_object_unref(); %NULL with @error set when the the set-up failed or was cancelled
+ * Returns: (transfer full) (type QXCoreDbusProxy) (nullable): a new proxy, released with
+ *   g_object_unref(); %NULL with @error set when the set-up failed or was cancelled
  */
 QXCORE_API QXCoreDbus *qxcore_dbus_proxy_new_finish(GAsyncResult *res, GError **error);
 /**
@@ -3494,7 +3542,8 @@ QXCORE_API QXCoreDbus *qxcore_dbus_proxy_new_finish(GAsyncResult *res, GError **
  * blocking the calling thread until it is set up. Signals are delivered in the calling
  * thread's thread-default main context.
  *
- * Returns: (transfer full) (type QXCoreDbusProxy) (nullable): a new proxy, released with g_object_unref(); %NULL with @error set when the the set-up failed or was cancelled
+ * Returns: (transfer full) (type QXCoreDbusProxy) (nullable): a new proxy, released with
+ *   g_object_unref(); %NULL with @error set when the set-up failed or was cancelled
  */
 QXCORE_API QXCoreDbus *qxcore_dbus_proxy_new_sync(GDBusConnection *connection,
                                                   GDBusProxyFlags flags, const gchar *name,
@@ -3525,7 +3574,9 @@ QXCORE_API void qxcore_dbus_proxy_new_for_bus(GBusType bus_type, GDBusProxyFlags
  *
  * Completes qxcore_dbus_proxy_new_for_bus().
  *
- * Returns: (transfer full) (type QXCoreDbusProxy) (nullable): a new proxy, released with g_object_unref(); %NULL with @error set when the bus could not be reached, the set-up failed or was cancelled
+ * Returns: (transfer full) (type QXCoreDbusProxy) (nullable): a new proxy, released with
+ *   g_object_unref(); %NULL with @error set when the bus could not be reached, the set-up
+ *   failed or was cancelled
  */
 QXCORE_API QXCoreDbus *qxcore_dbus_proxy_new_for_bus_finish(GAsyncResult *res, GError **error);
 /**
@@ -3540,7 +3591,9 @@ QXCORE_API QXCoreDbus *qxcore_dbus_proxy_new_for_bus_finish(GAsyncResult *res, G
  * Like qxcore_dbus_proxy_new_sync(), on the bus of @bus_type (the process's shared
  * connection to it, connected if needed). This is how the kiv_ API creates its proxy.
  *
- * Returns: (transfer full) (type QXCoreDbusProxy) (nullable): a new proxy, released with g_object_unref(); %NULL with @error set when the bus could not be reached, the set-up failed or was cancelled
+ * Returns: (transfer full) (type QXCoreDbusProxy) (nullable): a new proxy, released with
+ *   g_object_unref(); %NULL with @error set when the bus could not be reached, the set-up
+ *   failed or was cancelled
  */
 QXCORE_API QXCoreDbus *qxcore_dbus_proxy_new_for_bus_sync(GBusType bus_type,
                                                           GDBusProxyFlags flags,

@@ -1,7 +1,8 @@
 """A core service written in Python on the library's skeleton, through the
 typelib, serving a C head unit that uses the kiv_ API: the service's
 handle-... handlers receive the host's requests with their arguments and
-complete them (one with a kiv_result the host turns into -1), a method
+complete them (one with a kiv_result the host turns into -1), each answered
+invocation is freed (no reference is left behind by the binding), a method
 without a handler is refused, and the signals the service emits reach the
 host's callbacks, the phone status decoded from its byte layout."""
 import re
@@ -10,12 +11,13 @@ import sys
 import threading
 
 from gi_setup import GLib, Gio, QXCore, use_session
-from harness import Failures, Session
+from harness import WAIT, Failures, Session
 
 HOST = sys.argv[1]
 F = Failures()
 
 received = {}
+freed = []  # methods whose invocation was finalized after its completion
 
 
 def plain(line):
@@ -35,6 +37,7 @@ def serve(skeleton, method, kiv_result=None, unpack=lambda args: args):
 
     def on_call(obj, invocation, *args):
         received[method] = unpack(args)
+        invocation.weak_ref(freed.append, method)
         complete(invocation) if kiv_result is None else complete(invocation, kiv_result)
         return True
     skeleton.connect("handle-" + method, on_call)
@@ -73,6 +76,12 @@ with Session() as session:
         F.check(requests == ["request set_navi_focus 0", "request send_touch_event 0",
                              "request report_night_mode -1", "request set_call_avail -1"],
                 "request results: %r" % requests)
+        # An idle source runs once the dispatch of the last call has returned.
+        dispatched = threading.Event()
+        GLib.idle_add(lambda: dispatched.set() and False)
+        F.check(dispatched.wait(WAIT), "the service's main loop did not come round")
+        F.check(sorted(freed) == sorted(received),
+                "invocations freed after completion: %r of %r" % (freed, sorted(received)))
         F.check(received == {"set-navi-focus": (2,),
                              "send-touch-event": (1000, 2, [7, 8], [100, 200], [300, 400], 0, 1),
                              "report-night-mode-data": (True,)},
