@@ -191,7 +191,8 @@ size_t Replayer::report(FILE *out) {
   }
   for (const std::string &note : rec_.notes)
     std::fprintf(out, "qxcore-sim: replay: note: %s\n", note.c_str());
-  for (const std::string &l : lines) std::fprintf(out, "qxcore-sim: replay: %s\n", l.c_str());
+  for (const std::string &l : lines)
+    std::fprintf(out, "qxcore-sim: replay: divergence: %s\n", l.c_str());
   std::string summary = std::to_string(rec_.calls.size()) + " recorded calls, " +
                         std::to_string(calls_made_) + " made; " +
                         std::to_string(sent_us_.size()) + " of " +
