@@ -9,7 +9,7 @@ import sys
 import tempfile
 import time
 
-from harness import WAIT, Failures, Session, start_sim
+from harness import WAIT, Failures, Session, start_sim, target
 
 SIM, CLI, SCENARIOS, HEADUNIT, VARIANT = sys.argv[1:6]
 F = Failures()
@@ -224,9 +224,45 @@ def check_corrupt(work):
                 "unknown signal noted: %s" % sim.err)
 
 
+REFUSING_BUS = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=%s</listen>
+  <policy context="default">
+    <allow send_destination="*"/>
+    <allow own="*"/>
+    <deny send_destination="org.freedesktop.DBus" send_interface="org.freedesktop.DBus.Monitoring"/>
+  </policy>
+</busconfig>
+"""
+
+
+def check_refused(work):
+    """A bus whose policy refuses monitoring: one clear line, exit 1."""
+    config = os.path.join(work, "refusing.conf")
+    with open(config, "w") as f:
+        f.write(REFUSING_BUS % work)
+    daemon = subprocess.Popen(["dbus-daemon", "--config-file=" + config, "--nofork",
+                               "--print-address"], stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, start_new_session=True)
+    try:
+        address = daemon.stdout.readline().decode().strip()
+        env = dict(os.environ, DBUS_SESSION_BUS_ADDRESS=address)
+        r = subprocess.run(target([CLI, "record"]), env=env, capture_output=True, timeout=WAIT)
+        err = r.stderr.decode(errors="replace").splitlines()
+        F.check(r.returncode == 1 and len(err) == 1 and "refuses monitoring" in err[0]
+                and not r.stdout, "refused: exit %d, stderr %s" % (r.returncode, err))
+    finally:
+        daemon.terminate()
+        daemon.wait(5)
+        daemon.stdout.close()
+
+
 with tempfile.TemporaryDirectory(prefix="qxrecord-") as work:
     check_scenarios(work)
     check_variant(work)
     check_hostile(work)
     check_corrupt(work)
+    check_refused(work)
 F.finish()
