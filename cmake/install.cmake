@@ -41,3 +41,13 @@ if(TARGET qxcore-sim AND TARGET qxcore-cli)
 endif()
 install(FILES examples/headunit.c examples/CMakeLists.txt examples/Makefile
   DESTINATION ${CMAKE_INSTALL_DATADIR}/qxcore/examples COMPONENT devel)
+
+# The man pages and bash completion that tools/ generates under share/.
+if(TARGET qxcore-sim AND TARGET qxcore-cli)
+  set(generated ${PROJECT_BINARY_DIR}/share)
+  install(FILES ${generated}/man/man1/qxcore-sim.1 ${generated}/man/man1/qxcore-cli.1
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT tools)
+  install(FILES ${generated}/bash-completion/completions/qxcore-cli
+    ${generated}/bash-completion/completions/qxcore-sim
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions COMPONENT tools)
+endif()

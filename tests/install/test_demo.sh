@@ -9,6 +9,10 @@ trap 'rm -rf "$work"' EXIT
 git clone --quiet --no-hardlinks "$source_dir" "$work/clone"
 "$work/clone/scripts/demo" >"$work/demo.log" 2>&1 || { cat "$work/demo.log"; exit 1; }
 tail -3 "$work/demo.log"
+# Written to a file, the transcript has no terminal escape codes.
+if grep -q $'\x1b' "$work/demo.log"; then
+  echo "escape codes in the demo's output:"; grep -n $'\x1b' "$work/demo.log" | cat -v | head; exit 1
+fi
 grep -q '^scenarios: 4, events seen by the monitor: 45$' "$work/demo.log" \
   || { echo "unexpected demo summary"; cat "$work/demo.log"; exit 1; }
 demo_dir=$(sed -n 's/^prefix: \(.*\)\/prefix$/\1/p' "$work/demo.log")

@@ -45,7 +45,10 @@ def check_layout(prefix):
                 "share/dbus-1/interfaces/com.halvern.QXCore.dbus.xml",
                 "bin/qxcore-sim", "bin/qxcore-cli",
                 "share/qxcore/examples/headunit.c", "share/qxcore/examples/Makefile",
-                "share/qxcore/examples/CMakeLists.txt"]:
+                "share/qxcore/examples/CMakeLists.txt",
+                "share/man/man1/qxcore-sim.1", "share/man/man1/qxcore-cli.1",
+                "share/bash-completion/completions/qxcore-sim",
+                "share/bash-completion/completions/qxcore-cli"]:
         F.check(os.path.isfile(os.path.join(prefix, rel)), "installed: " + rel)
     for name in ["QXCoreConfig.cmake", "QXCoreConfigVersion.cmake", "QXCoreTargets.cmake"]:
         F.check(os.path.isfile(os.path.join(libdir, "cmake", "QXCore", name)), "installed: " + name)

@@ -192,3 +192,17 @@ class Failures:
             print("%d check(s) failed" % len(self.items))
             sys.exit(1)
         print("all checks passed")
+
+
+def gdbus_call(session, path, method, *args, dest="com.core.qx"):
+    """Calls METHOD ("interface.Name") with gdbus call on the session's
+    bus; returns (exit status, reply or error text)."""
+    r = subprocess.run(["gdbus", "call", "--address", session.address, "--dest", dest,
+                        "--object-path", path, "--method", method, "--"] + list(args),
+                       capture_output=True, timeout=WAIT)
+    return r.returncode, (r.stdout if r.returncode == 0 else r.stderr).decode("utf-8", "replace")
+
+
+def sim_control(session, method, *args):
+    """Calls METHOD of qxcore-sim's control interface through gdbus."""
+    return gdbus_call(session, "/com/core/qx/sim", "com.halvern.QXCore.Sim." + method, *args)

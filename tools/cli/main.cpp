@@ -37,13 +37,14 @@ const char kUsage[] =
     "      Monitor the bus and write one JSON line per message between head units\n"
     "      and the core service (to FILE or standard output) until interrupted or\n"
     "      for S seconds; qxcore-sim --replay FILE plays the service's side back.\n"
-    "  qxcore-cli --help | send --help | record --help\n"
+    "  qxcore-cli --help | send --help | record --help | --version\n"
     "\n"
     "Options:\n"
     "  --address ADDRESS   use the message bus at ADDRESS as the session bus\n"
     "                      (default: $DBUS_SESSION_BUS_ADDRESS)\n"
     "\n"
-    "Library trace lines go to standard error; JSON goes to standard output.\n";
+    "Library trace lines go to standard error (coloured only on a terminal and\n"
+    "when NO_COLOR is not set); JSON goes to standard output.\n";
 
 int usage_error(const std::string &message) {
   std::fprintf(stderr, "qxcore-cli: %s\n(run qxcore-cli --help for usage)\n", message.c_str());
@@ -56,6 +57,12 @@ FILE *take_stdout() {
   std::fflush(stdout);
   int fd = dup(STDOUT_FILENO);
   if (fd < 0 || dup2(STDERR_FILENO, STDOUT_FILENO) < 0) return nullptr;
+  // The library colours its trace lines; ask for plain ones unless they
+  // reach a terminal and NO_COLOR is unset (a QXCORE_TRACE of the user's
+  // own is kept).
+  const char *no_color = g_getenv("NO_COLOR");
+  if (!isatty(STDERR_FILENO) || (no_color != nullptr && no_color[0] != '\0'))
+    g_setenv("QXCORE_TRACE", "plain", FALSE);
   setvbuf(stdout, nullptr, _IOLBF, 0);
   return fdopen(fd, "w");
 }
@@ -169,6 +176,10 @@ int main(int argc, char **argv) {
       std::fputs(kUsage, stdout);
       std::fputs("\n", stdout);
       qxcli::print_requests(stdout);
+      return 0;
+    }
+    if (args[i] == "--version") {
+      std::printf("qxcore-cli %s\n", QXCORE_VERSION);
       return 0;
     }
     if (args[i] == "--address") {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "control.h"
 #include "qxcore-dbus.h"
 #include "replay.h"
 #include "request-names.h"
@@ -27,6 +28,7 @@ struct App {
   int status = 0;
   GInputStream *input = nullptr;
   std::unique_ptr<qxsim::SimService> service;
+  std::unique_ptr<qxsim::SimControl> control;
   std::unique_ptr<qxsim::ScriptRunner> runner;
   std::unique_ptr<qxsim::Replayer> replayer;  // --replay: instead of the runner
   std::string bus_label;
@@ -124,8 +126,9 @@ int main(int argc, char **argv) {
   g_auto(GStrv) delays = nullptr;
   g_autofree gchar *replay_path = nullptr;
   double speed = 1.0;
-  gboolean strict = FALSE;
   g_auto(GStrv) ignores = nullptr;
+  gboolean strict = FALSE;
+  gboolean version = FALSE;
   const GOptionEntry entries[] = {
       {"address", 0, 0, G_OPTION_ARG_STRING, &address,
        "Connect to the message bus at ADDRESS instead of the session bus", "ADDRESS"},
@@ -146,11 +149,14 @@ int main(int argc, char **argv) {
        "FILE"},
       {"speed", 0, 0, G_OPTION_ARG_DOUBLE, &speed,
        "Replay X times as fast (0.01 to 100; default 1)", "X"},
-      {"strict", 0, 0, G_OPTION_ARG_NONE, &strict,
-       "Be strict: exit 1 when a replay finds any divergence", nullptr},
       {"ignore", 0, 0, G_OPTION_ARG_STRING_ARRAY, &ignores,
        "Leave the argument FIELD out when a replay compares calls (timestamp always is)",
        "FIELD"},
+      {"strict", 0, 0, G_OPTION_ARG_NONE, &strict,
+       "Be strict: answer requests whose array lengths differ from their counts with a "
+       "D-Bus error, and exit 1 when a replay finds any divergence",
+       nullptr},
+      {"version", 0, 0, G_OPTION_ARG_NONE, &version, "Print the version and exit", nullptr},
       {nullptr, 0, 0, G_OPTION_ARG_NONE, nullptr, nullptr, nullptr}};
   g_autoptr(GOptionContext) ctx = g_option_context_new("- development core service for qxcore");
   g_option_context_set_summary(
@@ -164,7 +170,8 @@ int main(int argc, char **argv) {
       "  wait METHOD [MS]       pause until a call of METHOD arrives\n"
       "  echo TEXT              print TEXT on standard error\n"
       "  quit                   stop the service\n"
-      "Lines starting with # are comments.");
+      "Lines starting with # are comments.\n"
+      "Control interface: com.halvern.QXCore.Sim at /com/core/qx/sim (see qxcore-sim(1)).");
   g_option_context_add_main_entries(ctx, entries, nullptr);
   g_autoptr(GError) error = nullptr;
   if (!g_option_context_parse(ctx, &argc, &argv, &error)) {
@@ -175,6 +182,10 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "qxcore-sim: unexpected argument \"%s\" (see qxcore-sim --help)\n",
                  argv[1]);
     return 2;
+  }
+  if (version) {
+    std::printf("qxcore-sim %s\n", QXCORE_VERSION);
+    return 0;
   }
 
   qxsim::Recording recording;
@@ -221,6 +232,7 @@ int main(int argc, char **argv) {
 
   App app;
   app.service = std::make_unique<qxsim::SimService>(log);
+  app.service->set_strict(strict);
   for (gchar **r = results; r != nullptr && *r != nullptr; ++r) {
     int method;
     long long code;
@@ -288,6 +300,12 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "qxcore-sim: cannot export /com/core/qx: %s\n", error->message);
     return 1;
   }
+  app.control = std::make_unique<qxsim::SimControl>(*app.service, [&app] { stop(&app, 0); });
+  if (!app.control->export_on(connection, &error)) {
+    std::fprintf(stderr, "qxcore-sim: cannot export %s: %s\n", qxsim::kControlPath,
+                 error->message);
+    return 1;
+  }
 
   if (replay_path != nullptr)
     app.replayer = std::make_unique<qxsim::Replayer>(std::move(recording), *app.service,
@@ -308,6 +326,7 @@ int main(int argc, char **argv) {
   app.runner.reset();
   app.replayer.reset();
   app.service->answer_pending_now();
+  app.control.reset();
   app.service->unexport();
   g_bus_unown_name(owner);
   g_dbus_connection_flush_sync(connection, nullptr, nullptr);

@@ -79,6 +79,8 @@ bool parse_integer(std::string_view s, int64_t min, int64_t max, int64_t &out) {
   return true;
 }
 
+}  // namespace
+
 int find_signal(std::string_view name) {
   GDBusInterfaceInfo *info = qxcore_dbus_interface_info();
   for (int i = 0; info->signals[i] != nullptr; ++i)
@@ -102,6 +104,8 @@ std::string signature_of(const GDBusSignalInfo *signal) {
     sig += signal->args[i]->signature;
   return sig + ")";
 }
+
+namespace {
 
 int arg_count(const GDBusSignalInfo *signal) {
   int n = 0;

@@ -16,7 +16,7 @@
 // can be tested and fuzzed on its own.
 #pragma once
 
-#include <glib.h>
+#include <gio/gio.h>
 
 #include <cstdint>
 #include <string>
@@ -59,6 +59,14 @@ ParseResult parse_command(std::string_view line);
 // command. Returns false with `error` set when the JSON does not describe
 // valid entries.
 bool build_phone_status_payload(std::string_view json, std::string &payload, std::string &error);
+
+// Index of the signal named `name` in qxcore_dbus_interface_info(); -1 when
+// there is none.
+int find_signal(std::string_view name);
+// Method index in the interface description, from a method or kiv_ name.
+int find_method(std::string_view name);
+// The argument tuple type of a signal, e.g. "(bbbi)".
+std::string signature_of(const GDBusSignalInfo *signal);
 
 // The command word in a printable form for messages: at most 40 bytes,
 // anything outside printable ASCII shown as \xNN.

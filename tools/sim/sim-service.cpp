@@ -2,11 +2,14 @@
 
 #include <cstring>
 
+#include "array-counts.h"
 #include "json.h"
 
 namespace qxsim {
 
 namespace {
+
+constexpr const char *kStrictError = "org.freedesktop.DBus.Error.InvalidArgs";
 
 // Every "handle-..." signal gets this closure; it sees the GValues of any
 // method, so the service needs no per-method code.
@@ -47,7 +50,7 @@ std::string hyphenated(const char *prefix, const char *name) {
 }  // namespace
 
 std::string call_json(const GDBusMethodInfo *method, GVariant *parameters, int32_t code,
-                      bool error, uint32_t delay_ms) {
+                      bool error, uint32_t delay_ms, const std::string &rejected) {
   std::string line = "{\"method\":";
   qxtools::json_append_string(line, method->name);
   line += ",\"args\":{";
@@ -71,7 +74,10 @@ std::string call_json(const GDBusMethodInfo *method, GVariant *parameters, int32
     g_variant_unref(child);
   }
   line += '}';
-  if (error)
+  if (!rejected.empty()) {
+    line += ",\"error\":\"" + std::string(kStrictError) + "\",\"strict\":";
+    qxtools::json_append_string(line, rejected);
+  } else if (error)
     line += ",\"error\":\"com.core.qx.Error.Failed\"";
   else if (replies_result(method))
     line += ",\"kiv_result\":" + std::to_string(code);
@@ -116,12 +122,18 @@ gboolean SimService::handle(GDBusMethodInvocation *invocation) {
   GVariant *params = g_dbus_method_invocation_get_parameters(invocation);
   Answer reply{state.code, state.error, {}, {}};
   if (decider_) decider_(method, invocation, reply);
-  std::string line = call_json(info, params, reply.code, reply.error, state.delay_ms);
+  std::string rejected = strict_ ? array_count_mismatch(info, params) : std::string();
+  std::string line = call_json(info, params, reply.code, reply.error, state.delay_ms, rejected);
+  if (calls_.size() == kMaxKeptCalls) calls_.pop_front();
+  calls_.push_back(line);
   line += '\n';
   std::fwrite(line.data(), 1, line.size(), log_);
   std::fflush(log_);
 
-  if (state.delay_ms == 0) {
+  if (!rejected.empty()) {
+    g_dbus_method_invocation_return_dbus_error(invocation, kStrictError,
+                                               ("qxcore-sim --strict: " + rejected).c_str());
+  } else if (state.delay_ms == 0) {
     answer(invocation, method, reply);
   } else {
     // Answer later from the main loop; other calls go on being served.

@@ -7,6 +7,7 @@
 #include <gio/gio.h>
 
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <list>
 #include <string>
@@ -29,8 +30,16 @@ class SimService {
 
   // Method and signal indices are those of qxcore_dbus_interface_info().
   void set_result(int method, int32_t code) { methods_[method].code = code; }
-  void set_error(int method) { methods_[method].error = true; }
+  void set_error(int method, bool fail = true) { methods_[method].error = fail; }
   void set_delay(int method, uint32_t ms) { methods_[method].delay_ms = ms; }
+  // Calls whose arrays differ from their counts get a D-Bus error.
+  void set_strict(bool strict) { strict_ = strict; }
+
+  // The logged lines of the calls received (the newest kMaxKeptCalls), and
+  // forgetting them.
+  static constexpr size_t kMaxKeptCalls = 100000;
+  const std::deque<std::string> &calls() const { return calls_; }
+  void clear_calls() { calls_.clear(); }
 
   // Emits signal `index` with the argument tuple through the skeleton.
   void emit(int index, GVariant *tuple);
@@ -83,6 +92,8 @@ class SimService {
   std::list<Pending *> pending_;
   std::function<void()> listener_;
   Decider decider_;
+  bool strict_ = false;
+  std::deque<std::string> calls_;
 };
 
 // Answers `invocation` of `method` through the binding's completion function
@@ -92,7 +103,8 @@ bool complete_call(QXCoreDbus *skeleton, GDBusMethodInvocation *invocation, cons
                    int32_t code);
 
 // The JSON line logged for a call: method, arguments by name, the answer.
+// A call that --strict rejects has `rejected` (what was wrong) instead.
 std::string call_json(const GDBusMethodInfo *method, GVariant *parameters, int32_t code,
-                      bool error, uint32_t delay_ms);
+                      bool error, uint32_t delay_ms, const std::string &rejected = {});
 
 }  // namespace qxsim

@@ -1,0 +1,77 @@
+"""The bash completion of qxcore-cli and qxcore-sim, in bash itself: it
+loads through bash-completion's own loader from share/bash-completion,
+completes commands, options and their values, and offers exactly the
+request names that `qxcore-cli send --help` lists."""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+from harness import Failures, target
+
+SIM, CLI, SHARE = sys.argv[1], sys.argv[2], sys.argv[3]
+F = Failures()
+LOADER = "/usr/share/bash-completion/bash_completion"
+
+help_text = subprocess.run(target([CLI, "send", "--help"]), capture_output=True, timeout=60,
+                           check=True).stdout.decode()
+REQUESTS = set()
+for kiv, method in re.findall(r"^  (kiv_\w+) \((\w+)\)$", help_text, re.M):
+    REQUESTS |= {kiv, method}
+F.check(len(REQUESTS) == 44, "22 requests listed: %s" % sorted(REQUESTS))
+
+# (words on the command line, the last being completed; expected replies)
+CASES = [
+    (["qxcore-cli", ""], {"--address", "--help", "--version", "monitor", "send", "record"}),
+    (["qxcore-cli", "record", ""], {"--output", "--duration", "--help"}),
+    (["qxcore-cli", "record", "--duration", ""], set()),
+    (["qxcore-cli", "--address", "unix:path=/x", "s"], {"send"}),
+    (["qxcore-cli", "--address", ""], set()),
+    (["qxcore-cli", "monitor", ""], {"--count", "--help"}),
+    (["qxcore-cli", "monitor", "--count", ""], set()),
+    (["qxcore-cli", "send", ""], REQUESTS | {"--help"}),
+    (["qxcore-cli", "send", "kiv_set_navi_"], {"kiv_set_navi_focus", "kiv_set_navi_status"}),
+    (["qxcore-cli", "send", "set_navi_focus", ""], set()),
+    (["qxcore-sim", "--s"], {"--script", "--speed", "--strict"}),
+    (["qxcore-sim", "--r"], {"--result", "--replay"}),
+    (["qxcore-sim", "--ignore", ""], set()),
+    (["qxcore-sim", "--strict", "--v"], {"--version"}),
+    (["qxcore-sim", "--error", "set_navi_f"], {"set_navi_focus"}),
+    (["qxcore-sim", "--error", "=", "kiv_set_call"], {"kiv_set_call_avail"}),
+    (["qxcore-sim", "--delay", "=", "set_navi_f"], {"set_navi_focus="}),
+    (["qxcore-sim", "--delay=set_navi_f"], {"--delay=set_navi_focus="}),
+    # Only the requests that reply a kiv_result take --result.
+    (["qxcore-sim", "--result", "=", "report_night"], {"report_night_mode_data="}),
+    (["qxcore-sim", "--result", "=", "set_navi_f"], set()),
+    (["qxcore-sim", "--address", ""], set()),
+]
+
+with tempfile.TemporaryDirectory(prefix="qxcompletion-") as tmp:
+    open(os.path.join(tmp, "qxcore-sim.scenario"), "w").close()
+    CASES.append((["qxcore-sim", "--script", "qxcore-s"], {"qxcore-sim.scenario"}))
+    script = ['source %s' % LOADER,
+              'for c in qxcore-cli qxcore-sim; do __load_completion $c; complete -p $c; done',
+              't() { COMP_WORDS=("$@"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); COMPREPLY=();',
+              '  local f; f=$(complete -p "$1" | sed "s/.*-F \\([^ ]*\\).*/\\1/"); "$f";',
+              '  printf "%s\\n" "${COMPREPLY[@]}" "--end--"; }']
+    for words, _ in CASES:
+        script.append("t " + " ".join("'%s'" % w for w in words))
+    env = dict(os.environ, XDG_DATA_DIRS=SHARE, BASH_COMPLETION_USER_DIR=tmp, HOME=tmp)
+    r = subprocess.run(["bash", "--norc", "--noprofile", "-c", "\n".join(script)], cwd=tmp,
+                       env=env, capture_output=True, timeout=60)
+    out = r.stdout.decode().split("\n")
+    F.check(r.returncode == 0 and out[:2] == ["complete -F _qxcore_cli qxcore-cli",
+                                              "complete -F _qxcore_sim qxcore-sim"],
+            "loaded by bash-completion: %s %s" % (out[:2], r.stderr.decode()))
+    replies, current = [], []
+    for line in out[2:]:
+        if line == "--end--":
+            replies.append({x for x in current if x})
+            current = []
+        else:
+            current.append(line)
+    F.check(len(replies) == len(CASES), "a reply per case: %s" % r.stderr.decode())
+    for (words, expected), got in zip(CASES, replies):
+        F.check(got == expected, "%s: expected %s, got %s" % (words, sorted(expected), sorted(got)))
+F.finish()

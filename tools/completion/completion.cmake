@@ -1,0 +1,35 @@
+# Generates the bash completion of both tools from the interface
+# description (methods, and which reply kiv_result) and the kiv_ name table,
+# so that the completed names never drift from the interface.
+set(qxcore_xml ${PROJECT_SOURCE_DIR}/dbus/com.halvern.QXCore.dbus.xml)
+set(qxcore_names ${CMAKE_CURRENT_LIST_DIR}/../common/request-names.h)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${qxcore_xml} ${qxcore_names})
+
+file(READ ${qxcore_xml} xml)
+string(REPLACE "</method>" ";" method_blocks "${xml}")
+set(result_methods "")
+foreach(block IN LISTS method_blocks)
+  if(block MATCHES "<method name=\"([A-Za-z0-9_]+)\"")
+    set(method ${CMAKE_MATCH_1})
+    if(block MATCHES "name=\"kiv_result\"")
+      list(APPEND result_methods ${method})
+    endif()
+  endif()
+endforeach()
+
+file(STRINGS ${qxcore_names} name_lines REGEX "^ *\\{\"kiv_")
+set(requests "")
+set(result_requests "")
+foreach(line IN LISTS name_lines)
+  string(REGEX MATCH "\\{\"([^\"]+)\", \"([^\"]+)\"\\}" _ "${line}")
+  list(APPEND requests ${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+  if(CMAKE_MATCH_2 IN_LIST result_methods)
+    list(APPEND result_requests ${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+  endif()
+endforeach()
+list(JOIN requests " " QXCORE_REQUESTS)
+list(JOIN result_requests " " QXCORE_RESULT_REQUESTS)
+
+set(QXCORE_COMPLETION_DIR ${PROJECT_BINARY_DIR}/share/bash-completion/completions)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/qxcore.bash.in ${QXCORE_COMPLETION_DIR}/qxcore-cli @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/qxcore.bash.in ${QXCORE_COMPLETION_DIR}/qxcore-sim @ONLY)
