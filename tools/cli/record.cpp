@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <atomic>
 #include <deque>
+#include <mutex>
 #include <map>
 #include <set>
 #include <utility>
@@ -34,8 +36,8 @@ const char kRecordUsage[] =
 
 // A monitored message with the time it arrived.
 struct Arrival {
-  GDBusMessage *message;
-  gint64 time_us;
+  GDBusMessage *message = nullptr;
+  gint64 time_us = 0;
 };
 
 class Recorder {
@@ -215,21 +217,29 @@ class Recorder {
 };
 
 // Shared between the connection's worker thread (the filter) and the main
-// thread (the recorder); set before the filter is installed, then only
-// read. The queue is thread-safe.
+// thread (the recorder). `own_name` is set before the filter is installed
+// and published by `ready`; `arrivals` is guarded by `mutex`.
 struct Shared {
-  GAsyncQueue *queue = nullptr;
   GMainContext *context = nullptr;
-  Recorder *recorder = nullptr;
+  Recorder *recorder = nullptr;  // main thread only
   std::string own_name;
+  std::atomic<bool> ready{false};
+  std::mutex mutex;
+  std::deque<Arrival> arrivals;
 };
 
 gboolean drain(gpointer data) {
   auto *s = static_cast<Shared *>(data);
-  while (auto *a = static_cast<Arrival *>(g_async_queue_try_pop(s->queue))) {
-    s->recorder->take(*a);
-    g_object_unref(a->message);
-    delete a;
+  for (;;) {
+    Arrival a;
+    {
+      std::lock_guard<std::mutex> lock(s->mutex);
+      if (s->arrivals.empty()) break;
+      a = s->arrivals.front();
+      s->arrivals.pop_front();
+    }
+    if (s->recorder != nullptr) s->recorder->take(a);
+    g_object_unref(a.message);
   }
   return G_SOURCE_REMOVE;
 }
@@ -241,8 +251,8 @@ gboolean drain(gpointer data) {
 // us nothing but messages addressed to us.
 GDBusMessage *filter(GDBusConnection *, GDBusMessage *message, gboolean incoming,
                      gpointer data) {
-  if (!incoming) return message;
   auto *s = static_cast<Shared *>(data);
+  if (!incoming || !s->ready.load(std::memory_order_acquire)) return message;
   if (g_strcmp0(s->own_name.c_str(), g_dbus_message_get_destination(message)) == 0) {
     GDBusMessageType type = g_dbus_message_get_message_type(message);
     if (type == G_DBUS_MESSAGE_TYPE_METHOD_RETURN || type == G_DBUS_MESSAGE_TYPE_ERROR)
@@ -250,7 +260,10 @@ GDBusMessage *filter(GDBusConnection *, GDBusMessage *message, gboolean incoming
     g_object_unref(message);  // NameAcquired and the like
     return nullptr;
   }
-  g_async_queue_push(s->queue, new Arrival{message, g_get_monotonic_time()});
+  {
+    std::lock_guard<std::mutex> lock(s->mutex);
+    s->arrivals.push_back(Arrival{message, g_get_monotonic_time()});
+  }
   g_main_context_invoke(s->context, drain, s);
   return nullptr;
 }
@@ -321,7 +334,6 @@ int run_record(const std::vector<std::string> &args) {
   GMainContext *context = g_main_context_default();
   g_autoptr(GMainLoop) loop = g_main_loop_new(context, FALSE);
   Shared shared;
-  shared.queue = g_async_queue_new();
   shared.context = context;
 
   // Our own connection: once it is a monitor it can do nothing else.
@@ -337,6 +349,7 @@ int run_record(const std::vector<std::string> &args) {
   }
   g_dbus_connection_set_exit_on_close(connection, FALSE);
   shared.own_name = g_dbus_connection_get_unique_name(connection);
+  shared.ready.store(true, std::memory_order_release);
   g_dbus_connection_add_filter(connection, filter, &shared, nullptr);
 
   g_autoptr(GVariant) owner = g_dbus_connection_call_sync(
@@ -365,6 +378,7 @@ int run_record(const std::vector<std::string> &args) {
     g_dbus_error_strip_remote_error(error);
     std::fprintf(stderr, "qxcore-cli: record: the bus at %s refuses monitoring: %s\n", address,
                  error->message);
+    g_dbus_connection_close_sync(connection, nullptr, nullptr);
     if (out != stdout) std::fclose(out);
     return 1;
   }
@@ -381,7 +395,9 @@ int run_record(const std::vector<std::string> &args) {
   if (duration > 0) g_timeout_add(static_cast<guint>(duration * 1000), quit_loop, loop);
   g_main_loop_run(loop);
 
-  // What arrived before the end is still written.
+  // What arrived before the end is still written; after the close the
+  // filter runs no more.
+  g_dbus_connection_close_sync(connection, nullptr, nullptr);
   drain(&shared);
   bool failed = recorder.failed();
   if (out != stdout && std::fclose(out) != 0) failed = true;
