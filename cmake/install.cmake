@@ -51,3 +51,15 @@ if(TARGET qxcore-sim AND TARGET qxcore-cli)
     ${generated}/bash-completion/completions/qxcore-sim
     DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions COMPONENT tools)
 endif()
+
+# Introspection data for language bindings, where gi finds it, and the HTML
+# reference.
+if(TARGET qxcore_gir)
+  install(FILES ${QXCORE_GIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/gir-1.0 COMPONENT devel)
+  install(FILES ${QXCORE_TYPELIB} DESTINATION ${CMAKE_INSTALL_LIBDIR}/girepository-1.0
+    COMPONENT runtime)
+endif()
+if(TARGET qxcore_docs)
+  install(DIRECTORY ${QXCORE_REFERENCE_HTML}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/qxcore/html
+    COMPONENT devel)
+endif()
