@@ -1689,6 +1689,22 @@ KIV_API void kiv_connect_dbus_signal(void);
 /* ---- Host integration (opt-in; without these calls nothing changes) ------ */
 
 /**
+ * SECTION:kiv-host-integration
+ * @title: Host integration
+ * @short_description: the host's own main loop, bounded requests, failure reasons, service presence, bus restarts
+ * @include: kiv.h
+ *
+ * Extensions a host asks for; until it calls them the library behaves as
+ * the other sections describe, byte for byte. kiv_use_private_context()
+ * gives the bus thread a main context of its own, so that GApplication, Qt
+ * or a GTK main loop can own the global default one.
+ * kiv_set_request_timeout() bounds every request, kiv_last_error() says why
+ * the calling thread's last request failed, kiv_reg_service_status_cb()
+ * reports whether a core service is there, and kiv_set_survive_bus_loss()
+ * keeps the host attached across a restart of the session bus.
+ */
+
+/**
  * kiv_use_private_context:
  * @enable: non-zero: bus threads started from now on use a main context of
  *   their own; 0: they use the global default main context (the default)
