@@ -23,7 +23,9 @@ F.check(len(REQUESTS) == 44, "22 requests listed: %s" % sorted(REQUESTS))
 
 # (words on the command line, the last being completed; expected replies)
 CASES = [
-    (["qxcore-cli", ""], {"--address", "--help", "--version", "monitor", "send"}),
+    (["qxcore-cli", ""], {"--address", "--help", "--version", "monitor", "send", "record"}),
+    (["qxcore-cli", "record", ""], {"--output", "--duration", "--help"}),
+    (["qxcore-cli", "record", "--duration", ""], set()),
     (["qxcore-cli", "--address", "unix:path=/x", "s"], {"send"}),
     (["qxcore-cli", "--address", ""], set()),
     (["qxcore-cli", "monitor", ""], {"--count", "--help"}),
@@ -31,7 +33,9 @@ CASES = [
     (["qxcore-cli", "send", ""], REQUESTS | {"--help"}),
     (["qxcore-cli", "send", "kiv_set_navi_"], {"kiv_set_navi_focus", "kiv_set_navi_status"}),
     (["qxcore-cli", "send", "set_navi_focus", ""], set()),
-    (["qxcore-sim", "--s"], {"--script", "--strict"}),
+    (["qxcore-sim", "--s"], {"--script", "--speed", "--strict"}),
+    (["qxcore-sim", "--r"], {"--result", "--replay"}),
+    (["qxcore-sim", "--ignore", ""], set()),
     (["qxcore-sim", "--strict", "--v"], {"--version"}),
     (["qxcore-sim", "--error", "set_navi_f"], {"set_navi_focus"}),
     (["qxcore-sim", "--error", "=", "kiv_set_call"], {"kiv_set_call_avail"}),

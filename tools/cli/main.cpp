@@ -3,6 +3,7 @@
 //
 //   qxcore-cli [--address ADDRESS] monitor [--count N]
 //   qxcore-cli [--address ADDRESS] send REQUEST ARG...
+//   qxcore-cli [--address ADDRESS] record [--output FILE] [--duration S]
 //
 // The tool's own output goes to standard output; the library's trace lines,
 // which the library writes to standard output, are moved to standard error
@@ -19,6 +20,7 @@
 
 #include "kiv.h"
 #include "monitor.h"
+#include "record.h"
 #include "requests.h"
 
 namespace {
@@ -31,7 +33,11 @@ const char kUsage[] =
     "  qxcore-cli [--address ADDRESS] send REQUEST ARG...\n"
     "      Make one request, by its kiv_ name or D-Bus method name. Exit status 0\n"
     "      when it returned 0, 1 when it returned -1, 2 for bad arguments.\n"
-    "  qxcore-cli --help | send --help | --version\n"
+    "  qxcore-cli [--address ADDRESS] record [--output FILE] [--duration S]\n"
+    "      Monitor the bus and write one JSON line per message between head units\n"
+    "      and the core service (to FILE or standard output) until interrupted or\n"
+    "      for S seconds; qxcore-sim --replay FILE plays the service's side back.\n"
+    "  qxcore-cli --help | send --help | record --help | --version\n"
     "\n"
     "Options:\n"
     "  --address ADDRESS   use the message bus at ADDRESS as the session bus\n"
@@ -184,10 +190,11 @@ int main(int argc, char **argv) {
     }
     break;
   }
-  if (i >= args.size()) return usage_error("missing command: expected monitor or send");
+  if (i >= args.size()) return usage_error("missing command: expected monitor, send or record");
   std::string command = args[i];
   std::vector<std::string> rest(args.begin() + i + 1, args.end());
   if (command == "monitor") return run_monitor(rest);
   if (command == "send") return run_send(rest);
-  return usage_error("unknown command \"" + command + "\"; expected monitor or send");
+  if (command == "record") return qxcli::run_record(rest);
+  return usage_error("unknown command \"" + command + "\"; expected monitor, send or record");
 }

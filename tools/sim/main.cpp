@@ -14,6 +14,7 @@
 
 #include "control.h"
 #include "qxcore-dbus.h"
+#include "replay.h"
 #include "request-names.h"
 #include "script-runner.h"
 #include "sim-service.h"
@@ -29,6 +30,7 @@ struct App {
   std::unique_ptr<qxsim::SimService> service;
   std::unique_ptr<qxsim::SimControl> control;
   std::unique_ptr<qxsim::ScriptRunner> runner;
+  std::unique_ptr<qxsim::Replayer> replayer;  // --replay: instead of the runner
   std::string bus_label;
 
   App() = default;
@@ -87,7 +89,9 @@ void on_name_acquired(GDBusConnection *, const gchar *, gpointer data) {
   std::fprintf(stderr, "qxcore-sim: ready: %s at /com/core/qx on %s\n", kBusName,
                app->bus_label.c_str());
   std::fflush(stderr);
-  if (app->runner == nullptr) {
+  if (app->replayer != nullptr) {
+    app->replayer->start();
+  } else if (app->runner == nullptr) {
     app->runner = std::make_unique<qxsim::ScriptRunner>(app->input, *app->service,
                                                         [app] { stop(app, 0); });
     app->runner->start();
@@ -120,6 +124,9 @@ int main(int argc, char **argv) {
   g_auto(GStrv) results = nullptr;
   g_auto(GStrv) errors = nullptr;
   g_auto(GStrv) delays = nullptr;
+  g_autofree gchar *replay_path = nullptr;
+  double speed = 1.0;
+  g_auto(GStrv) ignores = nullptr;
   gboolean strict = FALSE;
   gboolean version = FALSE;
   const GOptionEntry entries[] = {
@@ -136,8 +143,19 @@ int main(int argc, char **argv) {
        "Write the JSON call log to FILE instead of standard output", "FILE"},
       {"script", 0, 0, G_OPTION_ARG_FILENAME, &script_path,
        "Read commands from FILE instead of standard input", "FILE"},
+      {"replay", 0, 0, G_OPTION_ARG_FILENAME, &replay_path,
+       "Play the service's side of a recording of qxcore-cli record and report how the "
+       "head unit's calls diverge from it",
+       "FILE"},
+      {"speed", 0, 0, G_OPTION_ARG_DOUBLE, &speed,
+       "Replay X times as fast (0.01 to 100; default 1)", "X"},
+      {"ignore", 0, 0, G_OPTION_ARG_STRING_ARRAY, &ignores,
+       "Leave the argument FIELD out when a replay compares calls (timestamp always is)",
+       "FIELD"},
       {"strict", 0, 0, G_OPTION_ARG_NONE, &strict,
-       "Answer requests whose array lengths differ from their counts with a D-Bus error", nullptr},
+       "Be strict: answer requests whose array lengths differ from their counts with a "
+       "D-Bus error, and exit 1 when a replay finds any divergence",
+       nullptr},
       {"version", 0, 0, G_OPTION_ARG_NONE, &version, "Print the version and exit", nullptr},
       {nullptr, 0, 0, G_OPTION_ARG_NONE, nullptr, nullptr, nullptr}};
   g_autoptr(GOptionContext) ctx = g_option_context_new("- development core service for qxcore");
@@ -168,6 +186,39 @@ int main(int argc, char **argv) {
   if (version) {
     std::printf("qxcore-sim %s\n", QXCORE_VERSION);
     return 0;
+  }
+
+  qxsim::Recording recording;
+  qxsim::Replayer::Options replay_options;
+  if (replay_path != nullptr) {
+    if (script_path != nullptr) {
+      std::fprintf(stderr, "qxcore-sim: --replay and --script exclude each other\n");
+      return 2;
+    }
+    if (!(speed >= 0.01 && speed <= 100)) {
+      std::fprintf(stderr, "qxcore-sim: --speed %g: expected a number from 0.01 to 100\n", speed);
+      return 2;
+    }
+    replay_options.speed = speed;
+    replay_options.ignore.push_back("timestamp");
+    for (gchar **f = ignores; f != nullptr && *f != nullptr; ++f) {
+      if (!qxsim::is_argument_name(*f)) {
+        std::fprintf(stderr,
+                     "qxcore-sim: --ignore %s: no method of com.halvern.QXCore.dbus has an "
+                     "argument of that name\n",
+                     *f);
+        return 2;
+      }
+      replay_options.ignore.push_back(*f);
+    }
+    std::string problem;
+    if (!qxsim::load_recording(replay_path, recording, problem)) {
+      std::fprintf(stderr, "qxcore-sim: %s: %s\n", replay_path, problem.c_str());
+      return 2;
+    }
+  } else if (ignores != nullptr || speed != 1.0) {
+    std::fprintf(stderr, "qxcore-sim: --speed and --ignore need --replay FILE\n");
+    return 2;
   }
 
   FILE *log = stdout;
@@ -212,7 +263,9 @@ int main(int argc, char **argv) {
     app.service->set_delay(method, static_cast<uint32_t>(ms));
   }
 
-  if (script_path != nullptr) {
+  if (replay_path != nullptr) {
+    // The replay reads no commands.
+  } else if (script_path != nullptr) {
     GFile *file = g_file_new_for_path(script_path);
     GFileInputStream *in = g_file_read(file, nullptr, &error);
     g_object_unref(file);
@@ -254,6 +307,11 @@ int main(int argc, char **argv) {
     return 1;
   }
 
+  if (replay_path != nullptr)
+    app.replayer = std::make_unique<qxsim::Replayer>(std::move(recording), *app.service,
+                                                     connection, replay_options,
+                                                     [&app] { stop(&app, 0); });
+
   app.loop = g_main_loop_new(nullptr, FALSE);
   g_unix_signal_add(SIGINT, on_unix_signal, &app);
   g_unix_signal_add(SIGTERM, on_unix_signal, &app);
@@ -262,8 +320,11 @@ int main(int argc, char **argv) {
                                              on_name_acquired, on_name_lost, &app, nullptr);
   g_main_loop_run(app.loop);
 
+  if (app.replayer != nullptr && app.replayer->report(stderr) > 0 && strict) app.status = 1;
+
   // Late answers go out before the service leaves the bus.
   app.runner.reset();
+  app.replayer.reset();
   app.service->answer_pending_now();
   app.control.reset();
   app.service->unexport();

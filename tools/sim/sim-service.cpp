@@ -120,8 +120,10 @@ gboolean SimService::handle(GDBusMethodInvocation *invocation) {
   if (method < 0) return FALSE;  // the skeleton answers UnknownMethod
   MethodState &state = methods_[method];
   GVariant *params = g_dbus_method_invocation_get_parameters(invocation);
+  Answer reply{state.code, state.error, {}, {}};
+  if (decider_) decider_(method, invocation, reply);
   std::string rejected = strict_ ? array_count_mismatch(info, params) : std::string();
-  std::string line = call_json(info, params, state.code, state.error, state.delay_ms, rejected);
+  std::string line = call_json(info, params, reply.code, reply.error, state.delay_ms, rejected);
   if (calls_.size() == kMaxKeptCalls) calls_.pop_front();
   calls_.push_back(line);
   line += '\n';
@@ -132,11 +134,11 @@ gboolean SimService::handle(GDBusMethodInvocation *invocation) {
     g_dbus_method_invocation_return_dbus_error(invocation, kStrictError,
                                                ("qxcore-sim --strict: " + rejected).c_str());
   } else if (state.delay_ms == 0) {
-    answer(invocation, method, state.code, state.error);
+    answer(invocation, method, reply);
   } else {
     // Answer later from the main loop; other calls go on being served.
     auto *p = new Pending{this, G_DBUS_METHOD_INVOCATION(g_object_ref(invocation)), method,
-                          state.code, state.error, 0};
+                          reply, 0};
     p->source = g_timeout_add(state.delay_ms, on_delay_done, p);
     pending_.push_back(p);
   }
@@ -145,23 +147,27 @@ gboolean SimService::handle(GDBusMethodInvocation *invocation) {
   return TRUE;
 }
 
-void SimService::answer(GDBusMethodInvocation *invocation, int method, int32_t code, bool error) {
+void SimService::answer(GDBusMethodInvocation *invocation, int method, const Answer &a) {
   const GDBusMethodInfo *info = qxcore_dbus_interface_info()->methods[method];
-  if (error) {
-    g_dbus_method_invocation_return_dbus_error(invocation, "com.core.qx.Error.Failed",
-                                               "qxcore-sim: configured to fail");
+  if (a.error) {
+    if (a.error_name.empty())
+      g_dbus_method_invocation_return_dbus_error(invocation, "com.core.qx.Error.Failed",
+                                                 "qxcore-sim: configured to fail");
+    else
+      g_dbus_method_invocation_return_dbus_error(invocation, a.error_name.c_str(),
+                                                 a.error_message.c_str());
     return;
   }
-  if (!complete_call(skeleton_, invocation, info->name, code))
+  if (!complete_call(skeleton_, invocation, info->name, a.code))
     g_dbus_method_invocation_return_value(
-        invocation, replies_result(info) ? g_variant_new("(i)", code) : g_variant_new("()"));
+        invocation, replies_result(info) ? g_variant_new("(i)", a.code) : g_variant_new("()"));
 }
 
 gboolean SimService::on_delay_done(gpointer data) {
   auto *p = static_cast<Pending *>(data);
   SimService *self = p->service;
   self->pending_.remove(p);
-  self->answer(p->invocation, p->method, p->code, p->error);
+  self->answer(p->invocation, p->method, p->answer);
   g_object_unref(p->invocation);
   delete p;
   return G_SOURCE_REMOVE;

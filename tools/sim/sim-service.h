@@ -49,6 +49,19 @@ class SimService {
   // Called after every received call (the script runner's wait).
   void on_call(std::function<void()> listener) { listener_ = std::move(listener); }
 
+  // How one call is answered: a kiv_result, or a D-Bus error (the
+  // service's own error when `error_name` is empty).
+  struct Answer {
+    int32_t code = 0;
+    bool error = false;
+    std::string error_name;
+    std::string error_message;
+  };
+  // Called for every received call before it is answered; may change the
+  // answer (the replay answers with the recorded one).
+  using Decider = std::function<void(int method, GDBusMethodInvocation *invocation, Answer &)>;
+  void decide_with(Decider decider) { decider_ = std::move(decider); }
+
   // Answers every late call now (before quitting).
   void answer_pending_now();
 
@@ -66,12 +79,11 @@ class SimService {
     SimService *service;
     GDBusMethodInvocation *invocation;
     int method;
-    int32_t code;
-    bool error;
+    Answer answer;
     guint source;
   };
 
-  void answer(GDBusMethodInvocation *invocation, int method, int32_t code, bool error);
+  void answer(GDBusMethodInvocation *invocation, int method, const Answer &answer);
   static gboolean on_delay_done(gpointer data);
 
   FILE *log_;
@@ -79,6 +91,7 @@ class SimService {
   std::vector<MethodState> methods_;
   std::list<Pending *> pending_;
   std::function<void()> listener_;
+  Decider decider_;
   bool strict_ = false;
   std::deque<std::string> calls_;
 };

@@ -1,0 +1,129 @@
+#include "record-format.h"
+
+#include <cstring>
+
+#include "json.h"
+#include "sim-command.h"
+
+namespace qxtools {
+
+namespace {
+
+// The payload layout, as the library decodes it.
+constexpr size_t kHeaderBytes = 12;
+constexpr size_t kEntryBytes = 1036;
+constexpr size_t kTextBytes = 257;
+
+struct EntryField {
+  const char *name;
+  size_t offset;
+  bool text;
+};
+constexpr EntryField kEntryFields[] = {
+    {"value1", 0, false}, {"text1", 4, true},    {"text2", 261, true},
+    {"text3", 518, true}, {"value2", 775, false}, {"text4", 779, true},
+};
+
+uint32_t read_be32(const uint8_t *p) {
+  return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+}
+
+// The entries form, or false when the library would deliver nothing.
+bool decode_entries(const uint8_t *p, size_t size, std::string &out) {
+  if (size < kHeaderBytes) return false;
+  uint32_t total = read_be32(p);
+  uint64_t count = read_be32(p + 4);
+  if (total == 0 || total > size || total < kHeaderBytes + kEntryBytes * count) return false;
+  out += "{\"header_value\":" + std::to_string(read_be32(p + 8)) + ",\"entries\":[";
+  for (uint64_t i = 0; i < count; ++i) {
+    const uint8_t *entry = p + kHeaderBytes + kEntryBytes * i;
+    out += i > 0 ? ",{" : "{";
+    for (const EntryField &f : kEntryFields) {
+      if (f.offset > 0) out += ',';
+      json_append_string(out, f.name);
+      out += ':';
+      const uint8_t *field = entry + f.offset;
+      if (f.text) {
+        const void *nul = std::memchr(field, 0, kTextBytes);
+        size_t len = nul != nullptr ? static_cast<const uint8_t *>(nul) - field : kTextBytes;
+        json_append_string(out, std::string_view(reinterpret_cast<const char *>(field), len));
+      } else {
+        out += std::to_string(read_be32(field));
+      }
+    }
+    out += '}';
+  }
+  out += ']';
+  return true;
+}
+
+void append_hex(std::string &out, const uint8_t *p, size_t n) {
+  static const char kDigits[] = "0123456789abcdef";
+  out.reserve(out.size() + 2 * n);
+  for (size_t i = 0; i < n; ++i) {
+    out += kDigits[p[i] >> 4];
+    out += kDigits[p[i] & 15];
+  }
+}
+
+bool is_signature(GVariant *tuple, GDBusArgInfo *const *args) {
+  std::string type = "(";
+  for (GDBusArgInfo *const *a = args; a != nullptr && *a != nullptr; ++a) type += (*a)->signature;
+  type += ')';
+  return type == g_variant_get_type_string(tuple);
+}
+
+}  // namespace
+
+void append_phone_status_json(std::string &out, GVariant *bytes) {
+  gsize size = 0;
+  const auto *p = static_cast<const uint8_t *>(g_variant_get_fixed_array(bytes, &size, 1));
+  if (size > kMaxRecordedPayload) {
+    out += "{\"payload_bytes\":" + std::to_string(size) + '}';
+    return;
+  }
+  std::string decoded;
+  bool delivered = decode_entries(p, size, decoded);
+  // The entries rebuild the payload only when the simulator's encoder
+  // gives back the very same bytes.
+  std::string rebuilt, error;
+  bool exact = delivered &&
+               qxsim::build_phone_status_payload(decoded + '}', rebuilt, error) &&
+               rebuilt.size() == size && std::memcmp(rebuilt.data(), p, size) == 0;
+  if (!delivered) decoded = "{";
+  if (!exact) {
+    decoded += delivered ? ",\"payload_hex\":\"" : "\"payload_hex\":\"";
+    append_hex(decoded, p, size);
+    decoded += '"';
+  }
+  out += decoded;
+  out += '}';
+}
+
+bool append_args_json(std::string &out, const char *member, GDBusArgInfo *const *args,
+                      GVariant *tuple) {
+  if (!is_signature(tuple, args)) return false;
+  out += '{';
+  for (gsize i = 0; args != nullptr && args[i] != nullptr; ++i) {
+    const GDBusArgInfo *arg = args[i];
+    if (i > 0) out += ',';
+    json_append_string(out, arg->name);
+    out += ':';
+    GVariant *child = g_variant_get_child_value(tuple, i);
+    if (std::strcmp(member, "send_bt_auth_data") == 0 && std::strcmp(arg->name, "authData") == 0) {
+      // The pairing secret is never written anywhere; only its length.
+      gsize len = 0;
+      g_variant_get_string(child, &len);
+      out += "\"<redacted, " + std::to_string(len) + " bytes>\"";
+    } else if (std::strcmp(member, "phone_status_cb") == 0) {
+      append_phone_status_json(out, child);
+    } else {
+      json_append_variant(out, child);
+    }
+    g_variant_unref(child);
+  }
+  out += '}';
+  return true;
+}
+
+}  // namespace qxtools

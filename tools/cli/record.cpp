@@ -1,0 +1,408 @@
+#include "record.h"
+
+#include <gio/gio.h>
+#include <glib-unix.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <atomic>
+#include <deque>
+#include <mutex>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "json.h"
+#include "qxcore-dbus.h"
+#include "record-format.h"
+
+namespace qxcli {
+
+namespace {
+
+constexpr const char *kInterface = "com.halvern.QXCore.dbus";
+constexpr const char *kBusName = "com.core.qx";
+// Calls still waiting for their answer that the recorder remembers; older
+// ones are forgotten (a caller that never gets answers cannot grow it).
+constexpr size_t kMaxPendingCalls = 4096;
+
+const char kRecordUsage[] =
+    "Usage: qxcore-cli [--address ADDRESS] record [--output FILE] [--duration S]\n"
+    "  Monitor the bus and write one JSON line per message between head units and\n"
+    "  the core service (calls, replies, errors, signals, owner changes of\n"
+    "  com.core.qx) to FILE or standard output, until interrupted (SIGINT, SIGTERM)\n"
+    "  or for S seconds. Replay the file with qxcore-sim --replay FILE.\n";
+
+// A monitored message with the time it arrived.
+struct Arrival {
+  GDBusMessage *message = nullptr;
+  gint64 time_us = 0;
+};
+
+class Recorder {
+ public:
+  Recorder(FILE *out, GMainLoop *loop) : out_(out), loop_(loop) {}
+
+  // Writes the owner of com.core.qx at the start, so that a replay knows
+  // who speaks for the service.
+  void initial_owner(const char *owner) {
+    std::string line = "{\"t_us\":0,\"kind\":\"owner change\",\"name\":";
+    qxtools::json_append_string(line, kBusName);
+    line += ",\"old_owner\":\"\",\"new_owner\":";
+    qxtools::json_append_string(line, owner);
+    line += ",\"initial\":true}";
+    write(line);
+  }
+
+  void take(const Arrival &a) {
+    GDBusMessage *m = a.message;
+    gint64 t = a.time_us - start_us_;
+    switch (g_dbus_message_get_message_type(m)) {
+      case G_DBUS_MESSAGE_TYPE_METHOD_CALL: call(m, t); break;
+      case G_DBUS_MESSAGE_TYPE_METHOD_RETURN:
+      case G_DBUS_MESSAGE_TYPE_ERROR: answer(m, t); break;
+      case G_DBUS_MESSAGE_TYPE_SIGNAL: signal(m, t); break;
+      default: break;
+    }
+  }
+
+  void set_start(gint64 us) { start_us_ = us; }
+  bool failed() const { return failed_; }
+
+ private:
+  struct PendingCall {
+    unsigned line;
+    std::string member;
+    const GDBusMethodInfo *info;  // NULL for a method the interface lacks
+  };
+  using CallKey = std::pair<std::string, guint32>;  // sender, serial
+
+  static std::string head(gint64 t, const char *kind, const char *member) {
+    std::string line = "{\"t_us\":" + std::to_string(t) + ",\"kind\":\"" + kind + "\",\"member\":";
+    qxtools::json_append_cstring(line, member);
+    return line;
+  }
+  static void field(std::string &line, const char *key, const char *value) {
+    line += ",\"";
+    line += key;
+    line += "\":";
+    qxtools::json_append_cstring(line, value);
+  }
+  // "args" by name when the body matches the declaration, else "args_raw".
+  static void body(std::string &line, const char *member, GDBusArgInfo *const *args,
+                   GVariant *tuple, bool known) {
+    g_autoptr(GVariant) empty = nullptr;
+    if (tuple == nullptr) tuple = empty = g_variant_ref_sink(g_variant_new("()"));
+    std::string named;
+    if (known && qxtools::append_args_json(named, member, args, tuple)) {
+      line += ",\"args\":" + named;
+      return;
+    }
+    line += ",\"args_raw\":";
+    qxtools::json_append_variant(line, tuple);
+  }
+
+  void call(GDBusMessage *m, gint64 t) {
+    if (g_strcmp0(g_dbus_message_get_interface(m), kInterface) != 0) return;
+    const char *member = g_dbus_message_get_member(m);
+    const char *sender = g_dbus_message_get_sender(m);
+    const GDBusMethodInfo *info =
+        g_dbus_interface_info_lookup_method(qxcore_dbus_interface_info(), member);
+    std::string line = head(t, "call", member);
+    field(line, "sender", sender);
+    line += ",\"serial\":" + std::to_string(g_dbus_message_get_serial(m));
+    body(line, member, info != nullptr ? info->in_args : nullptr, g_dbus_message_get_body(m),
+         info != nullptr);
+    line += '}';
+    write(line);
+    if (sender != nullptr) callers_.insert(sender);
+    if (sender == nullptr ||
+        (g_dbus_message_get_flags(m) & G_DBUS_MESSAGE_FLAGS_NO_REPLY_EXPECTED) != 0)
+      return;
+    CallKey key{sender, g_dbus_message_get_serial(m)};
+    if (pending_.emplace(key, PendingCall{lines_, member != nullptr ? member : "", info}).second)
+      order_.push_back(key);
+    while (order_.size() > kMaxPendingCalls) {
+      pending_.erase(order_.front());
+      order_.pop_front();
+    }
+  }
+
+  void answer(GDBusMessage *m, gint64 t) {
+    const char *destination = g_dbus_message_get_destination(m);
+    if (destination == nullptr) return;
+    auto it = pending_.find(CallKey{destination, g_dbus_message_get_reply_serial(m)});
+    if (it == pending_.end()) return;  // not an answer to a recorded call
+    const PendingCall &c = it->second;
+    bool error = g_dbus_message_get_message_type(m) == G_DBUS_MESSAGE_TYPE_ERROR;
+    std::string line = head(t, error ? "error" : "reply", c.member.c_str());
+    field(line, "destination", destination);
+    line += ",\"reply_serial\":" + std::to_string(g_dbus_message_get_reply_serial(m));
+    line += ",\"call_line\":" + std::to_string(c.line);
+    if (error) {
+      field(line, "error", g_dbus_message_get_error_name(m));
+      GVariant *b = g_dbus_message_get_body(m);
+      const char *text = nullptr;
+      if (b != nullptr && g_variant_is_of_type(b, G_VARIANT_TYPE("(s)")))
+        g_variant_get(b, "(&s)", &text);
+      field(line, "message", text != nullptr ? text : "");
+    } else {
+      body(line, c.member.c_str(), c.info != nullptr ? c.info->out_args : nullptr,
+           g_dbus_message_get_body(m), c.info != nullptr);
+    }
+    line += '}';
+    write(line);
+    std::erase(order_, it->first);
+    pending_.erase(it);
+  }
+
+  void signal(GDBusMessage *m, gint64 t) {
+    const char *interface = g_dbus_message_get_interface(m);
+    const char *member = g_dbus_message_get_member(m);
+    if (g_strcmp0(interface, "org.freedesktop.DBus") == 0 &&
+        g_strcmp0(member, "NameOwnerChanged") == 0) {
+      owner_change(m, t);
+      return;
+    }
+    if (g_strcmp0(interface, kInterface) != 0) return;
+    const GDBusSignalInfo *info =
+        g_dbus_interface_info_lookup_signal(qxcore_dbus_interface_info(), member);
+    std::string line = head(t, "signal", member);
+    field(line, "sender", g_dbus_message_get_sender(m));
+    body(line, member, info != nullptr ? info->args : nullptr, g_dbus_message_get_body(m),
+         info != nullptr);
+    line += '}';
+    write(line);
+  }
+
+  void owner_change(GDBusMessage *m, gint64 t) {
+    if (g_strcmp0(g_dbus_message_get_sender(m), "org.freedesktop.DBus") != 0) return;
+    GVariant *b = g_dbus_message_get_body(m);
+    if (b == nullptr || !g_variant_is_of_type(b, G_VARIANT_TYPE("(sss)"))) return;
+    const char *name, *old_owner, *new_owner;
+    g_variant_get(b, "(&s&s&s)", &name, &old_owner, &new_owner);
+    // The service's name, and callers leaving the bus (a head unit's detach).
+    bool caller_left = callers_.count(name) != 0 && new_owner[0] == '\0';
+    if (std::strcmp(name, kBusName) != 0 && !caller_left) return;
+    std::string line = "{\"t_us\":" + std::to_string(t) + ",\"kind\":\"owner change\"";
+    field(line, "name", name);
+    field(line, "old_owner", old_owner);
+    field(line, "new_owner", new_owner);
+    line += '}';
+    write(line);
+    if (caller_left) callers_.erase(name);
+  }
+
+  void write(std::string &line) {
+    if (failed_) return;
+    line += '\n';
+    ++lines_;
+    if (std::fwrite(line.data(), 1, line.size(), out_) != line.size() || std::fflush(out_) != 0) {
+      std::fprintf(stderr, "qxcore-cli: record: cannot write the recording: %s\n",
+                   std::strerror(errno));
+      failed_ = true;
+      g_main_loop_quit(loop_);
+    }
+  }
+
+  FILE *out_;
+  GMainLoop *loop_;
+  gint64 start_us_ = 0;
+  unsigned lines_ = 0;
+  bool failed_ = false;
+  std::map<CallKey, PendingCall> pending_;
+  std::deque<CallKey> order_;
+  std::set<std::string> callers_;
+};
+
+// Shared between the connection's worker thread (the filter) and the main
+// thread (the recorder). `own_name` is set before the filter is installed
+// and published by `ready`; `arrivals` is guarded by `mutex`.
+struct Shared {
+  GMainContext *context = nullptr;
+  Recorder *recorder = nullptr;  // main thread only
+  std::string own_name;
+  std::atomic<bool> ready{false};
+  std::mutex mutex;
+  std::deque<Arrival> arrivals;
+};
+
+gboolean drain(gpointer data) {
+  auto *s = static_cast<Shared *>(data);
+  for (;;) {
+    Arrival a;
+    {
+      std::lock_guard<std::mutex> lock(s->mutex);
+      if (s->arrivals.empty()) break;
+      a = s->arrivals.front();
+      s->arrivals.pop_front();
+    }
+    if (s->recorder != nullptr) s->recorder->take(a);
+    g_object_unref(a.message);
+  }
+  return G_SOURCE_REMOVE;
+}
+
+// Runs on the worker thread. A monitor must never send anything, so every
+// monitored message is taken away from GDBus (which would otherwise answer
+// the method calls it sees with errors); only answers to our own calls
+// (GetNameOwner, BecomeMonitor) pass. Before BecomeMonitor the bus sends
+// us nothing but messages addressed to us.
+GDBusMessage *filter(GDBusConnection *, GDBusMessage *message, gboolean incoming,
+                     gpointer data) {
+  auto *s = static_cast<Shared *>(data);
+  if (!incoming || !s->ready.load(std::memory_order_acquire)) return message;
+  if (g_strcmp0(s->own_name.c_str(), g_dbus_message_get_destination(message)) == 0) {
+    GDBusMessageType type = g_dbus_message_get_message_type(message);
+    if (type == G_DBUS_MESSAGE_TYPE_METHOD_RETURN || type == G_DBUS_MESSAGE_TYPE_ERROR)
+      return message;
+    g_object_unref(message);  // NameAcquired and the like
+    return nullptr;
+  }
+  {
+    std::lock_guard<std::mutex> lock(s->mutex);
+    s->arrivals.push_back(Arrival{message, g_get_monotonic_time()});
+  }
+  g_main_context_invoke(s->context, drain, s);
+  return nullptr;
+}
+
+gboolean quit_loop(gpointer loop) {
+  g_main_loop_quit(static_cast<GMainLoop *>(loop));
+  return G_SOURCE_REMOVE;
+}
+
+void on_closed(GDBusConnection *, gboolean, GError *, gpointer loop) {
+  std::fprintf(stderr, "qxcore-cli: record: the bus connection closed\n");
+  g_main_loop_quit(static_cast<GMainLoop *>(loop));
+}
+
+bool parse_seconds(const std::string &s, double &out) {
+  char *end = nullptr;
+  errno = 0;
+  out = g_ascii_strtod(s.c_str(), &end);
+  return !s.empty() && s[0] >= '0' && s[0] <= '9' && *end == '\0' && errno == 0 && out > 0 &&
+         out <= 31.0 * 24 * 3600;
+}
+
+int usage(const std::string &message) {
+  std::fprintf(stderr, "qxcore-cli: record: %s\n(run qxcore-cli record --help for usage)\n",
+               message.c_str());
+  return 2;
+}
+
+// The match rules: the interface's calls and signals, every answer (the
+// recorder keeps those to recorded calls) and the bus's owner changes.
+const char *const kRules[] = {
+    "type='method_call',interface='com.halvern.QXCore.dbus'",
+    "type='signal',interface='com.halvern.QXCore.dbus'",
+    "type='method_return'",
+    "type='error'",
+    "type='signal',sender='org.freedesktop.DBus',interface='org.freedesktop.DBus',"
+    "member='NameOwnerChanged'",
+    nullptr};
+
+}  // namespace
+
+int run_record(const std::vector<std::string> &args) {
+  std::string output;
+  double duration = 0;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--help" || args[i] == "-h") {
+      std::fputs(kRecordUsage, stdout);
+      return 0;
+    }
+    if (args[i] == "--output" && i + 1 < args.size()) {
+      output = args[++i];
+      continue;
+    }
+    if (args[i] == "--duration" && i + 1 < args.size()) {
+      if (!parse_seconds(args[++i], duration))
+        return usage("--duration " + args[i] + ": expected a positive number of seconds");
+      continue;
+    }
+    return usage("unexpected argument \"" + args[i] + "\"");
+  }
+
+  g_autoptr(GError) error = nullptr;
+  g_autofree gchar *address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+  if (address == nullptr) {
+    std::fprintf(stderr, "qxcore-cli: record: no session bus: %s\n", error->message);
+    return 1;
+  }
+  GMainContext *context = g_main_context_default();
+  g_autoptr(GMainLoop) loop = g_main_loop_new(context, FALSE);
+  Shared shared;
+  shared.context = context;
+
+  // Our own connection: once it is a monitor it can do nothing else.
+  g_autoptr(GDBusConnection) connection = g_dbus_connection_new_for_address_sync(
+      address,
+      GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                           G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+      nullptr, nullptr, &error);
+  if (connection == nullptr) {
+    std::fprintf(stderr, "qxcore-cli: record: cannot connect to %s: %s\n", address,
+                 error->message);
+    return 1;
+  }
+  g_dbus_connection_set_exit_on_close(connection, FALSE);
+  shared.own_name = g_dbus_connection_get_unique_name(connection);
+  shared.ready.store(true, std::memory_order_release);
+  g_dbus_connection_add_filter(connection, filter, &shared, nullptr);
+
+  g_autoptr(GVariant) owner = g_dbus_connection_call_sync(
+      connection, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+      "GetNameOwner", g_variant_new("(s)", kBusName), G_VARIANT_TYPE("(s)"),
+      G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
+
+  FILE *out = stdout;
+  if (!output.empty()) {
+    out = std::fopen(output.c_str(), "w");
+    if (out == nullptr) {
+      std::fprintf(stderr, "qxcore-cli: record: cannot write %s: %s\n", output.c_str(),
+                   std::strerror(errno));
+      return 1;
+    }
+  }
+  Recorder recorder(out, loop);
+  shared.recorder = &recorder;
+
+  recorder.set_start(g_get_monotonic_time());
+  g_autoptr(GVariant) became = g_dbus_connection_call_sync(
+      connection, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+      "org.freedesktop.DBus.Monitoring", "BecomeMonitor", g_variant_new("(^asu)", kRules, 0u),
+      G_VARIANT_TYPE("()"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, &error);
+  if (became == nullptr) {
+    g_dbus_error_strip_remote_error(error);
+    std::fprintf(stderr, "qxcore-cli: record: the bus at %s refuses monitoring: %s\n", address,
+                 error->message);
+    g_dbus_connection_close_sync(connection, nullptr, nullptr);
+    if (out != stdout) std::fclose(out);
+    return 1;
+  }
+  if (owner != nullptr) {
+    const char *name;
+    g_variant_get(owner, "(&s)", &name);
+    recorder.initial_owner(name);
+  }
+  std::fprintf(stderr, "qxcore-cli: record: monitoring %s on %s\n", kBusName, address);
+  std::fflush(stderr);
+
+  g_signal_connect(connection, "closed", G_CALLBACK(on_closed), loop);
+  for (int sig : {SIGINT, SIGTERM}) g_unix_signal_add(sig, quit_loop, loop);
+  if (duration > 0) g_timeout_add(static_cast<guint>(duration * 1000), quit_loop, loop);
+  g_main_loop_run(loop);
+
+  // What arrived before the end is still written; after the close the
+  // filter runs no more.
+  g_dbus_connection_close_sync(connection, nullptr, nullptr);
+  drain(&shared);
+  bool failed = recorder.failed();
+  if (out != stdout && std::fclose(out) != 0) failed = true;
+  std::fprintf(stderr, "qxcore-cli: record: stopped\n");
+  return failed ? 1 : 0;
+}
+
+}  // namespace qxcli

@@ -1,0 +1,101 @@
+// qxcore-sim --replay: plays the service's side of a recording against a
+// head unit and compares the calls it makes with the recorded ones.
+//
+// Calls are answered with the recorded answer of the recorded call they
+// stand for: the next recorded call of the same method with the same
+// arguments (looking a few calls ahead), else the next one of that method
+// (its arguments differ), else the service's default (a call the recording
+// does not have).
+//
+// Signals go out in the recorded order. One that followed a call in the
+// recording is sent as soon as the head unit has made that call (its
+// answer first), so the head unit sees it at the same point of its own
+// sequence; one that followed another signal keeps the recorded interval
+// after it; one before any call keeps its time after the service's start.
+// Intervals are divided by --speed. A signal whose call does not come is
+// sent anyway kFallbackUs after its recorded time (counted from the head
+// unit's first call).
+//
+// A signal and a call that cross on the bus leave the replay in doubt: the
+// recording cannot show whether the head unit made the call before it saw
+// the signal. A recorded call that the head unit had made before and that
+// reached the bus less than kCrossingUs after a signal is therefore, when
+// not made, noted and not counted as a divergence.
+//
+// The replay ends when the head unit that made the first call leaves the
+// bus, or the recording's length (scaled) plus kGraceUs after the head
+// unit's first call (or after the start, while no call came).
+#pragma once
+
+#include <gio/gio.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "json.h"
+#include "replay-file.h"
+#include "sim-service.h"
+
+namespace qxsim {
+
+class Replayer {
+ public:
+  struct Options {
+    double speed = 1.0;
+    std::vector<std::string> ignore;  // argument names left out of the comparison
+  };
+  static constexpr gint64 kFallbackUs = 3 * G_USEC_PER_SEC;
+  static constexpr gint64 kGraceUs = 10 * G_USEC_PER_SEC;
+  static constexpr size_t kLookAhead = 8;
+  static constexpr gint64 kCrossingUs = 20000;
+
+  // `done` is called once when the replay has ended.
+  Replayer(Recording recording, SimService &service, GDBusConnection *connection,
+           Options options, std::function<void()> done);
+  ~Replayer();
+  Replayer(const Replayer &) = delete;
+  Replayer &operator=(const Replayer &) = delete;
+
+  void start();
+  // Writes the divergence report; returns the number of divergences.
+  size_t report(FILE *out);
+
+ private:
+  void decide(int method, GDBusMethodInvocation *invocation, SimService::Answer &answer);
+  int match(int method, const qxtools::JsonValue &made);
+  void advance();
+  gint64 due_us(size_t index, gint64 now) const;
+  gint64 scaled(gint64 us) const { return static_cast<gint64>(us / options_.speed); }
+  void arm(guint &source, gint64 at_us, GSourceFunc function);
+  void finish();
+  bool crossed_a_signal(const RecordedCall &call) const;
+  static gboolean on_timer(gpointer self);
+  static gboolean on_deadline(gpointer self);
+  static void on_vanished(GDBusConnection *, const gchar *, gpointer self);
+
+  Recording rec_;
+  SimService &service_;
+  GDBusConnection *connection_;
+  Options options_;
+  std::function<void()> done_;
+
+  std::vector<std::vector<size_t>> by_method_;  // recorded calls of each method, in order
+  std::vector<size_t> next_of_method_;          // first not yet taken in by_method_
+  std::vector<unsigned> made_of_method_;        // calls made, per method
+  std::vector<bool> taken_;                     // per recorded call
+  std::vector<std::string> divergences_;
+  std::vector<gint64> sent_us_;                 // per signal sent
+  size_t calls_made_ = 0;
+
+  gint64 start_us_ = 0;
+  gint64 first_call_us_ = -1;
+  gint64 first_call_recorded_us_ = 0;
+  guint timer_ = 0;
+  guint deadline_ = 0;
+  guint watch_ = 0;
+  bool finished_ = false;
+};
+
+}  // namespace qxsim
