@@ -292,7 +292,8 @@ inline std::size_t signal_index(const char *name) {
 // ---- Argument tuples --------------------------------------------------------
 // A member's argument tuple built from its children: the same value as
 // g_variant_new with the member's argument format (floating, variant-flagged
-// arguments taken over), without parsing the format on every call.
+// arguments taken over), without parsing the format on every call. Only for
+// arguments arguments_ok has accepted: every child is then a valid value.
 
 inline GVariant *new_child(char type, gint v) noexcept {
   return type == 'b' ? g_variant_new_boolean(v) : g_variant_new_int32(v);

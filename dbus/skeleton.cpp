@@ -187,7 +187,7 @@ void on_signal(QXCoreDbus *object, A... args) noexcept {
   static_assert(binds_all<A...>(kSignals[I]), "class slot does not match the interface table");
   GDBusInterfaceSkeleton *skeleton = G_DBUS_INTERFACE_SKELETON(QXCORE_DBUS_SKELETON(object));
   GList *connections = g_dbus_interface_skeleton_get_connections(skeleton);
-  GVariant *tuple = g_variant_ref_sink(new_tuple(kSignals[I], args...));
+  GVariant *tuple = g_variant_ref_sink(g_variant_new(kSignalFormats[I].c_str(), args...));
   for (GList *l = connections; l != nullptr; l = l->next)
     g_dbus_connection_emit_signal(G_DBUS_CONNECTION(l->data), nullptr,
                                   g_dbus_interface_skeleton_get_object_path(skeleton),
