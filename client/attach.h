@@ -26,6 +26,15 @@ QXCoreDbus *proxy_acquire();
 // A new reference on the main loop now in `loop`, or NULL.
 GMainLoop *loop_acquire();
 
+// True in a child forked from a process with a bus thread: there the
+// library attaches to nothing and sends nothing.
+bool in_forked_child();
+
+// Calls fn(proxy, data) with the current proxy while the bus thread cannot
+// release it (nothing when there is none). fn must be short and make no
+// D-Bus call: it runs under the lock that guards the swap.
+void with_current_proxy(void (*fn)(QXCoreDbus *, gpointer), gpointer data);
+
 // Holds a reference on the current proxy for the duration of one request.
 class ProxyRef {
  public:

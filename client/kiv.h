@@ -48,66 +48,748 @@
 extern "C" {
 #endif
 
+/**
+ * SECTION:kiv-attach
+ * @title: Attachment
+ * @short_description: connecting to the core service and the library's bus thread
+ * @include: kiv.h
+ *
+ * The kiv_ API talks to the core service `com.core.qx` at `/com/core/qx` on the session
+ * bus (found through `DBUS_SESSION_BUS_ADDRESS`). All state is process-wide: no handle
+ * crosses the API, and every function may be called from any thread.
+ *
+ * A host registers its callbacks with the `kiv_reg_` functions, then calls
+ * kiv_attach_dbus(). That starts the library's **bus thread**, which creates the one
+ * client proxy of the process, wires every signal of the service to its handler with the
+ * callbacks registered at that moment, and runs a #GMainLoop on GLib's global default main
+ * context. Every callback runs on that thread, one event at a time: a callback that blocks
+ * holds back every later event. A host that iterates the global default main context
+ * itself receives the events on its own thread instead.
+ *
+ * kiv_detach_dbus() quits that loop; the bus thread then releases loop and proxy and
+ * connects afresh at once, so a detach acts as a reconnect that also picks up callbacks
+ * registered since. The bus thread ends only when creating a proxy fails; it is never
+ * joined, and the library does nothing at unload or process exit, so whatever a callback
+ * touches must outlive `main`.
+ *
+ * The library writes trace lines (`[QXCore][time:...]`) on standard output; the bus
+ * thread's failure text is "Proxy_qx == NULL ".
+ */
+
 /* ---- Attachment ---------------------------------------------------- */
 
+/**
+ * kiv_attach_dbus:
+ *
+ * Attaches to the core service: starts the bus thread and waits, polling every 10 ms with no
+ * time limit of its own, until it has created the client proxy or failed to. On success the
+ * signals are wired with the callbacks registered before the call. The service need not be
+ * running: requests fail until it owns `com.core.qx`, and events flow once it does.
+ *
+ * While attached or connecting, a further call starts no second bus thread and returns the
+ * outcome of the running one. After a failure a later call starts afresh. May be called
+ * from any thread except the bus thread (a callback).
+ *
+ * Returns: 0 when the proxy exists on return; -1 when no session bus could be reached
+ *   (the text "Proxy_qx == NULL " is then written on standard output, without a line end)
+ *   or the bus thread could not be started
+ */
 KIV_API int kiv_attach_dbus(void);
+/**
+ * kiv_detach_dbus:
+ *
+ * Quits the bus thread's main loop, which makes the bus thread reconnect: it releases loop
+ * and proxy, creates a fresh proxy and wires it with the callbacks registered now. Requests
+ * made in the gap return -1. Does nothing when there is no running loop (never attached,
+ * still connecting, or after a failed attach). Returns at once; may be called from any
+ * thread, a callback included.
+ *
+ * Returns: 0, always
+ */
 KIV_API int kiv_detach_dbus(void);
-/* The bus thread's current main loop, or NULL. */
+/**
+ * loop:
+ *
+ * The main loop that the bus thread is running or about to run, or %NULL when there is
+ * none. Written by the bus thread only and owned by it (it drops its reference when the
+ * loop ends), so a host reads it only with an atomic load, if at all, and never unrefs it.
+ */
 KIV_API extern GMainLoop *loop;
+
+/**
+ * SECTION:kiv-requests
+ * @title: Requests
+ * @short_description: the 22 requests a head unit sends to the core service
+ * @include: kiv.h
+ *
+ * Each request makes one blocking D-Bus method call to the core service through the
+ * library's proxy and returns 0 for success or -1 for any failure, with no error detail.
+ * Nothing is retried, and a request never waits for an attachment: before
+ * kiv_attach_dbus(), or while the bus thread reconnects, it returns -1 without sending
+ * anything (its trace line is written all the same). Eleven methods reply a `kiv_result`
+ * code of the service; any value but 0 makes the request return -1 as well.
+ *
+ * Requests may be made from any thread, several at once; each blocks only its caller, until
+ * the reply or GLib's D-Bus timeout (25 s). Two requests made at once by different threads
+ * may reach the service in either order. A request made inside a callback holds back the
+ * events behind it for as long.
+ *
+ * Values: flags are `uint8_t`, 0 for false and any other value for true (the trace line
+ * shows the byte's value); 64-bit values are passed whole; arrays are a pointer plus a
+ * separate count; strings are NUL-terminated UTF-8 and not %NULL. Strings and arrays are
+ * borrowed for the duration of the call. Every number is passed on unchanged, with no
+ * range check: the codes (focus modes and states, actions, statuses, pairing methods) are
+ * defined by the core service, and the fixed-point values carry their scale in their name,
+ * `E7` meaning x 10^7 (so `latitudeE7` 525200000 is 52.52 degrees), `E6` x 10^6, `E3` x 10^3,
+ * `E2` x 10^2. The units given for them are the usual ones for such reports.
+ */
 
 /* ---- Requests -------------------------------------------------------- */
 /* Flags (uint8_t): 0 is false, any other value true. */
 
+/**
+ * kiv_set_video_focus:
+ * @focus_mode: video focus mode requested by the head unit: a code defined by the core
+ *   service, passed on unchanged
+ * @unsolicited: flag: non-zero when the head unit changes focus on its own, 0 when it
+ *   answers a focus request of the service
+ *
+ * Tells the core service which video focus the head unit takes. Calls the method
+ * `set_video_focus` of the core service through the library's proxy and blocks the calling
+ * thread until the reply.
+ *
+ * Writes a trace line on standard output on every call. May be called from any thread, also
+ * from several at once; strings and arrays are borrowed for the call only.
+ *
+ * Returns: 0 when the service answered; -1 when not attached (nothing is sent), on an error
+ *   reply, no owner of `com.core.qx`, the timeout (GLib's D-Bus default, 25 s) or a reply of
+ *   the wrong type
+ */
 KIV_API int kiv_set_video_focus(int32_t focus_mode, uint8_t unsolicited);
+/**
+ * kiv_set_audio_focus:
+ * @focus_state: audio focus state of the head unit: a code defined by the core service,
+ *   passed on unchanged
+ * @unsolicited: flag: non-zero when the head unit changes focus on its own, 0 when it
+ *   answers a focus request of the service
+ *
+ * Tells the core service the head unit's audio focus state. Calls the method
+ * `set_audio_focus` of the core service through the library's proxy and blocks the calling
+ * thread until the reply.
+ *
+ * Writes a trace line on standard output on every call. May be called from any thread, also
+ * from several at once; strings and arrays are borrowed for the call only.
+ *
+ * Returns: 0 when the service answered; -1 when not attached (nothing is sent), on an error
+ *   reply, no owner of `com.core.qx`, the timeout (GLib's D-Bus default, 25 s) or a reply of
+ *   the wrong type
+ */
 KIV_API int kiv_set_audio_focus(int32_t focus_state, uint8_t unsolicited);
+/**
+ * kiv_send_key_event:
+ * @timestamp: time stamp of the event, all 64 bits passed unchanged (0 to 2^64 - 1; clock
+ *   and unit as agreed with the core service)
+ * @keycode: key code (0 to 2^32 - 1), passed on unchanged
+ * @isDown: flag: non-zero for a key press, 0 for its release
+ *
+ * Sends a key press or release. Calls the method `send_key_event` of the core service
+ * through the library's proxy and blocks the calling thread until the reply.
+ *
+ * Writes a trace line on standard output on every call. May be called from any thread, also
+ * from several at once; strings and arrays are borrowed for the call only.
+ *
+ * Returns: 0 when the service answered with `kiv_result` 0; -1 when it answered any other
+ *   `kiv_result`, when not attached (nothing is sent), on an error reply, no owner of
+ *   `com.core.qx`, the timeout (GLib's D-Bus default, 25 s) or a reply of the wrong type
+ */
 KIV_API int kiv_send_key_event(uint64_t timestamp, uint32_t keycode, uint8_t isDown);
+/**
+ * kiv_send_key_event_lp:
+ * @timestamp: time stamp of the event, all 64 bits passed unchanged (0 to 2^64 - 1; clock
+ *   and unit as agreed with the core service)
+ * @keycode: key code (0 to 2^32 - 1), passed on unchanged
+ *
+ * Sends a long press of a key. Calls the method `send_key_event_long_press` of the core
+ * service through the library's proxy and blocks the calling thread until the reply.
+ *
+ * Writes a trace line on standard output on every call. May be called from any thread, also
+ * from several at once; strings and arrays are borrowed for the call only.
+ *
+ * Returns: 0 when the service answered with `kiv_result` 0; -1 when it answered any other
+ *   `kiv_result`, when not attached (nothing is sent), on an error reply, no owner of
+ *   `com.core.qx`, the timeout (GLib's D-Bus default, 25 s) or a reply of the wrong type
+ */
 KIV_API int kiv_send_key_event_lp(uint64_t timestamp, uint32_t keycode);
+/**
+ * kiv_send_touch_event:
+ * @timestamp: time stamp of the event, all 64 bits passed unchanged (0 to 2^64 - 1; clock
+ *   and unit as agreed with the core service)
+ * @numPointers: number of pointers in the event, which is also the length the three arrays
+ *   should have
+ * @pointerIds: (array length=numPointers): the id of each pointer
+ * @x: (array length=numPointers): the horizontal position of each pointer, in the service's
+ *   touch coordinates
+ * @y: (array length=numPointers): the vertical position of each pointer, in the service's
+ *   touch coordinates
+ * @action: touch action: a code defined by the core service, passed on unchanged
+ * @actionIndex: index into the arrays of the pointer that the action concerns
+ *
+ * Sends a touch event with the positions of its pointers. Calls the method
+ * `send_touch_event` of the core service through the library's proxy and blocks the calling
+ * thread until the reply.
+ *
+ * A @numPointers of 0 or less sends three empty arrays. Writes no trace line. May be called
+ * from any thread, also from several at once; strings and arrays are borrowed for the call
+ * only.
+ *
+ * Returns: 0 when the service answered with `kiv_result` 0; -1 when it answered any other
+ *   `kiv_result`, when not attached (nothing is sent), on an error reply, no owner of
+ *   `com.core.qx`, the timeout (GLib's D-Bus default, 25 s), a reply of the wrong type, or
+ *   invalid input (a %NULL or non-UTF-8 string, a %NULL array that would be read: nothing is
+ *   sent)
+ */
 KIV_API int kiv_send_touch_event(uint64_t timestamp, int32_t numPointers,
                                  const uint32_t *pointerIds, const uint32_t *x,
                                  const uint32_t *y, int32_t action, int32_t actionIndex);
+/**
+ * kiv_set_navi_focus:
+ * @type: navigation focus type: a code defined by the core service, passed on unchanged
+ *
+ * Tells the core service which navigation focus the head unit takes. Calls the method
+ * `set_navi_focus` of the core service through the library's proxy and blocks the calling
+ * thread until the reply.
+ *
+ * Writes a trace line on standard output on every call. May be called from any thread, also
+ * from several at once; strings and arrays are borrowed for the call only.
+ *
+ * Returns: 0 when the service answered; -1 when not attached (nothing is sent), on an error
+ *   reply, no owner of `com.core.qx`, the timeout (GLib's D-Bus default, 25 s) or a reply of
+ *   the wrong type
+ */
 KIV_API int kiv_set_navi_focus(int32_t type);
+/**
+ * kiv_set_call_avail:
+ * @callAvailable: flag: non-zero when the head unit can take phone calls
+ *
+ * Tells the core service whether the head unit can take calls. Calls the method
+ * `set_call_availability` of the core service through the library's proxy and blocks the
+ * calling thread until the reply.
+ *
+ * Writes a trace line on standard output on every call. May be called from any thread, also
+ * from several at once; strings and arrays are borrowed for the call only.
+ *
+ * Returns: 0 when the service answered; -1 when not attached (nothing is sent), on an error
+ *   reply, no owner of `com.core.qx`, the timeout (GLib's D-Bus default, 25 s) or a reply of
+ *   the wrong type
+ */
 KIV_API int kiv_set_call_avail(uint8_t callAvailable);
+/**
+ * kiv_report_location:
+ * @timestamp: time stamp of the event, all 64 bits passed unchanged (0 to 2^64 - 1; clock
+ *   and unit as agreed with the core service)
+ * @latitudeE7: latitude in degrees x 10^7 (-900000000 to 900000000)
+ * @longitudeE7: longitude in degrees x 10^7 (-1800000000 to 1800000000)
+ * @hasAccuracy: flag: non-zero when @accuracyE3 holds a value
+ * @accuracyE3: horizontal accuracy in metres x 10^3
+ * @hasAltitude: flag: non-zero when @altitudeE2 holds a value
+ * @altitudeE2: altitude in metres x 10^2
+ * @hasSpeed: flag: non-zero when @speedE3 holds a value
+ * @speedE3: speed in metres per second x 10^3
+ * @hasBearing: flag: non-zero when @bearingE6 holds a value
+ * @bearingE6: bearing in degrees x 10^6 (0 to 360000000)
+ *
+ * Reports the vehicle's location. Calls the method `report_location_data` of the core
+ * service through the library's proxy and blocks the calling thread until the reply.
+ *
+ * Writes a trace line on every 50th call only (a counter of its own, shared by all threads).
+ * May be called from any thread, also from several at once; strings and arrays are borrowed
+ * for the call only.
+ *
+ * Returns: 0 when the service answered with `kiv_result` 0; -1 when it answered any other
+ *   `kiv_result`, when not attached (nothing is sent), on an error reply, no owner of
+ *   `com.core.qx`, the timeout (GLib's D-Bus default, 25 s) or a reply of the wrong type
+ */
 KIV_API int kiv_report_location(uint64_t timestamp, int32_t latitudeE7, int32_t longitudeE7,
                                 uint8_t hasAccuracy, int32_t accuracyE3, uint8_t hasAltitude,
                                 int32_t altitudeE2, uint8_t hasSpeed, int32_t speedE3,
                                 uint8_t hasBearing, int32_t bearingE6);
+/**
+ * kiv_report_gps_satellite:
+ * @numberInUse: number of satellites used in the fix, the length of @prns
+ * @hasNumberInView: flag: non-zero when @numberInView holds a value
+ * @numberInView: number of satellites in view, the length of the other four arrays
+ * @prns: (array length=numberInUse) (nullable): the PRN number of each satellite in use;
+ *   read only when @numberInUse > 0 (may then be %NULL)
+ * @snrsE3: (array length=numberInView) (nullable): the signal-to-noise ratio of each
+ *   satellite in view, in dB x 10^3; read only when @numberInView > 0
+ * @usedInFix: (array length=numberInView) (nullable): for each satellite in view, non-zero
+ *   when it is used in the fix; read only when @numberInView > 0
+ * @azimuthsE3: (array length=numberInView) (nullable): the azimuth of each satellite in
+ *   view, in degrees x 10^3; read only when @numberInView > 0
+ * @elevationsE3: (array length=numberInView) (nullable): the elevation of each satellite in
+ *   view, in degrees x 10^3; read only when @numberInView > 0
+ *
+ * Reports the satellites in use and in view. Calls the method `report_gps_satellite_data` of
+ * the core service through the library's proxy and blocks the calling thread until the
+ * reply.
+ *
+ * With @numberInUse 0 or less the `prns` array is sent as the one element 0, and with
+ * @numberInView 0 or less the other four arrays as one element each (0, or false for
+ * `usedInFix`); the counts themselves are sent unchanged. Writes a trace line on every 50th
+ * call only (a counter of its own, shared by all threads). May be called from any thread,
+ * also from several at once; strings and arrays are borrowed for the call only.
+ *
+ * Returns: 0 when the service answered with `kiv_result` 0; -1 when it answered any other
+ *   `kiv_result`, when not attached (nothing is sent), on an error reply, no owner of
+ *   `com.core.qx`, the timeout (GLib's D-Bus default, 25 s), a reply of the wrong type, or
+ *   invalid input (a %NULL or non-UTF-8 string, a %NULL array that would be read: nothing is
+ *   sent)
+ */
 KIV_API int kiv_report_gps_satellite(int32_t numberInUse, uint8_t hasNumberInView,
                                      int32_t numberInView, const int32_t *prns,
                                      const int32_t *snrsE3, const uint8_t *usedInFix,
                                      const int32_t *azimuthsE3, const int32_t *elevationsE3);
+/**
+ * kiv_report_speed:
+ * @speedE3: speed in metres per second x 10^3
+ * @hasCruiseEngaged: flag: non-zero when @cruiseEngaged holds a value
+ * @cruiseEngaged: flag: non-zero when cruise control is engaged
+ * @hasCruiseSetSpeed: flag: non-zero when @cruiseSetSpeed holds a value
+ * @cruiseSetSpeed: speed set in the cruise control, passed on unchanged
+ *
+ * Reports the vehicle's speed and cruise control. Calls the method `report_speed_data` of
+ * the core service through the library's proxy and blocks the calling thread until the
+ * reply.
+ *
+ * Writes no trace line. May be called from any thread, also from several at once; strings
+ * and arrays are borrowed for the call only.
+ *
+ * Returns: 0 when the service answered with `kiv_result` 0; -1 when it answered any other
+ *   `kiv_result`, when not attached (nothing is sent), on an error reply, no owner of
+ *   `com.core.qx`, the timeout (GLib's D-Bus default, 25 s) or a reply of the wrong type
+ */
 KIV_API int kiv_report_speed(int32_t speedE3, uint8_t hasCruiseEngaged, uint8_t cruiseEngaged,
                              uint8_t hasCruiseSetSpeed, int32_t cruiseSetSpeed);
+/**
+ * kiv_report_driving_status:
+ * @drivingStatus: driving status: a code defined by the core service, passed on unchanged
+ *
+ * Reports the driving status. Calls the method `report_driving_status_data` of the core
+ * service through the library's proxy and blocks the calling thread until the reply.
+ *
+ * Writes a trace line on standard output on every call. May be called from any thread, also
+ * from several at once; strings and arrays are borrowed for the call only.
+ *
+ * Returns: 0 when the service answered with `kiv_result` 0; -1 when it answered any other
+ *   `kiv_result`, when not attached (nothing is sent), on an error reply, no owner of
+ *   `com.core.qx`, the timeout (GLib's D-Bus default, 25 s) or a reply of the wrong type
+ */
 KIV_API int kiv_report_driving_status(int32_t drivingStatus);
+/**
+ * kiv_report_night_mode:
+ * @night_mode: flag: non-zero for night mode, 0 for day mode
+ *
+ * Reports day or night mode. Calls the method `report_night_mode_data` of the core service
+ * through the library's proxy and blocks the calling thread until the reply.
+ *
+ * Writes a trace line on standard output on every call. May be called from any thread, also
+ * from several at once; strings and arrays are borrowed for the call only.
+ *
+ * Returns: 0 when the service answered with `kiv_result` 0; -1 when it answered any other
+ *   `kiv_result`, when not attached (nothing is sent), on an error reply, no owner of
+ *   `com.core.qx`, the timeout (GLib's D-Bus default, 25 s) or a reply of the wrong type
+ */
 KIV_API int kiv_report_night_mode(uint8_t night_mode);
+/**
+ * kiv_report_sensor_err:
+ * @sensor_type: the sensor that failed: a code defined by the core service, passed on unchanged
+ * @errorType: the kind of error: a code defined by the core service, passed on unchanged
+ *
+ * Reports a failed vehicle sensor. Calls the method `report_sensor_error` of the core
+ * service through the library's proxy and blocks the calling thread until the reply.
+ *
+ * Writes a trace line on standard output on every call. May be called from any thread, also
+ * from several at once; strings and arrays are borrowed for the call only.
+ *
+ * Returns: 0 when the service answered with `kiv_result` 0; -1 when it answered any other
+ *   `kiv_result`, when not attached (nothing is sent), on an error reply, no owner of
+ *   `com.core.qx`, the timeout (GLib's D-Bus default, 25 s) or a reply of the wrong type
+ */
 KIV_API int kiv_report_sensor_err(int32_t sensor_type, int32_t errorType);
+/**
+ * kiv_set_bt_Info:
+ * @BTAddress: Bluetooth address of the head unit, a UTF-8 text such as "F0:99:B6:12:34:56";
+ *   not %NULL, borrowed for the call
+ * @pairingMethod: (array length=pairingMethodLen): the pairing methods the head unit
+ *   supports (codes defined by the core service); at least one element, the first is shown
+ *   in the trace line
+ * @pairingMethodLen: number of pairing methods, sent as its own argument (normally the
+ *   length of @pairingMethod)
+ *
+ * Gives the core service the head unit's Bluetooth address and pairing methods. Calls the
+ * method `set_bt_info` of the core service through the library's proxy and blocks the
+ * calling thread until the reply.
+ *
+ * @pairingMethodLen elements of @pairingMethod are sent as an `ai` array, and
+ * @pairingMethodLen itself as its own argument. Writes a trace line on standard output on
+ * every call. May be called from any thread, also from several at once; strings and arrays
+ * are borrowed for the call only.
+ *
+ * Returns: 0 when the service answered; -1 when not attached (nothing is sent), on an error
+ *   reply, no owner of `com.core.qx`, the timeout (GLib's D-Bus default, 25 s), a reply of
+ *   the wrong type, or invalid input (a %NULL or non-UTF-8 string, a %NULL array that would
+ *   be read: nothing is sent)
+ */
 KIV_API int kiv_set_bt_Info(const char *BTAddress, const int32_t *pairingMethod,
                             int32_t pairingMethodLen);
+/**
+ * kiv_req_bt_delayed_pair:
+ *
+ * Asks the core service to pair later. Calls the method `req_bt_delayed_pair` of the core
+ * service through the library's proxy and blocks the calling thread until the reply.
+ *
+ * Writes a trace line on standard output on every call. May be called from any thread, also
+ * from several at once; strings and arrays are borrowed for the call only.
+ *
+ * Returns: 0 when the service answered; -1 when not attached (nothing is sent), on an error
+ *   reply, no owner of `com.core.qx`, the timeout (GLib's D-Bus default, 25 s) or a reply of
+ *   the wrong type
+ */
 KIV_API int kiv_req_bt_delayed_pair(void);
+/**
+ * kiv_bt_on_ready_for_pair:
+ * @alreadyPaired: flag: non-zero when the phone is already paired with the head unit
+ *
+ * Tells the core service that the head unit is ready to pair. Calls the method
+ * `bt_on_ready_for_pair` of the core service through the library's proxy and blocks the
+ * calling thread until the reply.
+ *
+ * Writes a trace line on standard output on every call. May be called from any thread, also
+ * from several at once; strings and arrays are borrowed for the call only.
+ *
+ * Returns: 0 when the service answered; -1 when not attached (nothing is sent), on an error
+ *   reply, no owner of `com.core.qx`, the timeout (GLib's D-Bus default, 25 s) or a reply of
+ *   the wrong type
+ */
 KIV_API int kiv_bt_on_ready_for_pair(uint8_t alreadyPaired);
+/**
+ * kiv_send_bt_auth_data:
+ * @authData: the pairing authentication data (a secret: the library never writes it to its
+ *   log); not %NULL, borrowed for the call
+ * @pairingMethod: the pairing method the data belongs to (a code defined by the core
+ *   service)
+ *
+ * Sends the pairing authentication data. Calls the method `send_bt_auth_data` of the core
+ * service through the library's proxy and blocks the calling thread until the reply.
+ *
+ * @authData never appears in the trace line. Writes a trace line with the pairing method on
+ * every call. May be called from any thread, also from several at once; strings and arrays
+ * are borrowed for the call only.
+ *
+ * Returns: 0 when the service answered; -1 when not attached (nothing is sent), on an error
+ *   reply, no owner of `com.core.qx`, the timeout (GLib's D-Bus default, 25 s), a reply of
+ *   the wrong type, or invalid input (a %NULL or non-UTF-8 string, a %NULL array that would
+ *   be read: nothing is sent)
+ */
 KIV_API int kiv_send_bt_auth_data(const char *authData, int32_t pairingMethod);
+/**
+ * kiv_report_phone_action:
+ * @caller_number: the number of the caller or callee, UTF-8; not %NULL, borrowed for the
+ *   call
+ * @caller_id: the name shown for that number, UTF-8; not %NULL, borrowed for the call
+ * @action: phone action: a code defined by the core service, passed on unchanged
+ *
+ * Reports a phone action of the user (for a call with the given number). Calls the method
+ * `report_phone_action` of the core service through the library's proxy and blocks the
+ * calling thread until the reply.
+ *
+ * Writes a trace line on standard output on every call. May be called from any thread, also
+ * from several at once; strings and arrays are borrowed for the call only.
+ *
+ * Returns: 0 when the service answered with `kiv_result` 0; -1 when it answered any other
+ *   `kiv_result`, when not attached (nothing is sent), on an error reply, no owner of
+ *   `com.core.qx`, the timeout (GLib's D-Bus default, 25 s), a reply of the wrong type, or
+ *   invalid input (a %NULL or non-UTF-8 string, a %NULL array that would be read: nothing is
+ *   sent)
+ */
 KIV_API int kiv_report_phone_action(const char *caller_number, const char *caller_id,
                                     int32_t action);
+/**
+ * kiv_report_media_pb_action:
+ * @action: media playback action: a code defined by the core service, passed on unchanged
+ *
+ * Reports a media playback action of the user. Calls the method `report_media_pb_action` of
+ * the core service through the library's proxy and blocks the calling thread until the
+ * reply.
+ *
+ * Writes a trace line on standard output on every call. May be called from any thread, also
+ * from several at once; strings and arrays are borrowed for the call only.
+ *
+ * Returns: 0 when the service answered with `kiv_result` 0; -1 when it answered any other
+ *   `kiv_result`, when not attached (nothing is sent), on an error reply, no owner of
+ *   `com.core.qx`, the timeout (GLib's D-Bus default, 25 s) or a reply of the wrong type
+ */
 KIV_API int kiv_report_media_pb_action(int32_t action);
+/**
+ * kiv_set_navi_status:
+ * @start: flag: non-zero when the head unit's own navigation starts, 0 when it stops
+ *
+ * Tells the core service that the head unit's navigation starts or stops. Calls the method
+ * `set_navi_status` of the core service through the library's proxy and blocks the calling
+ * thread until the reply.
+ *
+ * Writes a trace line on standard output on every call. May be called from any thread, also
+ * from several at once; strings and arrays are borrowed for the call only.
+ *
+ * Returns: 0 when the service answered; -1 when not attached (nothing is sent), on an error
+ *   reply, no owner of `com.core.qx`, the timeout (GLib's D-Bus default, 25 s) or a reply of
+ *   the wrong type
+ */
 KIV_API int kiv_set_navi_status(uint8_t start);
+/**
+ * kiv_send_share_message:
+ * @what: free-form message kind, passed on unchanged
+ * @arg1: free-form value, passed on unchanged
+ * @arg2: free-form value, passed on unchanged
+ *
+ * Sends a free-form message of three integers. Calls the method `send_share_message` of the
+ * core service through the library's proxy and blocks the calling thread until the reply.
+ *
+ * Writes a trace line on standard output on every call. May be called from any thread, also
+ * from several at once; strings and arrays are borrowed for the call only.
+ *
+ * Returns: 0 when the service answered; -1 when not attached (nothing is sent), on an error
+ *   reply, no owner of `com.core.qx`, the timeout (GLib's D-Bus default, 25 s) or a reply of
+ *   the wrong type
+ */
 KIV_API int kiv_send_share_message(int32_t what, int32_t arg1, int32_t arg2);
+/**
+ * kiv_reserve_send_for_debug:
+ * @arg0: free-form value, passed on unchanged
+ * @arg1: free-form value, passed on unchanged
+ * @arg2: free-form value, passed on unchanged
+ * @arg3: free-form UTF-8 text, passed on unchanged; not %NULL, borrowed for the call
+ *
+ * Sends a free-form debugging message. Calls the method `reserve_send_for_debug` of the core
+ * service through the library's proxy and blocks the calling thread until the reply.
+ *
+ * Writes a trace line on standard output on every call. May be called from any thread, also
+ * from several at once; strings and arrays are borrowed for the call only.
+ *
+ * Returns: 0 when the service answered; -1 when not attached (nothing is sent), on an error
+ *   reply, no owner of `com.core.qx`, the timeout (GLib's D-Bus default, 25 s), a reply of
+ *   the wrong type, or invalid input (a %NULL or non-UTF-8 string, a %NULL array that would
+ *   be read: nothing is sent)
+ */
 KIV_API int kiv_reserve_send_for_debug(int32_t arg0, int32_t arg1, int32_t arg2,
                                        const char *arg3);
+
+/**
+ * SECTION:kiv-arrays
+ * @title: Variant arrays
+ * @short_description: plain arrays to and from the array variants of the interface
+ * @include: kiv.h
+ *
+ * Every array of the D-Bus interface crosses the binding as a #GVariant of type `ay`, `ai`,
+ * `au` or `ab`. The `set_` functions build such a variant from a plain array, the `get_`
+ * functions copy a variant's elements into one. Elements keep their order; a flag (`ab`)
+ * is built true from any non-zero byte and read back as 1 or 0. The helpers keep no state
+ * and may run on any thread at once.
+ */
 
 /* ---- Variant array helpers ------------------------------------------ */
 /* get_*: copy the first min(length, max_count) elements into out.
  * set_*: a new floating variant, NULL when items is NULL. */
 
+/**
+ * get_ay_from_v:
+ * @variant: (nullable): a #GVariant of type `ay`, or %NULL; borrowed, left unchanged
+ *   (a floating one stays floating)
+ * @out: (array length=max_count) (out caller-allocates): the caller's array of at least
+ *   @max_count 8-bit unsigned integers
+ * @max_count: the most elements to write; 0 or less writes nothing
+ *
+ * Copies the first min(length of @variant, @max_count) elements of @variant to the start
+ * of @out; the rest of @out is left as it was. The number copied is not reported
+ * (the interface sends counts as separate arguments). A %NULL @variant leaves @out
+ * untouched; a variant of another type, or a %NULL @out with a positive @max_count, gives
+ * a GLib critical warning and writes nothing.
+ */
 KIV_API void get_ay_from_v(GVariant *variant, uint8_t *out, int32_t max_count);
+/**
+ * get_ai_from_v:
+ * @variant: (nullable): a #GVariant of type `ai`, or %NULL; borrowed, left unchanged
+ *   (a floating one stays floating)
+ * @out: (array length=max_count) (out caller-allocates): the caller's array of at least
+ *   @max_count 32-bit signed integers
+ * @max_count: the most elements to write; 0 or less writes nothing
+ *
+ * Copies the first min(length of @variant, @max_count) elements of @variant to the start
+ * of @out; the rest of @out is left as it was. The number copied is not reported
+ * (the interface sends counts as separate arguments). A %NULL @variant leaves @out
+ * untouched; a variant of another type, or a %NULL @out with a positive @max_count, gives
+ * a GLib critical warning and writes nothing.
+ */
 KIV_API void get_ai_from_v(GVariant *variant, int32_t *out, int32_t max_count);
+/**
+ * get_au_from_v:
+ * @variant: (nullable): a #GVariant of type `au`, or %NULL; borrowed, left unchanged
+ *   (a floating one stays floating)
+ * @out: (array length=max_count) (out caller-allocates): the caller's array of at least
+ *   @max_count 32-bit unsigned integers
+ * @max_count: the most elements to write; 0 or less writes nothing
+ *
+ * Copies the first min(length of @variant, @max_count) elements of @variant to the start
+ * of @out; the rest of @out is left as it was. The number copied is not reported
+ * (the interface sends counts as separate arguments). A %NULL @variant leaves @out
+ * untouched; a variant of another type, or a %NULL @out with a positive @max_count, gives
+ * a GLib critical warning and writes nothing.
+ */
 KIV_API void get_au_from_v(GVariant *variant, uint32_t *out, int32_t max_count);
+/**
+ * get_ab_from_v:
+ * @variant: (nullable): a #GVariant of type `ab`, or %NULL; borrowed, left unchanged
+ *   (a floating one stays floating)
+ * @out: (array length=max_count) (out caller-allocates): the caller's array of at least
+ *   @max_count flags (bytes)
+ * @max_count: the most elements to write; 0 or less writes nothing
+ *
+ * Copies the first min(length of @variant, @max_count) elements of @variant to the start
+ * of @out (each written as 1 or 0); the rest of @out is left as it was. The number copied
+ * is not reported (the interface sends counts as separate arguments). A %NULL @variant
+ * leaves @out untouched; a variant of another type, or a %NULL @out with a positive
+ * @max_count, gives a GLib critical warning and writes nothing.
+ */
 KIV_API void get_ab_from_v(GVariant *variant, uint8_t *out, int32_t max_count);
+/**
+ * set_ay_to_v:
+ * @items: (array length=count) (nullable): the elements, or %NULL; borrowed
+ * @count: the number of elements to read from @items; 0 or less builds an empty array
+ *
+ * Builds a `ay` variant of the first @count elements of @items. The variant is floating:
+ * a method call of the binding that it is passed to consumes it; a caller that does not
+ * pass it on sinks and releases it itself (g_variant_ref_sink(), then g_variant_unref()).
+ *
+ * Returns: (transfer floating) (nullable): a new floating #GVariant of type `ay`, or
+ *   %NULL when @items is %NULL, whatever @count says
+ */
 KIV_API GVariant *set_ay_to_v(const uint8_t *items, int32_t count);
+/**
+ * set_au_to_v:
+ * @items: (array length=count) (nullable): the elements, or %NULL; borrowed
+ * @count: the number of elements to read from @items; 0 or less builds an empty array
+ *
+ * Builds a `au` variant of the first @count elements of @items. The variant is floating:
+ * a method call of the binding that it is passed to consumes it; a caller that does not
+ * pass it on sinks and releases it itself (g_variant_ref_sink(), then g_variant_unref()).
+ *
+ * Returns: (transfer floating) (nullable): a new floating #GVariant of type `au`, or
+ *   %NULL when @items is %NULL, whatever @count says
+ */
 KIV_API GVariant *set_au_to_v(const uint32_t *items, int32_t count);
+/**
+ * set_ab_to_v:
+ * @items: (array length=count) (nullable): the elements (0 is false, any other value true),
+ *   or %NULL; borrowed
+ * @count: the number of elements to read from @items; 0 or less builds an empty array
+ *
+ * Builds a `ab` variant of the first @count elements of @items. The variant is floating:
+ * a method call of the binding that it is passed to consumes it; a caller that does not
+ * pass it on sinks and releases it itself (g_variant_ref_sink(), then g_variant_unref()).
+ *
+ * Returns: (transfer floating) (nullable): a new floating #GVariant of type `ab`, or
+ *   %NULL when @items is %NULL, whatever @count says
+ */
 KIV_API GVariant *set_ab_to_v(const uint8_t *items, int32_t count);
+/**
+ * set_ai_to_v:
+ * @items: (array length=count) (nullable): the elements, or %NULL; borrowed
+ * @count: the number of elements to read from @items; 0 or less builds an empty array
+ *
+ * Builds a `ai` variant of the first @count elements of @items. The variant is floating:
+ * a method call of the binding that it is passed to consumes it; a caller that does not
+ * pass it on sinks and releases it itself (g_variant_ref_sink(), then g_variant_unref()).
+ *
+ * Returns: (transfer floating) (nullable): a new floating #GVariant of type `ai`, or
+ *   %NULL when @items is %NULL, whatever @count says
+ */
 KIV_API GVariant *set_ai_to_v(const int32_t *items, int32_t count);
+
+/**
+ * SECTION:kiv-events
+ * @title: Events
+ * @short_description: callbacks for the core service's signals, and the records they get
+ * @include: kiv.h
+ *
+ * The core service's 22 signals reach the host through callbacks, one callback type per
+ * signal. A host stores one callback per signal with its `kiv_reg_` function; the library
+ * connects it when it attaches or reconnects (the connection pass). A callback runs on the
+ * library's bus thread, synchronously, one event at a time; its result, if any, is ignored.
+ * Flags arrive as 1 or 0; 64-bit values whole. Texts are never %NULL (an empty D-Bus string
+ * arrives as an empty text) and, like records and everything they point to, belong to the
+ * library and are valid only until the callback returns: a callback that keeps one copies
+ * it. The `kiv_connect_` functions add one more handler to the current proxy, outside the
+ * registration scheme.
+ *
+ * Only the current owner of `com.core.qx` speaks for the service: a signal sent by any
+ * other connection reaches no callback, and a signal with other argument types than the
+ * interface declares is dropped.
+ *
+ * ## The phone-status payload ## {#phone-status-payload}
+ *
+ * The signal `phone_status_cb` carries one `ay` argument, a byte payload of fixed-width
+ * fields, which the library decodes into a #kiv_phone_status_info for the
+ * #kiv_phone_status_cb callback. All integers are 32 bits wide and big-endian (most
+ * significant byte first). The payload is a 12-byte header followed by `entry_count`
+ * entries of 1036 bytes each, so a complete payload is 12 + 1036 x `entry_count` bytes
+ * long (1048 bytes for one entry).
+ *
+ * Header:
+ * |[
+ * offset  width  field
+ *      0      4  total_length   length of the whole payload in bytes, these 4 included;
+ *                               0 means that nothing is delivered
+ *      4      4  entry_count    number of entries that follow, unsigned
+ *      8      4  header_value   passed to the host unchanged
+ *     12   1036  entries        entry i starts at offset 12 + 1036 x i
+ * ]|
+ *
+ * Entry, offsets from its start:
+ * |[
+ * offset  width  field
+ *      0      4  value1   integer, passed bit for bit
+ *      4    257  text1    text field
+ *    261    257  text2    text field
+ *    518    257  text3    text field
+ *    775      4  value2   integer, passed bit for bit
+ *    779    257  text4    text field
+ * ]|
+ *
+ * A text field holds its text from its first byte up to the first NUL; what follows that
+ * NUL is ignored, and a field without a NUL gives its 257 bytes, NUL-terminated. A text of
+ * 256 bytes and a NUL fills a field. The bytes are copied unchanged.
+ *
+ * A payload whose first four bytes are 0 produces no callback. Neither does one that does
+ * not hold what its header says (fewer than 12 bytes, a `total_length` larger than the
+ * bytes present or smaller than 12 + 1036 x `entry_count`) or whose record cannot be
+ * allocated: it is dropped whole, never read beyond its end.
+ */
 
 /* ---- Event records ---------------------------------------------------- */
 
+/**
+ * kiv_media_pb_status_info:
+ * @state: playback state: a code defined by the core service, passed on unchanged
+ * @media_source: name of the media source, UTF-8, never %NULL
+ * @playback_seconds: playback position in seconds
+ * @shuffle: 1 when shuffle is on, else 0
+ * @repeat: 1 when repeat is on, else 0
+ * @repeat_one: 1 when repeat-one is on, else 0
+ *
+ * The media playback status given to a #kiv_media_pb_status_cb callback, from the
+ * arguments of the D-Bus signal `media_pb_status_cb`. The record and its text belong to
+ * the library and are valid only until the callback returns.
+ */
 typedef struct kiv_media_pb_status_info {
   int32_t state;
   const char *media_source;
@@ -117,6 +799,21 @@ typedef struct kiv_media_pb_status_info {
   uint8_t repeat_one;
 } kiv_media_pb_status_info;
 
+/**
+ * kiv_media_pb_meta_info:
+ * @song: song title
+ * @album: album name
+ * @artist: artist name
+ * @album_art: album art reference, as the service sends it
+ * @playlist: playlist name
+ * @duration_seconds: duration of the song in seconds
+ * @rating: rating of the song: a code defined by the core service, passed on unchanged
+ *
+ * The song metadata given to a #kiv_media_pb_meta_cb callback, from the arguments of the
+ * D-Bus signal `media_pb_meta_cb`. The five texts are UTF-8, never %NULL (an empty one
+ * arrives as ""). The record and its texts belong to the library and are valid only until
+ * the callback returns.
+ */
 typedef struct kiv_media_pb_meta_info {
   const char *song;
   const char *album;
@@ -127,6 +824,20 @@ typedef struct kiv_media_pb_meta_info {
   int32_t rating;
 } kiv_media_pb_meta_info;
 
+/**
+ * kiv_phone_status_entry:
+ * @value1: the entry's first integer, bit for bit
+ * @text1: the entry's first text, NUL-terminated
+ * @text2: the second text
+ * @text3: the third text
+ * @value2: the entry's second integer, bit for bit
+ * @text4: the fourth text
+ *
+ * One entry of the [phone-status payload][phone-status-payload], in its order. Each entry
+ * has text storage of its own. The library gives the values and texts no meaning (their
+ * bytes are copied unchanged) and frees them when the callback returns: do not free or
+ * keep them.
+ */
 typedef struct kiv_phone_status_entry {
   uint32_t value1;
   char *text1;
@@ -136,6 +847,17 @@ typedef struct kiv_phone_status_entry {
   char *text4;
 } kiv_phone_status_entry;
 
+/**
+ * kiv_phone_status_info:
+ * @entries: (array length=entry_count) (nullable): the entries in payload order; %NULL when
+ *   @entry_count is 0
+ * @entry_count: the number of entries
+ * @header_value: the header's value, bit for bit
+ *
+ * The decoded [phone-status payload][phone-status-payload] given to a
+ * #kiv_phone_status_cb callback. The record, the array and all texts belong to the library
+ * and are freed when the callback returns.
+ */
 typedef struct kiv_phone_status_info {
   kiv_phone_status_entry *entries; /* NULL when entry_count is 0 */
   uint32_t entry_count;
@@ -144,85 +866,965 @@ typedef struct kiv_phone_status_info {
 
 /* ---- Callback types ----------------------------------------------------- */
 
+/**
+ * kiv_video_focus_req_cb:
+ * @focus: video focus that the service asks for: a code defined by the core service, passed
+ *   on unchanged
+ * @reason: why the service asks for it: a code defined by the core service, passed on
+ *   unchanged
+ *
+ * Called when the core service asks for a video focus (D-Bus signal `video_focus_req_cb`),
+ * on the library's bus thread, once per signal and one event at a time; a callback that
+ * blocks holds back every later event. The function's result, if any, is ignored.
+ */
 typedef void (*kiv_video_focus_req_cb)(int32_t focus, int32_t reason);
+/**
+ * kiv_video_playback_cb:
+ * @status: video playback status: a code defined by the core service, passed on unchanged
+ *
+ * Called when the video playback status changes (D-Bus signal `video_playback_cb`), on the
+ * library's bus thread, once per signal and one event at a time; a callback that blocks
+ * holds back every later event. The function's result, if any, is ignored.
+ */
 typedef void (*kiv_video_playback_cb)(int32_t status);
+/**
+ * kiv_audio_focus_req_cb:
+ * @request: audio focus that the service asks for: a code defined by the core service,
+ *   passed on unchanged
+ *
+ * Called when the core service asks for an audio focus (D-Bus signal `audio_focus_req_cb`),
+ * on the library's bus thread, once per signal and one event at a time; a callback that
+ * blocks holds back every later event. The function's result, if any, is ignored.
+ */
 typedef void (*kiv_audio_focus_req_cb)(int32_t request);
+/**
+ * kiv_audio_playback_cb:
+ * @audioType: the audio stream concerned: a code defined by the core service, passed on
+ *   unchanged
+ * @status: playback status of that stream: a code defined by the core service, passed on
+ *   unchanged
+ *
+ * Called when the playback status of an audio stream changes (D-Bus signal
+ * `audio_playback_cb`), on the library's bus thread, once per signal and one event at a
+ * time; a callback that blocks holds back every later event. The function's result, if any,
+ * is ignored.
+ */
 typedef void (*kiv_audio_playback_cb)(int32_t audioType, int32_t status);
+/**
+ * kiv_navi_focus_cb:
+ * @type: navigation focus type: a code defined by the core service, passed on unchanged
+ *
+ * Called when the core service asks for a navigation focus (D-Bus signal `navi_focus_cb`),
+ * on the library's bus thread, once per signal and one event at a time; a callback that
+ * blocks holds back every later event. The function's result, if any, is ignored.
+ */
 typedef void (*kiv_navi_focus_cb)(int32_t type);
+/**
+ * kiv_voice_session_notifi_cb:
+ * @status: voice session status: a code defined by the core service, passed on unchanged
+ *
+ * Called when the voice session status changes (D-Bus signal `voice_session_notifi_cb`), on
+ * the library's bus thread, once per signal and one event at a time; a callback that blocks
+ * holds back every later event. The function's result, if any, is ignored.
+ */
 typedef void (*kiv_voice_session_notifi_cb)(int32_t status);
+/**
+ * kiv_battery_notifi_cb:
+ * @batteryLevel: the phone's battery level, as the phone reports it
+ * @timeRemainingS: the phone's remaining battery time, in seconds
+ * @batteryCritical: flag, 1 or 0: 1 when the phone's battery is critically low
+ *
+ * Called when the phone reports its battery (D-Bus signal `battery_notifi_cb`), on the
+ * library's bus thread, once per signal and one event at a time; a callback that blocks
+ * holds back every later event. The function's result, if any, is ignored.
+ */
 typedef void (*kiv_battery_notifi_cb)(int32_t batteryLevel, int32_t timeRemainingS,
                                       uint8_t batteryCritical);
+/**
+ * kiv_mic_req_cb:
+ * @open: flag, 1 or 0: 1 to open the microphone, 0 to close it
+ * @ancEnabled: flag, 1 or 0: 1 when noise cancellation is to be enabled
+ * @ecEnabled: flag, 1 or 0: 1 when echo cancellation is to be enabled
+ * @maxUnacked: maximum number of microphone data units the service accepts unacknowledged
+ *
+ * Called when the core service asks to open or close the microphone (D-Bus signal
+ * `mic_req_cb`), on the library's bus thread, once per signal and one event at a time; a
+ * callback that blocks holds back every later event. The function's result, if any, is
+ * ignored.
+ */
 typedef void (*kiv_mic_req_cb)(uint8_t open, uint8_t ancEnabled, uint8_t ecEnabled,
                                int32_t maxUnacked);
+/**
+ * kiv_bt_on_Pair_req_cb:
+ * @phoneAddress: Bluetooth address of the phone, a UTF-8 text; never %NULL, borrowed: valid
+ *   only until the callback returns
+ * @pairingMethod: the pairing method to use (a code defined by the core service)
+ *
+ * Called when a phone asks to pair (D-Bus signal `bt_on_pair_req_cb`), on the library's bus
+ * thread, once per signal and one event at a time; a callback that blocks holds back every
+ * later event. The function's result, if any, is ignored.
+ */
 typedef void (*kiv_bt_on_Pair_req_cb)(const char *phoneAddress, int32_t pairingMethod);
+/**
+ * kiv_bt_on_auth_result_cb:
+ * @status: result of the pairing authentication: a code defined by the core service, passed
+ *   on unchanged
+ *
+ * Called when the pairing authentication ends (D-Bus signal `bt_on_auth_result_cb`), on the
+ * library's bus thread, once per signal and one event at a time; a callback that blocks
+ * holds back every later event. The function's result, if any, is ignored.
+ */
 typedef void (*kiv_bt_on_auth_result_cb)(int32_t status);
+/**
+ * kiv_phone_status_cb:
+ * @info: the decoded event as a #kiv_phone_status_info, owned by the library and valid only
+ *   until the callback returns
+ *
+ * Called when the phone status changes (D-Bus signal `phone_status_cb`), on the library's
+ * bus thread, once per signal and one event at a time; a callback that blocks holds back
+ * every later event. The function's result, if any, is ignored.
+ */
 typedef void (*kiv_phone_status_cb)(kiv_phone_status_info *info);
+/**
+ * kiv_media_pb_status_cb:
+ * @info: the decoded event as a #kiv_media_pb_status_info, owned by the library and valid
+ *   only until the callback returns
+ *
+ * Called when the media playback status changes (D-Bus signal `media_pb_status_cb`), on the
+ * library's bus thread, once per signal and one event at a time; a callback that blocks
+ * holds back every later event. The function's result, if any, is ignored.
+ */
 typedef void (*kiv_media_pb_status_cb)(kiv_media_pb_status_info *info);
+/**
+ * kiv_media_pb_meta_cb:
+ * @info: the decoded event as a #kiv_media_pb_meta_info, owned by the library and valid only
+ *   until the callback returns
+ *
+ * Called when the playing song changes (D-Bus signal `media_pb_meta_cb`), on the library's
+ * bus thread, once per signal and one event at a time; a callback that blocks holds back
+ * every later event. The function's result, if any, is ignored.
+ */
 typedef void (*kiv_media_pb_meta_cb)(kiv_media_pb_meta_info *info);
+/**
+ * kiv_navi_status_cb:
+ * @naviStatus: navigation status of the phone: a code defined by the core service, passed on
+ *   unchanged
+ *
+ * Called when the phone's navigation status changes (D-Bus signal `navi_status_cb`), on the
+ * library's bus thread, once per signal and one event at a time; a callback that blocks
+ * holds back every later event. The function's result, if any, is ignored.
+ */
 typedef void (*kiv_navi_status_cb)(int32_t naviStatus);
+/**
+ * kiv_navi_next_turn_cb:
+ * @road: name of the road to turn into, UTF-8; never %NULL, borrowed: valid only until the
+ *   callback returns
+ * @turnSide: side of the turn: a code defined by the core service, passed on unchanged
+ * @event: kind of manoeuvre: a code defined by the core service, passed on unchanged
+ * @image: turn image data or reference, UTF-8, as sent by the service; never %NULL,
+ *   borrowed: valid only until the callback returns
+ * @turnAngle: turn angle in degrees
+ * @turnNumber: exit or turn number
+ *
+ * Called when the next turn of the phone's navigation changes (D-Bus signal
+ * `navi_next_turn_cb`), on the library's bus thread, once per signal and one event at a
+ * time; a callback that blocks holds back every later event. The function's result, if any,
+ * is ignored.
+ */
 typedef void (*kiv_navi_next_turn_cb)(const char *road, int32_t turnSide, int32_t event,
                                       const char *image, int32_t turnAngle, int32_t turnNumber);
+/**
+ * kiv_navi_next_turn_distance_cb:
+ * @distanceMeters: distance to the turn in metres
+ * @timeSeconds: time to the turn in seconds
+ * @displayDistanceE3: distance to show, x 10^3, in the unit of @displayDistanceUnit
+ * @displayDistanceUnit: unit of the distance to show: a code defined by the core service,
+ *   passed on unchanged
+ *
+ * Called when the distance to the next turn changes (D-Bus signal
+ * `navi_next_turn_distance_cb`), on the library's bus thread, once per signal and one event
+ * at a time; a callback that blocks holds back every later event. The function's result, if
+ * any, is ignored.
+ */
 typedef void (*kiv_navi_next_turn_distance_cb)(int32_t distanceMeters, int32_t timeSeconds,
                                                int32_t displayDistanceE3,
                                                int32_t displayDistanceUnit);
+/**
+ * kiv_sensor_request_cb:
+ * @sensorType: the sensor whose data the service asks for: a code defined by the core
+ *   service, passed on unchanged
+ * @minUpdatePeriod: minimum update period the service asks for, a 64-bit signed value passed
+ *   whole
+ *
+ * Called when the core service asks for vehicle sensor data (D-Bus signal
+ * `sensor_request_cb`), on the library's bus thread, once per signal and one event at a
+ * time; a callback that blocks holds back every later event. The function's result, if any,
+ * is ignored.
+ */
 typedef void (*kiv_sensor_request_cb)(int32_t sensorType, int64_t minUpdatePeriod);
+/**
+ * kiv_usb_connect_status_cb:
+ * @status: USB connection status of the phone: a code defined by the core service, passed on
+ *   unchanged
+ *
+ * Called when the phone's USB connection status changes (D-Bus signal
+ * `usb_connect_status_cb`), on the library's bus thread, once per signal and one event at a
+ * time; a callback that blocks holds back every later event. The function's result, if any,
+ * is ignored.
+ */
 typedef void (*kiv_usb_connect_status_cb)(int32_t status);
+/**
+ * kiv_core_ready_status_cb:
+ * @status: readiness of the core service: a code defined by the core service, passed on
+ *   unchanged
+ *
+ * Called when the core service's readiness changes (D-Bus signal `core_ready_status_cb`), on
+ * the library's bus thread, once per signal and one event at a time; a callback that blocks
+ * holds back every later event. The function's result, if any, is ignored.
+ */
 typedef void (*kiv_core_ready_status_cb)(int32_t status);
+/**
+ * kiv_core_video_setup_cb:
+ * @status: video set-up status: a code defined by the core service, passed on unchanged
+ *
+ * Called when the video set-up status changes (D-Bus signal `core_video_setup_cb`), on the
+ * library's bus thread, once per signal and one event at a time; a callback that blocks
+ * holds back every later event. The function's result, if any, is ignored.
+ */
 typedef void (*kiv_core_video_setup_cb)(int32_t status);
+/**
+ * kiv_core_share_message_cb:
+ * @what: free-form message kind, passed on unchanged
+ * @arg1: free-form value, passed on unchanged
+ * @arg2: free-form value, passed on unchanged
+ *
+ * Called when the core service sends a free-form message of three integers (D-Bus signal
+ * `core_share_message_cb`), on the library's bus thread, once per signal and one event at a
+ * time; a callback that blocks holds back every later event. The function's result, if any,
+ * is ignored.
+ */
 typedef void (*kiv_core_share_message_cb)(int32_t what, int32_t arg1, int32_t arg2);
+/**
+ * kiv_reserve_for_debug_cb:
+ * @arg0: free-form value, passed on unchanged
+ * @arg1: free-form value, passed on unchanged
+ * @arg2: free-form value, passed on unchanged
+ * @arg3: free-form UTF-8 text, passed on unchanged; never %NULL, borrowed: valid only until
+ *   the callback returns
+ *
+ * Called when the core service sends a free-form debugging message (D-Bus signal
+ * `reserve_for_debug_cb`), on the library's bus thread, once per signal and one event at a
+ * time; a callback that blocks holds back every later event. The function's result, if any,
+ * is ignored.
+ */
 typedef void (*kiv_reserve_for_debug_cb)(int32_t arg0, int32_t arg1, int32_t arg2,
                                          const char *arg3);
 
 /* ---- Registration (takes effect at the next connection pass) ------------- */
 
+/**
+ * kiv_reg_video_focus_req_cb:
+ * @cb: (nullable): the callback for `video_focus_req_cb`, or %NULL for none
+ *
+ * Stores the host's callback for the D-Bus signal `video_focus_req_cb`, replacing the one
+ * stored before. Takes effect at the next connection pass: when kiv_attach_dbus() attaches,
+ * or when the bus thread reconnects after kiv_detach_dbus(); until then the callback
+ * captured by the last pass keeps being called. May be called from any thread; register
+ * before kiv_attach_dbus() so that the first pass sees it.
+ *
+ * Returns: 0, always
+ */
 KIV_API int kiv_reg_video_focus_req_cb(kiv_video_focus_req_cb cb);
+/**
+ * kiv_reg_video_playback_cb:
+ * @cb: (nullable): the callback for `video_playback_cb`, or %NULL for none
+ *
+ * Stores the host's callback for the D-Bus signal `video_playback_cb`, replacing the one
+ * stored before. Takes effect at the next connection pass: when kiv_attach_dbus() attaches,
+ * or when the bus thread reconnects after kiv_detach_dbus(); until then the callback
+ * captured by the last pass keeps being called. May be called from any thread; register
+ * before kiv_attach_dbus() so that the first pass sees it.
+ *
+ * Returns: 0, always
+ */
 KIV_API int kiv_reg_video_playback_cb(kiv_video_playback_cb cb);
+/**
+ * kiv_reg_audio_focus_req_cb:
+ * @cb: (nullable): the callback for `audio_focus_req_cb`, or %NULL for none
+ *
+ * Stores the host's callback for the D-Bus signal `audio_focus_req_cb`, replacing the one
+ * stored before. Takes effect at the next connection pass: when kiv_attach_dbus() attaches,
+ * or when the bus thread reconnects after kiv_detach_dbus(); until then the callback
+ * captured by the last pass keeps being called. May be called from any thread; register
+ * before kiv_attach_dbus() so that the first pass sees it.
+ *
+ * Returns: 0, always
+ */
 KIV_API int kiv_reg_audio_focus_req_cb(kiv_audio_focus_req_cb cb);
+/**
+ * kiv_reg_audio_playback_cb:
+ * @cb: (nullable): the callback for `audio_playback_cb`, or %NULL for none
+ *
+ * Stores the host's callback for the D-Bus signal `audio_playback_cb`, replacing the one
+ * stored before. Takes effect at the next connection pass: when kiv_attach_dbus() attaches,
+ * or when the bus thread reconnects after kiv_detach_dbus(); until then the callback
+ * captured by the last pass keeps being called. May be called from any thread; register
+ * before kiv_attach_dbus() so that the first pass sees it.
+ *
+ * Returns: 0, always
+ */
 KIV_API int kiv_reg_audio_playback_cb(kiv_audio_playback_cb cb);
+/**
+ * kiv_reg_navi_focus_cb:
+ * @cb: (nullable): the callback for `navi_focus_cb`, or %NULL for none
+ *
+ * Stores the host's callback for the D-Bus signal `navi_focus_cb`, replacing the one stored
+ * before. Takes effect at the next connection pass: when kiv_attach_dbus() attaches, or when
+ * the bus thread reconnects after kiv_detach_dbus(); until then the callback captured by the
+ * last pass keeps being called. May be called from any thread; register before
+ * kiv_attach_dbus() so that the first pass sees it.
+ *
+ * Returns: 0, always
+ */
 KIV_API int kiv_reg_navi_focus_cb(kiv_navi_focus_cb cb);
+/**
+ * kiv_reg_voice_session_notifi_cb:
+ * @cb: (nullable): the callback for `voice_session_notifi_cb`, or %NULL for none
+ *
+ * Stores the host's callback for the D-Bus signal `voice_session_notifi_cb`, replacing the
+ * one stored before. Takes effect at the next connection pass: when kiv_attach_dbus()
+ * attaches, or when the bus thread reconnects after kiv_detach_dbus(); until then the
+ * callback captured by the last pass keeps being called. May be called from any thread;
+ * register before kiv_attach_dbus() so that the first pass sees it.
+ *
+ * Returns: 0, always
+ */
 KIV_API int kiv_reg_voice_session_notifi_cb(kiv_voice_session_notifi_cb cb);
+/**
+ * kiv_reg_battery_notifi_cb:
+ * @cb: (nullable): the callback for `battery_notifi_cb`, or %NULL for none
+ *
+ * Stores the host's callback for the D-Bus signal `battery_notifi_cb`, replacing the one
+ * stored before. Takes effect at the next connection pass: when kiv_attach_dbus() attaches,
+ * or when the bus thread reconnects after kiv_detach_dbus(); until then the callback
+ * captured by the last pass keeps being called. May be called from any thread; register
+ * before kiv_attach_dbus() so that the first pass sees it.
+ *
+ * Returns: 0, always
+ */
 KIV_API int kiv_reg_battery_notifi_cb(kiv_battery_notifi_cb cb);
+/**
+ * kiv_reg_mic_req_cb:
+ * @cb: (nullable): the callback for `mic_req_cb`, or %NULL for none
+ *
+ * Stores the host's callback for the D-Bus signal `mic_req_cb`, replacing the one stored
+ * before. Takes effect at the next connection pass: when kiv_attach_dbus() attaches, or when
+ * the bus thread reconnects after kiv_detach_dbus(); until then the callback captured by the
+ * last pass keeps being called. May be called from any thread; register before
+ * kiv_attach_dbus() so that the first pass sees it.
+ *
+ * Returns: 0, always
+ */
 KIV_API int kiv_reg_mic_req_cb(kiv_mic_req_cb cb);
+/**
+ * kiv_reg_bt_on_Pair_req_cb:
+ * @cb: (nullable): the callback for `bt_on_pair_req_cb`, or %NULL for none
+ *
+ * Stores the host's callback for the D-Bus signal `bt_on_pair_req_cb`, replacing the one
+ * stored before. Takes effect at the next connection pass: when kiv_attach_dbus() attaches,
+ * or when the bus thread reconnects after kiv_detach_dbus(); until then the callback
+ * captured by the last pass keeps being called. May be called from any thread; register
+ * before kiv_attach_dbus() so that the first pass sees it.
+ *
+ * Returns: 0, always
+ */
 KIV_API int kiv_reg_bt_on_Pair_req_cb(kiv_bt_on_Pair_req_cb cb);
+/**
+ * kiv_reg_bt_on_auth_result_cb:
+ * @cb: (nullable): the callback for `bt_on_auth_result_cb`, or %NULL for none
+ *
+ * Stores the host's callback for the D-Bus signal `bt_on_auth_result_cb`, replacing the one
+ * stored before. Takes effect at the next connection pass: when kiv_attach_dbus() attaches,
+ * or when the bus thread reconnects after kiv_detach_dbus(); until then the callback
+ * captured by the last pass keeps being called. May be called from any thread; register
+ * before kiv_attach_dbus() so that the first pass sees it.
+ *
+ * Returns: 0, always
+ */
 KIV_API int kiv_reg_bt_on_auth_result_cb(kiv_bt_on_auth_result_cb cb);
+/**
+ * kiv_reg_phone_status_cb:
+ * @cb: (nullable): the callback for `phone_status_cb`, or %NULL for none
+ *
+ * Stores the host's callback for the D-Bus signal `phone_status_cb`, replacing the one
+ * stored before. Takes effect at the next connection pass: when kiv_attach_dbus() attaches,
+ * or when the bus thread reconnects after kiv_detach_dbus(); until then the callback
+ * captured by the last pass keeps being called. May be called from any thread; register
+ * before kiv_attach_dbus() so that the first pass sees it.
+ *
+ * Returns: 0, always
+ */
 KIV_API int kiv_reg_phone_status_cb(kiv_phone_status_cb cb);
+/**
+ * kiv_reg_media_pb_status_cb:
+ * @cb: (nullable): the callback for `media_pb_status_cb`, or %NULL for none
+ *
+ * Stores the host's callback for the D-Bus signal `media_pb_status_cb`, replacing the one
+ * stored before. Takes effect at the next connection pass: when kiv_attach_dbus() attaches,
+ * or when the bus thread reconnects after kiv_detach_dbus(); until then the callback
+ * captured by the last pass keeps being called. May be called from any thread; register
+ * before kiv_attach_dbus() so that the first pass sees it.
+ *
+ * Returns: 0, always
+ */
 KIV_API int kiv_reg_media_pb_status_cb(kiv_media_pb_status_cb cb);
+/**
+ * kiv_reg_media_pb_meta_cb:
+ * @cb: (nullable): the callback for `media_pb_meta_cb`, or %NULL for none
+ *
+ * Stores the host's callback for the D-Bus signal `media_pb_meta_cb`, replacing the one
+ * stored before. Takes effect at the next connection pass: when kiv_attach_dbus() attaches,
+ * or when the bus thread reconnects after kiv_detach_dbus(); until then the callback
+ * captured by the last pass keeps being called. May be called from any thread; register
+ * before kiv_attach_dbus() so that the first pass sees it.
+ *
+ * Returns: 0, always
+ */
 KIV_API int kiv_reg_media_pb_meta_cb(kiv_media_pb_meta_cb cb);
+/**
+ * kiv_reg_navi_status_cb:
+ * @cb: (nullable): the callback for `navi_status_cb`, or %NULL for none
+ *
+ * Stores the host's callback for the D-Bus signal `navi_status_cb`, replacing the one stored
+ * before. Takes effect at the next connection pass: when kiv_attach_dbus() attaches, or when
+ * the bus thread reconnects after kiv_detach_dbus(); until then the callback captured by the
+ * last pass keeps being called. May be called from any thread; register before
+ * kiv_attach_dbus() so that the first pass sees it.
+ *
+ * Returns: 0, always
+ */
 KIV_API int kiv_reg_navi_status_cb(kiv_navi_status_cb cb);
+/**
+ * kiv_reg_navi_next_turn_cb:
+ * @cb: (nullable): the callback for `navi_next_turn_cb`, or %NULL for none
+ *
+ * Stores the host's callback for the D-Bus signal `navi_next_turn_cb`, replacing the one
+ * stored before. Takes effect at the next connection pass: when kiv_attach_dbus() attaches,
+ * or when the bus thread reconnects after kiv_detach_dbus(); until then the callback
+ * captured by the last pass keeps being called. May be called from any thread; register
+ * before kiv_attach_dbus() so that the first pass sees it.
+ *
+ * Returns: 0, always
+ */
 KIV_API int kiv_reg_navi_next_turn_cb(kiv_navi_next_turn_cb cb);
+/**
+ * kiv_reg_navi_next_turn_distance_cb:
+ * @cb: (nullable): the callback for `navi_next_turn_distance_cb`, or %NULL for none
+ *
+ * Stores the host's callback for the D-Bus signal `navi_next_turn_distance_cb`, replacing
+ * the one stored before. Takes effect at the next connection pass: when kiv_attach_dbus()
+ * attaches, or when the bus thread reconnects after kiv_detach_dbus(); until then the
+ * callback captured by the last pass keeps being called. May be called from any thread;
+ * register before kiv_attach_dbus() so that the first pass sees it.
+ *
+ * Returns: 0, always
+ */
 KIV_API int kiv_reg_navi_next_turn_distance_cb(kiv_navi_next_turn_distance_cb cb);
+/**
+ * kiv_reg_sensor_request_cb:
+ * @cb: (nullable): the callback for `sensor_request_cb`, or %NULL for none
+ *
+ * Stores the host's callback for the D-Bus signal `sensor_request_cb`, replacing the one
+ * stored before. Takes effect at the next connection pass: when kiv_attach_dbus() attaches,
+ * or when the bus thread reconnects after kiv_detach_dbus(); until then the callback
+ * captured by the last pass keeps being called. May be called from any thread; register
+ * before kiv_attach_dbus() so that the first pass sees it.
+ *
+ * Returns: 0, always
+ */
 KIV_API int kiv_reg_sensor_request_cb(kiv_sensor_request_cb cb);
+/**
+ * kiv_reg_usb_connect_status_cb:
+ * @cb: (nullable): the callback for `usb_connect_status_cb`, or %NULL for none
+ *
+ * Stores the host's callback for the D-Bus signal `usb_connect_status_cb`, replacing the one
+ * stored before. Takes effect at the next connection pass: when kiv_attach_dbus() attaches,
+ * or when the bus thread reconnects after kiv_detach_dbus(); until then the callback
+ * captured by the last pass keeps being called. May be called from any thread; register
+ * before kiv_attach_dbus() so that the first pass sees it.
+ *
+ * Returns: 0, always
+ */
 KIV_API int kiv_reg_usb_connect_status_cb(kiv_usb_connect_status_cb cb);
+/**
+ * kiv_reg_core_ready_status_cb:
+ * @cb: (nullable): the callback for `core_ready_status_cb`, or %NULL for none
+ *
+ * Stores the host's callback for the D-Bus signal `core_ready_status_cb`, replacing the one
+ * stored before. Takes effect at the next connection pass: when kiv_attach_dbus() attaches,
+ * or when the bus thread reconnects after kiv_detach_dbus(); until then the callback
+ * captured by the last pass keeps being called. May be called from any thread; register
+ * before kiv_attach_dbus() so that the first pass sees it.
+ *
+ * Returns: 0, always
+ */
 KIV_API int kiv_reg_core_ready_status_cb(kiv_core_ready_status_cb cb);
+/**
+ * kiv_reg_video_setup_cb:
+ * @cb: (nullable): the callback for `core_video_setup_cb`, or %NULL for none
+ *
+ * Stores the host's callback for the D-Bus signal `core_video_setup_cb`, replacing the one
+ * stored before. Takes effect at the next connection pass: when kiv_attach_dbus() attaches,
+ * or when the bus thread reconnects after kiv_detach_dbus(); until then the callback
+ * captured by the last pass keeps being called. May be called from any thread; register
+ * before kiv_attach_dbus() so that the first pass sees it.
+ *
+ * Returns: 0, always
+ */
 KIV_API int kiv_reg_video_setup_cb(kiv_core_video_setup_cb cb);
+/**
+ * kiv_reg_share_message_cb:
+ * @cb: (nullable): the callback for `core_share_message_cb`, or %NULL for none
+ *
+ * Stores the host's callback for the D-Bus signal `core_share_message_cb`, replacing the one
+ * stored before. Takes effect at the next connection pass: when kiv_attach_dbus() attaches,
+ * or when the bus thread reconnects after kiv_detach_dbus(); until then the callback
+ * captured by the last pass keeps being called. May be called from any thread; register
+ * before kiv_attach_dbus() so that the first pass sees it.
+ *
+ * Returns: 0, always
+ */
 KIV_API int kiv_reg_share_message_cb(kiv_core_share_message_cb cb);
+/**
+ * kiv_reg_reserve_for_debug_cb:
+ * @cb: (nullable): the callback for `reserve_for_debug_cb`, or %NULL for none
+ *
+ * Stores the host's callback for the D-Bus signal `reserve_for_debug_cb`, replacing the one
+ * stored before. Takes effect at the next connection pass: when kiv_attach_dbus() attaches,
+ * or when the bus thread reconnects after kiv_detach_dbus(); until then the callback
+ * captured by the last pass keeps being called. May be called from any thread; register
+ * before kiv_attach_dbus() so that the first pass sees it.
+ *
+ * Returns: 0, always
+ */
 KIV_API int kiv_reg_reserve_for_debug_cb(kiv_reserve_for_debug_cb cb);
 
 /* ---- Connect functions (add one handler to the current proxy) ------------ */
 
+/**
+ * kiv_connect_video_focus_req_cb:
+ * @cb: (nullable): the callback to call for each `video_focus_req_cb` signal; %NULL connects
+ *   a handler that calls nothing
+ *
+ * Connects one more handler for the D-Bus signal `video_focus_req_cb` to the library's
+ * current proxy, calling @cb, in addition to the handlers of the last connection pass (a
+ * callback connected twice is called twice). The handler lives as long as that proxy: the
+ * next reconnect does not renew it. Does nothing when not attached. May be called from any
+ * thread.
+ */
 KIV_API void kiv_connect_video_focus_req_cb(kiv_video_focus_req_cb cb);
+/**
+ * kiv_connect_video_playback_cb:
+ * @cb: (nullable): the callback to call for each `video_playback_cb` signal; %NULL connects
+ *   a handler that calls nothing
+ *
+ * Connects one more handler for the D-Bus signal `video_playback_cb` to the library's
+ * current proxy, calling @cb, in addition to the handlers of the last connection pass (a
+ * callback connected twice is called twice). The handler lives as long as that proxy: the
+ * next reconnect does not renew it. Does nothing when not attached. May be called from any
+ * thread.
+ */
 KIV_API void kiv_connect_video_playback_cb(kiv_video_playback_cb cb);
+/**
+ * kiv_connect_audio_focus_req_cb:
+ * @cb: (nullable): the callback to call for each `audio_focus_req_cb` signal; %NULL connects
+ *   a handler that calls nothing
+ *
+ * Connects one more handler for the D-Bus signal `audio_focus_req_cb` to the library's
+ * current proxy, calling @cb, in addition to the handlers of the last connection pass (a
+ * callback connected twice is called twice). The handler lives as long as that proxy: the
+ * next reconnect does not renew it. Does nothing when not attached. May be called from any
+ * thread.
+ */
 KIV_API void kiv_connect_audio_focus_req_cb(kiv_audio_focus_req_cb cb);
+/**
+ * kiv_connect_audio_playback_cb:
+ * @cb: (nullable): the callback to call for each `audio_playback_cb` signal; %NULL connects
+ *   a handler that calls nothing
+ *
+ * Connects one more handler for the D-Bus signal `audio_playback_cb` to the library's
+ * current proxy, calling @cb, in addition to the handlers of the last connection pass (a
+ * callback connected twice is called twice). The handler lives as long as that proxy: the
+ * next reconnect does not renew it. Does nothing when not attached. May be called from any
+ * thread.
+ */
 KIV_API void kiv_connect_audio_playback_cb(kiv_audio_playback_cb cb);
+/**
+ * kiv_connect_navi_focus_cb:
+ * @cb: (nullable): the callback to call for each `navi_focus_cb` signal; %NULL connects a
+ *   handler that calls nothing
+ *
+ * Connects one more handler for the D-Bus signal `navi_focus_cb` to the library's current
+ * proxy, calling @cb, in addition to the handlers of the last connection pass (a callback
+ * connected twice is called twice). The handler lives as long as that proxy: the next
+ * reconnect does not renew it. Does nothing when not attached. May be called from any
+ * thread.
+ */
 KIV_API void kiv_connect_navi_focus_cb(kiv_navi_focus_cb cb);
+/**
+ * kiv_connect_voice_session_notifi_cb:
+ * @cb: (nullable): the callback to call for each `voice_session_notifi_cb` signal; %NULL
+ *   connects a handler that calls nothing
+ *
+ * Connects one more handler for the D-Bus signal `voice_session_notifi_cb` to the library's
+ * current proxy, calling @cb, in addition to the handlers of the last connection pass (a
+ * callback connected twice is called twice). The handler lives as long as that proxy: the
+ * next reconnect does not renew it. Does nothing when not attached. May be called from any
+ * thread.
+ */
 KIV_API void kiv_connect_voice_session_notifi_cb(kiv_voice_session_notifi_cb cb);
+/**
+ * kiv_connect_battery_notifi_cb:
+ * @cb: (nullable): the callback to call for each `battery_notifi_cb` signal; %NULL connects
+ *   a handler that calls nothing
+ *
+ * Connects one more handler for the D-Bus signal `battery_notifi_cb` to the library's
+ * current proxy, calling @cb, in addition to the handlers of the last connection pass (a
+ * callback connected twice is called twice). The handler lives as long as that proxy: the
+ * next reconnect does not renew it. Does nothing when not attached. May be called from any
+ * thread.
+ */
 KIV_API void kiv_connect_battery_notifi_cb(kiv_battery_notifi_cb cb);
+/**
+ * kiv_connect_mic_req_cb:
+ * @cb: (nullable): the callback to call for each `mic_req_cb` signal; %NULL connects a
+ *   handler that calls nothing
+ *
+ * Connects one more handler for the D-Bus signal `mic_req_cb` to the library's current
+ * proxy, calling @cb, in addition to the handlers of the last connection pass (a callback
+ * connected twice is called twice). The handler lives as long as that proxy: the next
+ * reconnect does not renew it. Does nothing when not attached. May be called from any
+ * thread.
+ */
 KIV_API void kiv_connect_mic_req_cb(kiv_mic_req_cb cb);
+/**
+ * kiv_connect_bt_on_pair_req_cb:
+ * @cb: (nullable): the callback to call for each `bt_on_pair_req_cb` signal; %NULL connects
+ *   a handler that calls nothing
+ *
+ * Connects one more handler for the D-Bus signal `bt_on_pair_req_cb` to the library's
+ * current proxy, calling @cb, in addition to the handlers of the last connection pass (a
+ * callback connected twice is called twice). The handler lives as long as that proxy: the
+ * next reconnect does not renew it. Does nothing when not attached. May be called from any
+ * thread.
+ */
 KIV_API void kiv_connect_bt_on_pair_req_cb(kiv_bt_on_Pair_req_cb cb);
+/**
+ * kiv_connect_bt_on_auth_result_cb:
+ * @cb: (nullable): the callback to call for each `bt_on_auth_result_cb` signal; %NULL
+ *   connects a handler that calls nothing
+ *
+ * Connects one more handler for the D-Bus signal `bt_on_auth_result_cb` to the library's
+ * current proxy, calling @cb, in addition to the handlers of the last connection pass (a
+ * callback connected twice is called twice). The handler lives as long as that proxy: the
+ * next reconnect does not renew it. Does nothing when not attached. May be called from any
+ * thread.
+ */
 KIV_API void kiv_connect_bt_on_auth_result_cb(kiv_bt_on_auth_result_cb cb);
+/**
+ * kiv_connect_phone_status_cb:
+ * @cb: (nullable): the callback to call for each `phone_status_cb` signal; %NULL connects a
+ *   handler that calls nothing
+ *
+ * Connects one more handler for the D-Bus signal `phone_status_cb` to the library's current
+ * proxy, calling @cb, in addition to the handlers of the last connection pass (a callback
+ * connected twice is called twice). The handler lives as long as that proxy: the next
+ * reconnect does not renew it. Does nothing when not attached. May be called from any
+ * thread.
+ */
 KIV_API void kiv_connect_phone_status_cb(kiv_phone_status_cb cb);
+/**
+ * kiv_connect_media_pb_status_cb:
+ * @cb: (nullable): the callback to call for each `media_pb_status_cb` signal; %NULL connects
+ *   a handler that calls nothing
+ *
+ * Connects one more handler for the D-Bus signal `media_pb_status_cb` to the library's
+ * current proxy, calling @cb, in addition to the handlers of the last connection pass (a
+ * callback connected twice is called twice). The handler lives as long as that proxy: the
+ * next reconnect does not renew it. Does nothing when not attached. May be called from any
+ * thread.
+ */
 KIV_API void kiv_connect_media_pb_status_cb(kiv_media_pb_status_cb cb);
+/**
+ * kiv_connect_media_pb_meta_cb:
+ * @cb: (nullable): the callback to call for each `media_pb_meta_cb` signal; %NULL connects a
+ *   handler that calls nothing
+ *
+ * Connects one more handler for the D-Bus signal `media_pb_meta_cb` to the library's current
+ * proxy, calling @cb, in addition to the handlers of the last connection pass (a callback
+ * connected twice is called twice). The handler lives as long as that proxy: the next
+ * reconnect does not renew it. Does nothing when not attached. May be called from any
+ * thread.
+ */
 KIV_API void kiv_connect_media_pb_meta_cb(kiv_media_pb_meta_cb cb);
+/**
+ * kiv_connect_navi_status_cb:
+ * @cb: (nullable): the callback to call for each `navi_status_cb` signal; %NULL connects a
+ *   handler that calls nothing
+ *
+ * Connects one more handler for the D-Bus signal `navi_status_cb` to the library's current
+ * proxy, calling @cb, in addition to the handlers of the last connection pass (a callback
+ * connected twice is called twice). The handler lives as long as that proxy: the next
+ * reconnect does not renew it. Does nothing when not attached. May be called from any
+ * thread.
+ */
 KIV_API void kiv_connect_navi_status_cb(kiv_navi_status_cb cb);
+/**
+ * kiv_connect_navi_next_turn_cb:
+ * @cb: (nullable): the callback to call for each `navi_next_turn_cb` signal; %NULL connects
+ *   a handler that calls nothing
+ *
+ * Connects one more handler for the D-Bus signal `navi_next_turn_cb` to the library's
+ * current proxy, calling @cb, in addition to the handlers of the last connection pass (a
+ * callback connected twice is called twice). The handler lives as long as that proxy: the
+ * next reconnect does not renew it. Does nothing when not attached. May be called from any
+ * thread.
+ */
 KIV_API void kiv_connect_navi_next_turn_cb(kiv_navi_next_turn_cb cb);
+/**
+ * kiv_connect_navi_next_turn_distance_cb:
+ * @cb: (nullable): the callback to call for each `navi_next_turn_distance_cb` signal; %NULL
+ *   connects a handler that calls nothing
+ *
+ * Connects one more handler for the D-Bus signal `navi_next_turn_distance_cb` to the
+ * library's current proxy, calling @cb, in addition to the handlers of the last connection
+ * pass (a callback connected twice is called twice). The handler lives as long as that
+ * proxy: the next reconnect does not renew it. Does nothing when not attached. May be called
+ * from any thread.
+ */
 KIV_API void kiv_connect_navi_next_turn_distance_cb(kiv_navi_next_turn_distance_cb cb);
+/**
+ * kiv_connect_sensor_request_cb:
+ * @cb: (nullable): the callback to call for each `sensor_request_cb` signal; %NULL connects
+ *   a handler that calls nothing
+ *
+ * Connects one more handler for the D-Bus signal `sensor_request_cb` to the library's
+ * current proxy, calling @cb, in addition to the handlers of the last connection pass (a
+ * callback connected twice is called twice). The handler lives as long as that proxy: the
+ * next reconnect does not renew it. Does nothing when not attached. May be called from any
+ * thread.
+ */
 KIV_API void kiv_connect_sensor_request_cb(kiv_sensor_request_cb cb);
+/**
+ * kiv_connect_usb_connect_status_cb:
+ * @cb: (nullable): the callback to call for each `usb_connect_status_cb` signal; %NULL
+ *   connects a handler that calls nothing
+ *
+ * Connects one more handler for the D-Bus signal `usb_connect_status_cb` to the library's
+ * current proxy, calling @cb, in addition to the handlers of the last connection pass (a
+ * callback connected twice is called twice). The handler lives as long as that proxy: the
+ * next reconnect does not renew it. Does nothing when not attached. May be called from any
+ * thread.
+ */
 KIV_API void kiv_connect_usb_connect_status_cb(kiv_usb_connect_status_cb cb);
+/**
+ * kiv_connect_core_ready_status_cb:
+ * @cb: (nullable): the callback to call for each `core_ready_status_cb` signal; %NULL
+ *   connects a handler that calls nothing
+ *
+ * Connects one more handler for the D-Bus signal `core_ready_status_cb` to the library's
+ * current proxy, calling @cb, in addition to the handlers of the last connection pass (a
+ * callback connected twice is called twice). The handler lives as long as that proxy: the
+ * next reconnect does not renew it. Does nothing when not attached. May be called from any
+ * thread.
+ */
 KIV_API void kiv_connect_core_ready_status_cb(kiv_core_ready_status_cb cb);
+/**
+ * kiv_connect_video_setup_cb:
+ * @cb: (nullable): the callback to call for each `core_video_setup_cb` signal; %NULL
+ *   connects a handler that calls nothing
+ *
+ * Connects one more handler for the D-Bus signal `core_video_setup_cb` to the library's
+ * current proxy, calling @cb, in addition to the handlers of the last connection pass (a
+ * callback connected twice is called twice). The handler lives as long as that proxy: the
+ * next reconnect does not renew it. Does nothing when not attached. May be called from any
+ * thread.
+ */
 KIV_API void kiv_connect_video_setup_cb(kiv_core_video_setup_cb cb);
+/**
+ * kiv_connect_share_message_cb:
+ * @cb: (nullable): the callback to call for each `core_share_message_cb` signal; %NULL
+ *   connects a handler that calls nothing
+ *
+ * Connects one more handler for the D-Bus signal `core_share_message_cb` to the library's
+ * current proxy, calling @cb, in addition to the handlers of the last connection pass (a
+ * callback connected twice is called twice). The handler lives as long as that proxy: the
+ * next reconnect does not renew it. Does nothing when not attached. May be called from any
+ * thread.
+ */
 KIV_API void kiv_connect_share_message_cb(kiv_core_share_message_cb cb);
+/**
+ * kiv_connect_reserve_for_debug_cb:
+ * @cb: (nullable): the callback to call for each `reserve_for_debug_cb` signal; %NULL
+ *   connects a handler that calls nothing
+ *
+ * Connects one more handler for the D-Bus signal `reserve_for_debug_cb` to the library's
+ * current proxy, calling @cb, in addition to the handlers of the last connection pass (a
+ * callback connected twice is called twice). The handler lives as long as that proxy: the
+ * next reconnect does not renew it. Does nothing when not attached. May be called from any
+ * thread.
+ */
 KIV_API void kiv_connect_reserve_for_debug_cb(kiv_reserve_for_debug_cb cb);
+/**
+ * kiv_connect_dbus_signal:
+ *
+ * Connects the 22 handlers, each with the callback its `kiv_reg_` slot holds now, to the
+ * library's current proxy, in addition to the handlers connected when it attached (so a
+ * callback stored in both is then called twice per signal). The library wires its proxy
+ * itself at each attach and reconnect; a host rarely needs this. Does nothing when not
+ * attached. May be called from any thread.
+ */
 KIV_API void kiv_connect_dbus_signal(void);
+
+/* ---- Host integration (opt-in; without these calls nothing changes) ------ */
+
+/**
+ * kiv_use_private_context:
+ * @enable: non-zero: bus threads started from now on use a main context of
+ *   their own; 0: they use the global default main context (the default)
+ *
+ * Chooses the main context of the bus threads that later kiv_attach_dbus()
+ * calls start. With a private context the bus thread creates a
+ * #GMainContext, makes it its thread-default context for its whole life
+ * (every proxy it creates is bound to it) and runs `loop` on it: every
+ * callback runs on the bus thread, and the library never touches the global
+ * default main context, which stays the host's (GApplication, Qt, a GTK
+ * main loop). A bus thread that is already running keeps its context.
+ * Call it before kiv_attach_dbus(); any thread.
+ *
+ * Returns: 0.
+ */
+KIV_API int kiv_use_private_context(int enable);
+
+/**
+ * kiv_set_request_timeout:
+ * @msec: how long a request waits for the service's answer, in
+ *   milliseconds (1 to G_MAXINT, G_MAXINT meaning no timeout), or -1 for
+ *   GLib's default D-Bus timeout (25 s), the initial setting
+ *
+ * Sets the timeout of every request: applied to the current proxy at once
+ * and to every proxy the bus thread creates later. A request that gets no
+ * answer within @msec returns -1 with %KIV_ERROR_TIMEOUT. Any thread.
+ *
+ * Returns: 0, or -1 (nothing changed) when @msec is 0 or below -1.
+ */
+KIV_API int kiv_set_request_timeout(int32_t msec);
+
+/**
+ * kiv_error:
+ * @KIV_ERROR_NONE: no request of this thread has failed yet
+ * @KIV_ERROR_NOT_ATTACHED: no attachment: kiv_attach_dbus() has not
+ *   succeeded, the bus thread is reconnecting, or the bus has gone
+ * @KIV_ERROR_NO_SERVICE: the bus is there, but no service owns com.core.qx
+ * @KIV_ERROR_TIMEOUT: the service did not answer within the request timeout
+ * @KIV_ERROR_DBUS: the call failed with a D-Bus error; the text is its name
+ * @KIV_ERROR_RESULT: the service answered a non-zero kiv_result; see
+ *   kiv_last_error_result()
+ * @KIV_ERROR_INVALID_INPUT: an argument was refused (a NULL or non-UTF-8
+ *   text, a NULL array); nothing was sent
+ * @KIV_ERROR_FORKED: the process is a child forked from an attached process
+ *   (see kiv_attach_dbus()); nothing was sent
+ *
+ * Why a request returned -1. The values are stable.
+ */
+typedef enum {
+  KIV_ERROR_NONE = 0,
+  KIV_ERROR_NOT_ATTACHED = 1,
+  KIV_ERROR_NO_SERVICE = 2,
+  KIV_ERROR_TIMEOUT = 3,
+  KIV_ERROR_DBUS = 4,
+  KIV_ERROR_RESULT = 5,
+  KIV_ERROR_INVALID_INPUT = 6,
+  KIV_ERROR_FORKED = 7
+} kiv_error;
+
+/**
+ * kiv_last_error:
+ *
+ * The reason of the calling thread's last request that returned -1. A
+ * request that succeeds leaves it unchanged, as errno does. Any thread; each
+ * thread has its own.
+ *
+ * Returns: a #kiv_error, %KIV_ERROR_NONE when no request of this thread has
+ *   failed.
+ */
+KIV_API kiv_error kiv_last_error(void);
+
+/**
+ * kiv_last_error_text:
+ *
+ * The reason of the calling thread's last failed request as a short,
+ * stable text: "none", "not attached", "no service owns com.core.qx",
+ * "timeout", the D-Bus error name (such as "com.core.qx.Error.Failed"),
+ * "kiv_result N", "invalid input" or "forked child".
+ *
+ * Returns: (transfer none): a NUL-terminated UTF-8 text owned by the
+ *   library, valid on the calling thread until its next failed request.
+ */
+KIV_API const char *kiv_last_error_text(void);
+
+/**
+ * kiv_last_error_result:
+ *
+ * The kiv_result the service answered when the calling thread's last
+ * failed request failed with %KIV_ERROR_RESULT.
+ *
+ * Returns: that non-zero kiv_result, or 0 when the last failure had
+ *   another reason.
+ */
+KIV_API int32_t kiv_last_error_result(void);
+
+/**
+ * kiv_service_status_cb:
+ * @present: 1 when a service owns com.core.qx, 0 when none does (or the bus
+ *   has gone)
+ *
+ * The type of a service-presence callback.
+ */
+typedef void (*kiv_service_status_cb)(uint8_t present);
+
+/**
+ * kiv_reg_service_status_cb:
+ * @cb: (nullable): the callback, or NULL for none
+ *
+ * Registers the service-presence callback. From the next connection pass
+ * on, it runs on the bus thread once after each attach (and each reconnect)
+ * with the state at that moment, and then each time com.core.qx gains or
+ * loses an owner; with kiv_set_survive_bus_loss(), also with 0 when the bus
+ * goes away. Like the other registrations it takes effect at the next
+ * connection pass. Any thread.
+ *
+ * Returns: 0.
+ */
+KIV_API int kiv_reg_service_status_cb(kiv_service_status_cb cb);
+
+/**
+ * kiv_set_survive_bus_loss:
+ * @enable: non-zero to outlive the session bus, 0 for the default
+ *
+ * Makes the bus threads started from now on outlive the session bus. Each
+ * connection pass then uses a bus connection of its own, with
+ * exit-on-close off, so the bus going away does not end the process. When
+ * that connection closes, the bus thread releases its proxy, reports the
+ * service absent (see kiv_reg_service_status_cb()) and tries to attach
+ * again: first after 50 ms, then at intervals that double up to 2 s, until
+ * the bus is back; it then wires the callbacks as a fresh connection pass
+ * does. Meanwhile requests and kiv_attach_dbus() return -1 at once. Call it
+ * before kiv_attach_dbus(); any thread.
+ *
+ * Returns: 0.
+ */
+KIV_API int kiv_set_survive_bus_loss(int enable);
 
 #ifdef __cplusplus
 }

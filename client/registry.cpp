@@ -80,16 +80,31 @@ struct HandlerFor<void (*)(QXCoreDbus *, Args...)> {
 // lookup through the proxy's types and interfaces.
 void connect_handler(QXCoreDbus *proxy, std::size_t signal, GCallback handler,
                      gpointer callback) {
-  // The handler id is not kept: the connection ends with the proxy.
+  // The handler id is not kept: the bus thread disconnects the library's
+  // handlers by function when it releases the proxy.
   g_signal_connect_closure_by_id(proxy, qxcore::dbus::object_signal_ids[signal], 0,
                                  g_cclosure_new(handler, callback, nullptr), FALSE);
 }
 
+struct PendingConnection {
+  std::size_t signal;  // row of the interface's signal table
+  GCallback handler;
+  gpointer callback;
+};
+
 // Connects one handler to the proxy now in Proxy_qx; none: nothing is done.
+// Connected while the proxy cannot be released, so a release never misses it.
 void connect_to_current(std::size_t signal, GCallback handler, gpointer callback) {
-  ProxyRef proxy;
-  if (proxy) connect_handler(proxy.get(), signal, handler, callback);
+  PendingConnection pending{signal, handler, callback};
+  with_current_proxy(
+      [](QXCoreDbus *proxy, gpointer data) {
+        auto *p = static_cast<PendingConnection *>(data);
+        connect_handler(proxy, p->signal, p->handler, p->callback);
+      },
+      &pending);
 }
+
+std::atomic<kiv_service_status_cb> service_status_slot{nullptr};
 
 template <typename Callback>
 gpointer as_user_data(Callback callback) {
@@ -120,8 +135,12 @@ KIV_SIGNAL_ROWS(KIV_DEFINE_FUNCTIONS)
 #undef KIV_DEFINE_FUNCTIONS
 
 void kiv_connect_dbus_signal(void) {
-  ProxyRef proxy;
-  if (proxy) connect_all_signals(proxy.get());
+  with_current_proxy([](QXCoreDbus *proxy, gpointer) { connect_all_signals(proxy); }, nullptr);
+}
+
+int kiv_reg_service_status_cb(kiv_service_status_cb cb) {
+  service_status_slot.store(cb);
+  return 0;
 }
 
 }  // extern "C"
@@ -133,3 +152,13 @@ void connect_all_signals(QXCoreDbus *proxy) {
   KIV_SIGNAL_ROWS(KIV_CONNECT_ROW)
 #undef KIV_CONNECT_ROW
 }
+
+void disconnect_all_signals(QXCoreDbus *proxy) {
+#define KIV_DISCONNECT_ROW(reg_fn, slot, cb_type, connect_fn, sig, handler)                  \
+  g_signal_handlers_disconnect_matched(proxy, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr,           \
+                                       reinterpret_cast<gpointer>(G_CALLBACK(handler)), nullptr);
+  KIV_SIGNAL_ROWS(KIV_DISCONNECT_ROW)
+#undef KIV_DISCONNECT_ROW
+}
+
+kiv_service_status_cb current_service_status_cb() { return service_status_slot.load(); }

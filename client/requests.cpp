@@ -10,6 +10,7 @@
 
 #include "attach.h"
 #include "kiv.h"
+#include "last-error.h"
 #include "log.h"
 
 std::atomic<int32_t> report_location_count{0};
@@ -28,16 +29,42 @@ bool throttle_step(std::atomic<int32_t> &counter) {
   return next == 0;
 }
 
+int not_attached() {
+  return fail_request(in_forked_child() ? KIV_ERROR_FORKED : KIV_ERROR_NOT_ATTACHED);
+}
+
+int invalid_input() { return fail_request(KIV_ERROR_INVALID_INPUT); }
+
 bool valid_text(const char *text) { return text != nullptr && g_utf8_validate(text, -1, nullptr); }
 
 gboolean as_boolean(uint8_t flag) { return flag != 0; }
 
-// Result rule A: the call succeeded.
-int rule_a(bool called) { return called ? 0 : -1; }
-// Result rule B: the call succeeded and the service answered kiv_result 0.
-// The call must be complete before kiv_result is read: callers store the
-// call's result first.
-int rule_b(bool called, gint kiv_result) { return called && kiv_result == 0 ? 0 : -1; }
+// The result of one request and, when it fails, the calling thread's
+// reason (see kiv_last_error). Holds the call's GError.
+class Outcome {
+ public:
+  Outcome() = default;
+  Outcome(const Outcome &) = delete;
+  Outcome &operator=(const Outcome &) = delete;
+  ~Outcome() { g_clear_error(&error_); }
+
+  GError **error() { return &error_; }
+
+  // Result rule A: the call succeeded. Not called: there was no proxy.
+  int rule_a(bool called) { return called ? 0 : failed(); }
+  // Result rule B: the call succeeded and the service answered kiv_result 0.
+  // The call must be complete before kiv_result is read: callers store the
+  // call's result first.
+  int rule_b(bool called, gint kiv_result) {
+    if (!called) return failed();
+    return kiv_result == 0 ? 0 : fail_request(KIV_ERROR_RESULT, kiv_result);
+  }
+
+ private:
+  int failed() { return error_ != nullptr ? fail_from_error(error_) : not_attached(); }
+
+  GError *error_ = nullptr;
+};
 
 const int32_t kZeroInt = 0;
 const uint8_t kFalseFlag = 0;
@@ -49,63 +76,75 @@ extern "C" {
 int kiv_set_video_focus(int32_t focus_mode, uint8_t unsolicited) {
   KIV_TRACE("kiv_set_video_focus  %d,%d ", focus_mode, unsolicited);
   ProxyRef proxy;
-  return rule_a(proxy && qxcore_dbus_call_set_video_focus_sync(
-                             proxy.get(), focus_mode, as_boolean(unsolicited), nullptr, nullptr));
+  Outcome outcome;
+  return outcome.rule_a(proxy && qxcore_dbus_call_set_video_focus_sync(proxy.get(), focus_mode,
+                                                                       as_boolean(unsolicited),
+                                                                       nullptr, outcome.error()));
 }
 
 int kiv_set_audio_focus(int32_t focus_state, uint8_t unsolicited) {
   KIV_TRACE("kiv_set_audio_focus  %d,%d ", focus_state, unsolicited);
   ProxyRef proxy;
-  return rule_a(proxy && qxcore_dbus_call_set_audio_focus_sync(
-                             proxy.get(), focus_state, as_boolean(unsolicited), nullptr, nullptr));
+  Outcome outcome;
+  return outcome.rule_a(proxy && qxcore_dbus_call_set_audio_focus_sync(proxy.get(), focus_state,
+                                                                       as_boolean(unsolicited),
+                                                                       nullptr, outcome.error()));
 }
 
 int kiv_send_key_event(uint64_t timestamp, uint32_t keycode, uint8_t isDown) {
   KIV_TRACE("kiv_send_key_event  %" G_GUINT64_FORMAT ",%u,%d ", guint64(timestamp), keycode,
             isDown);
   ProxyRef proxy;
+  Outcome outcome;
   gint kiv_result = 0;
   const bool called = proxy && qxcore_dbus_call_send_key_event_sync(proxy.get(), timestamp, keycode,
                                                                     as_boolean(isDown), &kiv_result,
-                                                                    nullptr, nullptr);
-  return rule_b(called, kiv_result);
+                                                                    nullptr, outcome.error());
+  return outcome.rule_b(called, kiv_result);
 }
 
 int kiv_send_key_event_lp(uint64_t timestamp, uint32_t keycode) {
   KIV_TRACE("kiv_send_key_event_lp  %" G_GUINT64_FORMAT ",%u ", guint64(timestamp), keycode);
   ProxyRef proxy;
+  Outcome outcome;
   gint kiv_result = 0;
-  const bool called = proxy && qxcore_dbus_call_send_key_event_long_press_sync(
-                                   proxy.get(), timestamp, keycode, &kiv_result, nullptr, nullptr);
-  return rule_b(called, kiv_result);
+  const bool called =
+      proxy && qxcore_dbus_call_send_key_event_long_press_sync(
+                   proxy.get(), timestamp, keycode, &kiv_result, nullptr, outcome.error());
+  return outcome.rule_b(called, kiv_result);
 }
 
 int kiv_send_touch_event(uint64_t timestamp, int32_t numPointers, const uint32_t *pointerIds,
                          const uint32_t *x, const uint32_t *y, int32_t action,
                          int32_t actionIndex) {
-  if (pointerIds == nullptr || x == nullptr || y == nullptr) return -1;
+  if (pointerIds == nullptr || x == nullptr || y == nullptr) return invalid_input();
   ProxyRef proxy;
-  if (!proxy) return -1;
+  Outcome outcome;
+  if (!proxy) return not_attached();
   // The floating array variants are consumed by the call.
   gint kiv_result = 0;
   const bool called = qxcore_dbus_call_send_touch_event_sync(
       proxy.get(), timestamp, numPointers, set_au_to_v(pointerIds, numPointers),
       set_au_to_v(x, numPointers), set_au_to_v(y, numPointers), action, actionIndex, &kiv_result,
-      nullptr, nullptr);
-  return rule_b(called, kiv_result);
+      nullptr, outcome.error());
+  return outcome.rule_b(called, kiv_result);
 }
 
 int kiv_set_navi_focus(int32_t type) {
   KIV_TRACE("kiv_set_navi_focus  %d ", type);
   ProxyRef proxy;
-  return rule_a(proxy && qxcore_dbus_call_set_navi_focus_sync(proxy.get(), type, nullptr, nullptr));
+  Outcome outcome;
+  return outcome.rule_a(
+      proxy && qxcore_dbus_call_set_navi_focus_sync(proxy.get(), type, nullptr, outcome.error()));
 }
 
 int kiv_set_call_avail(uint8_t callAvailable) {
   KIV_TRACE("kiv_set_call_avail  %d ", callAvailable);
   ProxyRef proxy;
-  return rule_a(proxy && qxcore_dbus_call_set_call_availability_sync(
-                             proxy.get(), as_boolean(callAvailable), nullptr, nullptr));
+  Outcome outcome;
+  return outcome.rule_a(proxy &&
+                        qxcore_dbus_call_set_call_availability_sync(
+                            proxy.get(), as_boolean(callAvailable), nullptr, outcome.error()));
 }
 
 int kiv_report_location(uint64_t timestamp, int32_t latitudeE7, int32_t longitudeE7,
@@ -114,13 +153,14 @@ int kiv_report_location(uint64_t timestamp, int32_t latitudeE7, int32_t longitud
                         int32_t bearingE6) {
   if (throttle_step(report_location_count)) KIV_TRACE("kiv_report_location   ");
   ProxyRef proxy;
+  Outcome outcome;
   gint kiv_result = 0;
   const bool called =
       proxy && qxcore_dbus_call_report_location_data_sync(
                    proxy.get(), timestamp, latitudeE7, longitudeE7, as_boolean(hasAccuracy),
                    accuracyE3, as_boolean(hasAltitude), altitudeE2, as_boolean(hasSpeed), speedE3,
-                   as_boolean(hasBearing), bearingE6, &kiv_result, nullptr, nullptr);
-  return rule_b(called, kiv_result);
+                   as_boolean(hasBearing), bearingE6, &kiv_result, nullptr, outcome.error());
+  return outcome.rule_b(called, kiv_result);
 }
 
 int kiv_report_gps_satellite(int32_t numberInUse, uint8_t hasNumberInView, int32_t numberInView,
@@ -129,12 +169,13 @@ int kiv_report_gps_satellite(int32_t numberInUse, uint8_t hasNumberInView, int32
   if (throttle_step(report_gps_satellite_count)) KIV_TRACE("client kiv_report_gps_satellite   ");
   bool in_use = numberInUse > 0;
   bool in_view = numberInView > 0;
-  if (in_use && prns == nullptr) return -1;
+  if (in_use && prns == nullptr) return invalid_input();
   if (in_view && (snrsE3 == nullptr || usedInFix == nullptr || azimuthsE3 == nullptr ||
                   elevationsE3 == nullptr))
-    return -1;
+    return invalid_input();
   ProxyRef proxy;
-  if (!proxy) return -1;
+  Outcome outcome;
+  if (!proxy) return not_attached();
   // No satellites: one-element arrays holding 0 (false), the caller's
   // arrays are not read.
   int32_t use_count = in_use ? numberInUse : 1;
@@ -146,125 +187,144 @@ int kiv_report_gps_satellite(int32_t numberInUse, uint8_t hasNumberInView, int32
       set_ai_to_v(in_view ? snrsE3 : &kZeroInt, view_count),
       set_ab_to_v(in_view ? usedInFix : &kFalseFlag, view_count),
       set_ai_to_v(in_view ? azimuthsE3 : &kZeroInt, view_count),
-      set_ai_to_v(in_view ? elevationsE3 : &kZeroInt, view_count), &kiv_result, nullptr, nullptr);
-  return rule_b(called, kiv_result);
+      set_ai_to_v(in_view ? elevationsE3 : &kZeroInt, view_count), &kiv_result, nullptr,
+      outcome.error());
+  return outcome.rule_b(called, kiv_result);
 }
 
 int kiv_report_speed(int32_t speedE3, uint8_t hasCruiseEngaged, uint8_t cruiseEngaged,
                      uint8_t hasCruiseSetSpeed, int32_t cruiseSetSpeed) {
   ProxyRef proxy;
+  Outcome outcome;
   gint kiv_result = 0;
-  const bool called =
-      proxy && qxcore_dbus_call_report_speed_data_sync(
-                   proxy.get(), speedE3, as_boolean(hasCruiseEngaged), as_boolean(cruiseEngaged),
-                   as_boolean(hasCruiseSetSpeed), cruiseSetSpeed, &kiv_result, nullptr, nullptr);
-  return rule_b(called, kiv_result);
+  const bool called = proxy && qxcore_dbus_call_report_speed_data_sync(
+                                   proxy.get(), speedE3, as_boolean(hasCruiseEngaged),
+                                   as_boolean(cruiseEngaged), as_boolean(hasCruiseSetSpeed),
+                                   cruiseSetSpeed, &kiv_result, nullptr, outcome.error());
+  return outcome.rule_b(called, kiv_result);
 }
 
 int kiv_report_driving_status(int32_t drivingStatus) {
   KIV_TRACE("kiv_report_driving_status   %d ", drivingStatus);
   ProxyRef proxy;
+  Outcome outcome;
   gint kiv_result = 0;
-  const bool called = proxy && qxcore_dbus_call_report_driving_status_data_sync(
-                                   proxy.get(), drivingStatus, &kiv_result, nullptr, nullptr);
-  return rule_b(called, kiv_result);
+  const bool called =
+      proxy && qxcore_dbus_call_report_driving_status_data_sync(
+                   proxy.get(), drivingStatus, &kiv_result, nullptr, outcome.error());
+  return outcome.rule_b(called, kiv_result);
 }
 
 int kiv_report_night_mode(uint8_t night_mode) {
   KIV_TRACE("kiv_report_night_mode   %d ", night_mode);
   ProxyRef proxy;
+  Outcome outcome;
   gint kiv_result = 0;
   const bool called =
       proxy && qxcore_dbus_call_report_night_mode_data_sync(proxy.get(), as_boolean(night_mode),
-                                                            &kiv_result, nullptr, nullptr);
-  return rule_b(called, kiv_result);
+                                                            &kiv_result, nullptr, outcome.error());
+  return outcome.rule_b(called, kiv_result);
 }
 
 int kiv_report_sensor_err(int32_t sensor_type, int32_t errorType) {
   KIV_TRACE("kiv_report_sensor_err   %d,%d ", sensor_type, errorType);
   ProxyRef proxy;
+  Outcome outcome;
   gint kiv_result = 0;
   const bool called =
       proxy && qxcore_dbus_call_report_sensor_error_sync(proxy.get(), sensor_type, errorType,
-                                                         &kiv_result, nullptr, nullptr);
-  return rule_b(called, kiv_result);
+                                                         &kiv_result, nullptr, outcome.error());
+  return outcome.rule_b(called, kiv_result);
 }
 
 int kiv_set_bt_Info(const char *BTAddress, const int32_t *pairingMethod, int32_t pairingMethodLen) {
   // The line shows the first pairing method: written only when there is one.
   if (BTAddress != nullptr && pairingMethod != nullptr && pairingMethodLen > 0)
     KIV_TRACE("kiv_set_bt_Info   %s,%d ", BTAddress, pairingMethod[0]);
-  if (!valid_text(BTAddress) || pairingMethod == nullptr) return -1;
+  if (!valid_text(BTAddress) || pairingMethod == nullptr) return invalid_input();
   ProxyRef proxy;
-  if (!proxy) return -1;
-  return rule_a(qxcore_dbus_call_set_bt_info_sync(proxy.get(), BTAddress,
-                                                  set_ai_to_v(pairingMethod, pairingMethodLen),
-                                                  pairingMethodLen, nullptr, nullptr));
+  Outcome outcome;
+  if (!proxy) return not_attached();
+  return outcome.rule_a(qxcore_dbus_call_set_bt_info_sync(
+      proxy.get(), BTAddress, set_ai_to_v(pairingMethod, pairingMethodLen), pairingMethodLen,
+      nullptr, outcome.error()));
 }
 
 int kiv_req_bt_delayed_pair(void) {
   KIV_TRACE("kiv_req_bt_delayed_pair  ");
   ProxyRef proxy;
-  return rule_a(proxy && qxcore_dbus_call_req_bt_delayed_pair_sync(proxy.get(), nullptr, nullptr));
+  Outcome outcome;
+  return outcome.rule_a(
+      proxy && qxcore_dbus_call_req_bt_delayed_pair_sync(proxy.get(), nullptr, outcome.error()));
 }
 
 int kiv_bt_on_ready_for_pair(uint8_t alreadyPaired) {
   KIV_TRACE("kiv_bt_on_ready_for_pair  %d ", alreadyPaired);
   ProxyRef proxy;
-  return rule_a(proxy && qxcore_dbus_call_bt_on_ready_for_pair_sync(
-                             proxy.get(), as_boolean(alreadyPaired), nullptr, nullptr));
+  Outcome outcome;
+  return outcome.rule_a(proxy &&
+                        qxcore_dbus_call_bt_on_ready_for_pair_sync(
+                            proxy.get(), as_boolean(alreadyPaired), nullptr, outcome.error()));
 }
 
 int kiv_send_bt_auth_data(const char *authData, int32_t pairingMethod) {
   // The authentication data is a secret: it never appears in the log.
   KIV_TRACE("kiv_send_bt_auth_data  %d ", pairingMethod);
-  if (!valid_text(authData)) return -1;
+  if (!valid_text(authData)) return invalid_input();
   ProxyRef proxy;
-  return rule_a(proxy && qxcore_dbus_call_send_bt_auth_data_sync(proxy.get(), authData,
-                                                                 pairingMethod, nullptr, nullptr));
+  Outcome outcome;
+  return outcome.rule_a(proxy &&
+                        qxcore_dbus_call_send_bt_auth_data_sync(
+                            proxy.get(), authData, pairingMethod, nullptr, outcome.error()));
 }
 
 int kiv_report_phone_action(const char *caller_number, const char *caller_id, int32_t action) {
   if (caller_number != nullptr && caller_id != nullptr)
     KIV_TRACE("kiv_report_phone_action %s, %s,%d ", caller_number, caller_id, action);
-  if (!valid_text(caller_number) || !valid_text(caller_id)) return -1;
+  if (!valid_text(caller_number) || !valid_text(caller_id)) return invalid_input();
   ProxyRef proxy;
+  Outcome outcome;
   gint kiv_result = 0;
-  const bool called =
-      proxy && qxcore_dbus_call_report_phone_action_sync(proxy.get(), caller_number, caller_id,
-                                                         action, &kiv_result, nullptr, nullptr);
-  return rule_b(called, kiv_result);
+  const bool called = proxy && qxcore_dbus_call_report_phone_action_sync(
+                                   proxy.get(), caller_number, caller_id, action, &kiv_result,
+                                   nullptr, outcome.error());
+  return outcome.rule_b(called, kiv_result);
 }
 
 int kiv_report_media_pb_action(int32_t action) {
   KIV_TRACE("kiv_report_media_pb_action %d ", action);
   ProxyRef proxy;
+  Outcome outcome;
   gint kiv_result = 0;
   const bool called = proxy && qxcore_dbus_call_report_media_pb_action_sync(
-                                   proxy.get(), action, &kiv_result, nullptr, nullptr);
-  return rule_b(called, kiv_result);
+                                   proxy.get(), action, &kiv_result, nullptr, outcome.error());
+  return outcome.rule_b(called, kiv_result);
 }
 
 int kiv_set_navi_status(uint8_t start) {
   KIV_TRACE("kiv_set_navi_status  %d ", start);
   ProxyRef proxy;
-  return rule_a(proxy && qxcore_dbus_call_set_navi_status_sync(proxy.get(), as_boolean(start),
-                                                               nullptr, nullptr));
+  Outcome outcome;
+  return outcome.rule_a(proxy && qxcore_dbus_call_set_navi_status_sync(
+                                     proxy.get(), as_boolean(start), nullptr, outcome.error()));
 }
 
 int kiv_send_share_message(int32_t what, int32_t arg1, int32_t arg2) {
   KIV_TRACE("kiv_send_share_message ");
   ProxyRef proxy;
-  return rule_a(proxy && qxcore_dbus_call_send_share_message_sync(proxy.get(), what, arg1, arg2,
-                                                                  nullptr, nullptr));
+  Outcome outcome;
+  return outcome.rule_a(proxy && qxcore_dbus_call_send_share_message_sync(
+                                     proxy.get(), what, arg1, arg2, nullptr, outcome.error()));
 }
 
 int kiv_reserve_send_for_debug(int32_t arg0, int32_t arg1, int32_t arg2, const char *arg3) {
   KIV_TRACE("kiv_reserve_send_for_debug ");
-  if (!valid_text(arg3)) return -1;
+  if (!valid_text(arg3)) return invalid_input();
   ProxyRef proxy;
-  return rule_a(proxy && qxcore_dbus_call_reserve_send_for_debug_sync(proxy.get(), arg0, arg1, arg2,
-                                                                      arg3, nullptr, nullptr));
+  Outcome outcome;
+  return outcome.rule_a(proxy &&
+                        qxcore_dbus_call_reserve_send_for_debug_sync(
+                            proxy.get(), arg0, arg1, arg2, arg3, nullptr, outcome.error()));
 }
 
 }  // extern "C"

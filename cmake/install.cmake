@@ -39,7 +39,7 @@ if(TARGET qxcore-sim AND TARGET qxcore-cli)
   install(DIRECTORY tools/scenarios/ DESTINATION ${CMAKE_INSTALL_DATADIR}/qxcore/scenarios
     COMPONENT tools FILES_MATCHING PATTERN "*.scenario")
 endif()
-install(FILES examples/headunit.c examples/CMakeLists.txt examples/Makefile
+install(FILES examples/headunit.c examples/glib-host.c examples/CMakeLists.txt examples/Makefile
   DESTINATION ${CMAKE_INSTALL_DATADIR}/qxcore/examples COMPONENT devel)
 
 # The man pages and bash completion that tools/ generates under share/.
@@ -50,4 +50,16 @@ if(TARGET qxcore-sim AND TARGET qxcore-cli)
   install(FILES ${generated}/bash-completion/completions/qxcore-cli
     ${generated}/bash-completion/completions/qxcore-sim
     DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions COMPONENT tools)
+endif()
+
+# Introspection data for language bindings, where gi finds it, and the HTML
+# reference.
+if(TARGET qxcore_gir)
+  install(FILES ${QXCORE_GIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/gir-1.0 COMPONENT devel)
+  install(FILES ${QXCORE_TYPELIB} DESTINATION ${CMAKE_INSTALL_LIBDIR}/girepository-1.0
+    COMPONENT runtime)
+endif()
+if(TARGET qxcore_docs)
+  install(DIRECTORY ${QXCORE_REFERENCE_HTML}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/qxcore/html
+    COMPONENT devel)
 endif()

@@ -1,7 +1,7 @@
 // qxcore-cli: the host side of qxcore from the command line, built on the
 // kiv_ API only.
 //
-//   qxcore-cli [--address ADDRESS] monitor [--count N]
+//   qxcore-cli [--address ADDRESS] monitor [--count N] [--presence]
 //   qxcore-cli [--address ADDRESS] send REQUEST ARG...
 //   qxcore-cli [--address ADDRESS] record [--output FILE] [--duration S]
 //
@@ -27,12 +27,15 @@ namespace {
 
 const char kUsage[] =
     "Usage:\n"
-    "  qxcore-cli [--address ADDRESS] monitor [--count N]\n"
+    "  qxcore-cli [--address ADDRESS] monitor [--count N] [--presence]\n"
     "      Attach, register all 22 callbacks and print every event as one JSON line\n"
     "      until interrupted (SIGINT, SIGTERM) or until N events have been printed.\n"
+    "      --presence also prints service_status events: whether a core service\n"
+    "      owns com.core.qx, once after attaching and then on each change.\n"
     "  qxcore-cli [--address ADDRESS] send REQUEST ARG...\n"
     "      Make one request, by its kiv_ name or D-Bus method name. Exit status 0\n"
-    "      when it returned 0, 1 when it returned -1, 2 for bad arguments.\n"
+    "      when it returned 0, 1 when it returned -1, 2 for bad arguments. Prints\n"
+    "      the outcome on success, the reason (and kiv_result) on failure.\n"
     "  qxcore-cli [--address ADDRESS] record [--output FILE] [--duration S]\n"
     "      Monitor the bus and write one JSON line per message between head units\n"
     "      and the core service (to FILE or standard output) until interrupted or\n"
@@ -93,10 +96,15 @@ gboolean quit_monitor(gpointer) {
 
 int run_monitor(const std::vector<std::string> &args) {
   uint64_t count = 0;
+  bool presence = false;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--help" || args[i] == "-h") {
       std::fputs(kUsage, stdout);
       return 0;
+    }
+    if (args[i] == "--presence") {
+      presence = true;
+      continue;
     }
     if (args[i] == "--count" && i + 1 < args.size()) {
       const std::string &n = args[++i];
@@ -127,6 +135,7 @@ int run_monitor(const std::vector<std::string> &args) {
   qxcli::monitor_register(out, count, [context] {
     g_main_context_invoke(context, quit_monitor, nullptr);
   });
+  if (presence) qxcli::monitor_register_presence();
   if (!attach()) leave(1);
   std::fprintf(stderr, "qxcore-cli: monitor: attached; printing events\n");
   std::fflush(stderr);
@@ -153,16 +162,17 @@ int run_send(const std::vector<std::string> &args) {
   if (!qxcli::parse_arguments(*request, rest, values, error))
     return usage_error(std::string("send ") + qxcli::request_kiv_name(*request) + ": " + error);
 
-  if (take_stdout() == nullptr) return usage_error("cannot set up standard output");
+  FILE *out = take_stdout();
+  if (out == nullptr) return usage_error("cannot set up standard output");
   if (!attach()) leave(1);
   int result = qxcli::call_request(*request, values);
   if (result != 0) {
-    std::fprintf(stderr,
-                 "\nqxcore-cli: %s returned %d (no core service, a D-Bus error, or a non-zero "
-                 "kiv_result)\n",
-                 qxcli::request_kiv_name(*request), result);
+    std::fprintf(stderr, "\nqxcore-cli: %s returned %d: %s (kiv_result %d)\n",
+                 qxcli::request_kiv_name(*request), result, kiv_last_error_text(),
+                 kiv_last_error_result());
     leave(1);
   }
+  std::fprintf(out, "%s returned 0: ok\n", qxcli::request_kiv_name(*request));
   leave(0);
 }
 

@@ -185,7 +185,13 @@ void on_debug(int32_t arg0, int32_t arg1, int32_t arg2, const char *arg3) {
       .print();
 }
 
+void on_service_status(uint8_t present) {
+  Event("service_status").flag("present", present).print();
+}
+
 }  // namespace
+
+void monitor_register_presence() { kiv_reg_service_status_cb(on_service_status); }
 
 void monitor_register(FILE *out, uint64_t limit, std::function<void()> on_limit) {
   {

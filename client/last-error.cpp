@@ -1,0 +1,99 @@
+// Per-thread record of the last failed request: a code, a short text and,
+// for a refusing answer, the kiv_result.
+#include "last-error.h"
+
+#include <gio/gio.h>
+
+namespace {
+
+struct LastError {
+  kiv_error code;
+  int32_t result;
+  char text[256];
+};
+
+// One record per thread that has had a failure, freed when the thread
+// ends. A GPrivate rather than thread_local: the library needs nothing from
+// the dynamic loader's TLS support.
+GPrivate last_error_key = G_PRIVATE_INIT(g_free);
+const LastError kNoError = {KIV_ERROR_NONE, 0, "none"};
+
+const LastError &current() {
+  auto *record = static_cast<const LastError *>(g_private_get(&last_error_key));
+  return record != nullptr ? *record : kNoError;
+}
+
+LastError &writable() {
+  auto *record = static_cast<LastError *>(g_private_get(&last_error_key));
+  if (record == nullptr) {
+    record = g_new(LastError, 1);
+    g_private_set(&last_error_key, record);
+  }
+  return *record;
+}
+
+const char *fixed_text(kiv_error code) {
+  switch (code) {
+    case KIV_ERROR_NONE: return "none";
+    case KIV_ERROR_NOT_ATTACHED: return "not attached";
+    case KIV_ERROR_NO_SERVICE: return "no service owns com.core.qx";
+    case KIV_ERROR_TIMEOUT: return "timeout";
+    case KIV_ERROR_INVALID_INPUT: return "invalid input";
+    case KIV_ERROR_FORKED: return "forked child";
+    case KIV_ERROR_DBUS:
+    case KIV_ERROR_RESULT: break;
+  }
+  return nullptr;
+}
+
+bool is_timeout(const GError *error) {
+  return g_error_matches(error, G_IO_ERROR, G_IO_ERROR_TIMED_OUT) ||
+         g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_TIMEOUT) ||
+         g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_TIMED_OUT);
+}
+
+bool is_no_service(const GError *error) {
+  return g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_SERVICE_UNKNOWN) ||
+         g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_NAME_HAS_NO_OWNER);
+}
+
+}  // namespace
+
+int fail_request(kiv_error code, int32_t result, const GError *error) {
+  LastError &last_error = writable();
+  last_error.code = code;
+  last_error.result = code == KIV_ERROR_RESULT ? result : 0;
+  if (const char *text = fixed_text(code)) {
+    g_strlcpy(last_error.text, text, sizeof last_error.text);
+  } else if (code == KIV_ERROR_RESULT) {
+    g_snprintf(last_error.text, sizeof last_error.text, "kiv_result %d", result);
+  } else {
+    // The D-Bus error name: the remote one as sent, a local error as GDBus
+    // names it on the wire.
+    gchar *name = error != nullptr ? g_dbus_error_get_remote_error(error) : nullptr;
+    if (name == nullptr && error != nullptr) name = g_dbus_error_encode_gerror(error);
+    g_strlcpy(last_error.text, name != nullptr ? name : "org.freedesktop.DBus.Error.Failed",
+              sizeof last_error.text);
+    g_free(name);
+  }
+  return -1;
+}
+
+int fail_from_error(const GError *error) {
+  if (is_timeout(error)) return fail_request(KIV_ERROR_TIMEOUT);
+  if (is_no_service(error)) return fail_request(KIV_ERROR_NO_SERVICE);
+  // A connection that has closed (the bus went away) is no attachment.
+  if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CLOSED))
+    return fail_request(KIV_ERROR_NOT_ATTACHED);
+  return fail_request(KIV_ERROR_DBUS, 0, error);
+}
+
+extern "C" {
+
+kiv_error kiv_last_error(void) { return current().code; }
+
+const char *kiv_last_error_text(void) { return current().text; }
+
+int32_t kiv_last_error_result(void) { return current().result; }
+
+}  // extern "C"

@@ -1,0 +1,38 @@
+#include "presence.h"
+
+void PresenceWatch::start(GDBusConnection *connection, kiv_service_status_cb cb,
+                          bool pass_ends_on_close) {
+  cb_ = cb;
+  last_report_ = -1;
+  pass_ends_on_close_ = pass_ends_on_close;
+  // No callback, no watch: the pass sends exactly what it sends without one.
+  if (cb_ == nullptr) return;
+  watch_id_ = g_bus_watch_name_on_connection(connection, "com.core.qx",
+                                             G_BUS_NAME_WATCHER_FLAGS_NONE, on_appeared,
+                                             on_vanished, this, nullptr);
+}
+
+void PresenceWatch::stop(bool bus_lost) {
+  if (watch_id_ != 0) g_bus_unwatch_name(watch_id_);
+  watch_id_ = 0;
+  if (bus_lost) report(0);
+  cb_ = nullptr;
+}
+
+void PresenceWatch::on_appeared(GDBusConnection *, const gchar *, const gchar *, gpointer self) {
+  static_cast<PresenceWatch *>(self)->report(1);
+}
+
+void PresenceWatch::on_vanished(GDBusConnection *connection, const gchar *, gpointer self) {
+  auto *watch = static_cast<PresenceWatch *>(self);
+  // GLib passes no connection when it has closed.
+  const bool closed = connection == nullptr || g_dbus_connection_is_closed(connection);
+  if (watch->pass_ends_on_close_ && closed) return;
+  watch->report(0);
+}
+
+void PresenceWatch::report(uint8_t present) {
+  if (cb_ == nullptr || last_report_ == present) return;
+  last_report_ = present;
+  cb_(present);
+}

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Builds the HTML reference of kiv.h and qxcore-dbus.h with gtk-doc and fails
+# on any gap: a symbol without documentation, a parameter or field without
+# its description, a comment for no declared symbol, a declaration missing
+# from the sections file, or any warning of the tools. The GObject types and
+# their signals are read from the built library (gtkdoc-scangobj compiles and
+# runs a small program against it, with the C compiler in $CC).
+#
+#   build-reference.sh SOURCE-DIR OUTPUT-DIR LIBRARY-DIR
+set -euo pipefail
+src=$1 out=$2 libdir=$3
+module=qxcore
+
+rm -rf "$out" && mkdir -p "$out/headers" "$out/html"
+# The export decorators stand before `extern` and the return types, where
+# gtk-doc's scanner does not expect them; the copies it reads go without.
+for h in client/kiv.h dbus/qxcore-dbus.h; do
+  sed -E 's/\b(KIV_API|QXCORE_API) //; s/ G_GNUC_CONST;/;/' "$src/$h" >"$out/headers/$(basename "$h")"
+done
+cp "$src/docs/$module-docs.xml" "$src/docs/$module-sections.txt" "$out/"
+cd "$out"
+
+log=$out/gtk-doc.log
+run() { "$@" >>"$log" 2>&1 || { cat "$log"; echo "build-reference: $1 failed" >&2; exit 1; }; }
+: >"$log"
+run gtkdoc-scan --module=$module --source-dir=headers --rebuild-types
+run gtkdoc-scangobj --module=$module --types=$module.types \
+  --cflags="$(pkg-config --cflags gio-2.0) -Iheaders" \
+  --ldflags="-L$libdir -lqxcore $(pkg-config --libs gio-2.0)" \
+  --run="env LD_LIBRARY_PATH=$libdir"
+run gtkdoc-mkdb --module=$module --source-dir=headers --output-format=xml --xml-mode \
+  --main-sgml-file=$module-docs.xml --name-space=qxcore
+(cd html && run gtkdoc-mkhtml $module ../$module-docs.xml)
+run gtkdoc-fixxref --module=$module --module-dir=html --html-dir=/usr/share/gtk-doc/html
+
+failed=0
+report() { echo "build-reference: $*" >&2; failed=1; }
+if grep -i -E 'warning|error' "$log" >/dev/null; then
+  grep -i -E 'warning|error' "$log" >&2
+  report "gtk-doc warned (above)"
+fi
+# Symbols declared in the headers but missing from the sections file would
+# silently get no entry.
+grep -v -E '^<' $module-decl-list.txt | sed '/^$/d' | sort -u >declared.txt
+grep -v -E '^<' $module-sections.txt | sed '/^$/d' | sort -u >listed.txt
+if ! comm -23 declared.txt listed.txt | diff /dev/null - >/dev/null; then
+  report "declared but not in docs/$module-sections.txt: $(comm -23 declared.txt listed.txt | tr '\n' ' ')"
+fi
+if ! grep -q '^0 symbols incomplete' $module-undocumented.txt ||
+   ! grep -q '^0 not documented' $module-undocumented.txt; then
+  cat $module-undocumented.txt >&2
+  report "undocumented symbols or parameters (above)"
+fi
+for f in unused undeclared; do
+  if [ -s $module-$f.txt ]; then
+    cat $module-$f.txt >&2
+    report "$f symbols (above, $module-$f.txt)"
+  fi
+done
+[ $failed -eq 0 ] || exit 1
+echo "build-reference: $(grep -o "^[0-9]* symbols documented" $module-undocumented.txt), none incomplete or missing; HTML in $out/html"

@@ -1,0 +1,27 @@
+// The GApplication example host against qxcore-sim: it sees the service,
+// answers a focus request from its main loop and quits with 0 when the
+// phone disconnects.
+#include <gtest/gtest.h>
+
+#include "integration-support.h"
+#include "private-bus.h"
+#include "target-command.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(GlibHostExample, ReactsOnItsMainLoopAndExitsZero) {
+  const std::string address = qxtest::shared_bus().address();
+  qxint::Sim sim(address);
+  qxrel::ChildProcess host(qxtest::target_command({QXINT_GLIB_HOST, "--seconds", "30"}),
+                           {"DBUS_SESSION_BUS_ADDRESS=" + address});
+  // On "present" the host announces its call availability.
+  ASSERT_TRUE(sim.wait_for_call("set_call_availability", 20s));
+  ASSERT_TRUE(sim.command("emit navi_focus_cb (2)"));
+  ASSERT_TRUE(sim.wait_for_call("set_navi_focus", 20s));
+  ASSERT_TRUE(sim.command("emit usb_connect_status_cb (0)"));
+  EXPECT_EQ(host.wait_exit(20s), 0);
+}
+
+}  // namespace
