@@ -62,9 +62,10 @@ extern "C" {
  * kiv_attach_dbus(). That starts the library's **bus thread**, which creates the one
  * client proxy of the process, wires every signal of the service to its handler with the
  * callbacks registered at that moment, and runs a #GMainLoop on GLib's global default main
- * context. Every callback runs on that thread, one event at a time: a callback that blocks
- * holds back every later event. A host that iterates the global default main context
- * itself receives the events on its own thread instead.
+ * context (or on a context of its own, see kiv_use_private_context()). Every callback runs
+ * on that thread, one event at a time: a callback that blocks holds back every later event.
+ * A host that iterates the global default main context itself receives the events on its
+ * own thread instead, unless the bus thread has a private context.
  *
  * kiv_detach_dbus() quits that loop; the bus thread then releases loop and proxy and
  * connects afresh at once, so a detach acts as a reconnect that also picks up callbacks
@@ -87,8 +88,9 @@ extern "C" {
  * running: requests fail until it owns `com.core.qx`, and events flow once it does.
  *
  * While attached or connecting, a further call starts no second bus thread and returns the
- * outcome of the running one. After a failure a later call starts afresh. May be called
- * from any thread except the bus thread (a callback).
+ * outcome of the running one. After a failure a later call starts afresh. In a child
+ * forked from an attached process (that has not called exec) it returns -1 at once, with
+ * %KIV_ERROR_FORKED. May be called from any thread except the bus thread (a callback).
  *
  * Returns: 0 when the proxy exists on return; -1 when no session bus could be reached
  *   (the text "Proxy_qx == NULL " is then written on standard output, without a line end)
@@ -132,7 +134,8 @@ KIV_API extern GMainLoop *loop;
  * Requests may be made from any thread, several at once; each blocks only its caller, until
  * the reply or GLib's D-Bus timeout (25 s). Two requests made at once by different threads
  * may reach the service in either order. A request made inside a callback holds back the
- * events behind it for as long.
+ * events behind it for as long. kiv_set_request_timeout() changes the timeout, and
+ * kiv_last_error() tells the calling thread why its last request returned -1.
  *
  * Values: flags are `uint8_t`, 0 for false and any other value for true (the trace line
  * shows the byte's value); 64-bit values are passed whole; arrays are a pointer plus a
@@ -1685,6 +1688,22 @@ KIV_API void kiv_connect_reserve_for_debug_cb(kiv_reserve_for_debug_cb cb);
  * attached. May be called from any thread.
  */
 KIV_API void kiv_connect_dbus_signal(void);
+
+/**
+ * SECTION:kiv-host
+ * @title: Host integration
+ * @short_description: opt-in settings for hosts with a main loop of their own
+ * @include: kiv.h
+ *
+ * Without these calls the library behaves as the other sections describe. A host that
+ * runs its own main loop on the global default main context (GApplication, Qt, GTK)
+ * gives the bus thread a context of its own with kiv_use_private_context(); a host that
+ * must not block for GLib's 25 s sets kiv_set_request_timeout(); kiv_last_error() and the
+ * functions beside it tell why the calling thread's last request returned -1;
+ * kiv_reg_service_status_cb() reports whether a service owns `com.core.qx`; and
+ * kiv_set_survive_bus_loss() keeps the process and the attachment alive across a
+ * restart of the session bus.
+ */
 
 /* ---- Host integration (opt-in; without these calls nothing changes) ------ */
 
