@@ -125,7 +125,8 @@ KIV_API extern GMainLoop *loop;
  * @include: kiv.h
  *
  * Each request makes one blocking D-Bus method call to the core service through the
- * library's proxy and returns 0 for success or -1 for any failure, with no error detail.
+ * library's proxy and returns 0 for success or -1 for any failure, whose cause
+ * kiv_last_error() gives.
  * Nothing is retried, and a request never waits for an attachment: before
  * kiv_attach_dbus(), or while the bus thread reconnects, it returns -1 without sending
  * anything (its trace line is written all the same). Eleven methods reply a `kiv_result`
