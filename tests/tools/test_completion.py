@@ -28,7 +28,7 @@ CASES = [
     (["qxcore-cli", "record", "--duration", ""], set()),
     (["qxcore-cli", "--address", "unix:path=/x", "s"], {"send"}),
     (["qxcore-cli", "--address", ""], set()),
-    (["qxcore-cli", "monitor", ""], {"--count", "--help"}),
+    (["qxcore-cli", "monitor", ""], {"--count", "--presence", "--help"}),
     (["qxcore-cli", "monitor", "--count", ""], set()),
     (["qxcore-cli", "send", ""], REQUESTS | {"--help"}),
     (["qxcore-cli", "send", "kiv_set_navi_"], {"kiv_set_navi_focus", "kiv_set_navi_status"}),
