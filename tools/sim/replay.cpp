@@ -34,6 +34,7 @@ Replayer::Replayer(Recording recording, SimService &service, GDBusConnection *co
   next_of_method_.assign(methods, 0);
   made_of_method_.assign(methods, 0);
   taken_.assign(rec_.calls.size(), false);
+  made_us_.assign(rec_.calls.size(), 0);
   for (size_t i = 0; i < rec_.calls.size(); ++i) by_method_[rec_.calls[i].method].push_back(i);
   if (!rec_.calls.empty()) first_call_recorded_us_ = rec_.calls.front().t_us;
   service_.decide_with([this](int method, GDBusMethodInvocation *invocation,
@@ -109,19 +110,31 @@ int Replayer::match(int method, const qxtools::JsonValue &made) {
       break;
     }
   next = chosen + 1;
-  taken_[calls[chosen]] = true;
-  return static_cast<int>(calls[chosen]);
+  size_t index = calls[chosen];
+  taken_[index] = true;
+  made_us_[index] = g_get_monotonic_time();
+  if (latest_taken_ < 0 || index > static_cast<size_t>(latest_taken_))
+    latest_taken_ = static_cast<int>(index);
+  return static_cast<int>(index);
 }
 
 gint64 Replayer::due_us(size_t index, gint64 now) const {
   const RecordedSignal &s = rec_.signals[index];
+  // Right after another signal: at the recorded interval after it (the
+  // calls before both were waited for by that one).
   if (s.after_signal >= 0)
     return sent_us_[s.after_signal] + scaled(s.t_us - rec_.signals[s.after_signal].t_us);
   if (s.after_call < 0) return start_us_ + scaled(s.t_us - rec_.service_start_us);
-  const RecordedCall &c = rec_.calls[s.after_call];
-  if (made_of_method_[c.method] > c.ordinal) return now;
-  if (first_call_us_ < 0) return G_MAXINT64;  // the head unit has not started
-  return first_call_us_ + scaled(s.t_us - first_call_recorded_us_) + kFallbackUs;
+  if (latest_taken_ > s.after_call) return now;  // the head unit is already past it
+  if (latest_taken_ == s.after_call)
+    return made_us_[s.after_call] + scaled(s.t_us - rec_.calls[s.after_call].t_us);
+  // The call before it has not come (yet): a bounded grace after the time
+  // it would be due from the last call that did come.
+  if (latest_taken_ < 0) {
+    if (first_call_us_ < 0) return G_MAXINT64;  // the head unit has not started
+    return first_call_us_ + scaled(s.t_us - first_call_recorded_us_) + kFallbackUs;
+  }
+  return made_us_[latest_taken_] + scaled(s.t_us - rec_.calls[latest_taken_].t_us) + kFallbackUs;
 }
 
 void Replayer::advance() {

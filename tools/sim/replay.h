@@ -7,14 +7,18 @@
 // (its arguments differ), else the service's default (a call the recording
 // does not have).
 //
-// Signals go out in the recorded order. One that followed a call in the
-// recording is sent as soon as the head unit has made that call (its
-// answer first), so the head unit sees it at the same point of its own
-// sequence; one that followed another signal keeps the recorded interval
-// after it; one before any call keeps its time after the service's start.
-// Intervals are divided by --speed. A signal whose call does not come is
-// sent anyway kFallbackUs after its recorded time (counted from the head
-// unit's first call).
+// Signals go out in the recorded order, each at the same point of the head
+// unit's own sequence as in the recording. One that followed calls is sent
+// once the head unit has made the last of those calls (matched as above),
+// or a later recorded one (then it skipped the others), and then at the
+// recorded distance after that call: a head unit that runs on its own
+// clock (a tick every so often) sees the signal at the same moment of its
+// tick, whether it runs faster or slower than when it was recorded. One
+// that followed another signal keeps the recorded interval after that
+// signal; one before any call keeps its time after the service's start.
+// Distances are divided by --speed. When the call before a signal does not
+// come, the signal goes kFallbackUs after the time it would be due from
+// the last call that came (or from the head unit's first call).
 //
 // A signal and a call that cross on the bus leave the replay in doubt: the
 // recording cannot show whether the head unit made the call before it saw
@@ -85,6 +89,8 @@ class Replayer {
   std::vector<size_t> next_of_method_;          // first not yet taken in by_method_
   std::vector<unsigned> made_of_method_;        // calls made, per method
   std::vector<bool> taken_;                     // per recorded call
+  std::vector<gint64> made_us_;                 // per recorded call: when it was taken
+  int latest_taken_ = -1;                       // the last recorded call taken, by index
   std::vector<std::string> divergences_;
   std::vector<gint64> sent_us_;                 // per signal sent
   size_t calls_made_ = 0;
