@@ -32,7 +32,6 @@ Replayer::Replayer(Recording recording, SimService &service, GDBusConnection *co
   while (qxcore_dbus_interface_info()->methods[methods] != nullptr) ++methods;
   by_method_.resize(methods);
   next_of_method_.assign(methods, 0);
-  made_of_method_.assign(methods, 0);
   taken_.assign(rec_.calls.size(), false);
   made_us_.assign(rec_.calls.size(), 0);
   for (size_t i = 0; i < rec_.calls.size(); ++i) by_method_[rec_.calls[i].method].push_back(i);
@@ -76,7 +75,6 @@ void Replayer::decide(int method, GDBusMethodInvocation *invocation, SimService:
                                               nullptr, on_vanished, this, nullptr);
   }
   ++calls_made_;
-  ++made_of_method_[method];
 
   std::string made_text, problem;
   qxtools::JsonValue made;
@@ -118,23 +116,32 @@ int Replayer::match(int method, const qxtools::JsonValue &made) {
   return static_cast<int>(index);
 }
 
+int Replayer::crossed_call(const RecordedSignal &s) const {
+  if (s.after_call < 0 || static_cast<size_t>(s.after_call) + 1 >= rec_.calls.size()) return -1;
+  const RecordedCall &before = rec_.calls[s.after_call];
+  const RecordedCall &after = rec_.calls[s.after_call + 1];
+  bool nearer_after = after.t_us - s.t_us < s.t_us - before.t_us;
+  bool repeated = after.ordinal >= 2;
+  return nearer_after && repeated ? s.after_call + 1 : -1;
+}
+
 gint64 Replayer::due_us(size_t index, gint64 now) const {
   const RecordedSignal &s = rec_.signals[index];
-  // Right after another signal: at the recorded interval after it (the
-  // calls before both were waited for by that one).
+  gint64 due = now;
   if (s.after_signal >= 0)
-    return sent_us_[s.after_signal] + scaled(s.t_us - rec_.signals[s.after_signal].t_us);
-  if (s.after_call < 0) return start_us_ + scaled(s.t_us - rec_.service_start_us);
-  if (latest_taken_ > s.after_call) return now;  // the head unit is already past it
-  if (latest_taken_ == s.after_call)
-    return made_us_[s.after_call] + scaled(s.t_us - rec_.calls[s.after_call].t_us);
-  // The call before it has not come (yet): a bounded grace after the time
-  // it would be due from the last call that did come.
+    due = sent_us_[s.after_signal] + scaled(s.t_us - rec_.signals[s.after_signal].t_us);
+  else if (s.after_call < 0)
+    return start_us_ + scaled(s.t_us - rec_.service_start_us);
+  int wait_for = std::max(s.after_call, crossed_call(s));
+  if (latest_taken_ >= wait_for) return due;
+  // That call has not come (yet): a bounded grace after the time the
+  // signal would be due from the last call that did come.
   if (latest_taken_ < 0) {
     if (first_call_us_ < 0) return G_MAXINT64;  // the head unit has not started
     return first_call_us_ + scaled(s.t_us - first_call_recorded_us_) + kFallbackUs;
   }
-  return made_us_[latest_taken_] + scaled(s.t_us - rec_.calls[latest_taken_].t_us) + kFallbackUs;
+  return std::max(due, made_us_[latest_taken_] +
+                           scaled(s.t_us - rec_.calls[latest_taken_].t_us) + kFallbackUs);
 }
 
 void Replayer::advance() {
@@ -183,13 +190,6 @@ void Replayer::finish() {
   if (done_) done_();
 }
 
-bool Replayer::crossed_a_signal(const RecordedCall &call) const {
-  if (call.ordinal == 0) return false;  // a first call of its method may be a reaction
-  for (const RecordedSignal &s : rec_.signals)
-    if (s.t_us <= call.t_us && call.t_us - s.t_us < kCrossingUs) return true;
-  return false;
-}
-
 size_t Replayer::report(FILE *out) {
   std::vector<std::string> lines = divergences_;
   for (size_t i = 0; i < rec_.calls.size(); ++i) {
@@ -197,10 +197,7 @@ size_t Replayer::report(FILE *out) {
     const RecordedCall &c = rec_.calls[i];
     std::string what = std::string(method_info(c.method)->name) + " " + text_of(c.args) +
                        " (recording line " + std::to_string(c.line) + ")";
-    if (crossed_a_signal(c))
-      rec_.notes.push_back("not made, but it crossed a signal on the bus: " + what);
-    else
-      lines.push_back("recorded call not made: " + what);
+    lines.push_back("recorded call not made: " + what);
   }
   for (const std::string &note : rec_.notes)
     std::fprintf(out, "qxcore-sim: replay: note: %s\n", note.c_str());

@@ -9,22 +9,20 @@
 //
 // Signals go out in the recorded order, each at the same point of the head
 // unit's own sequence as in the recording. One that followed calls is sent
-// once the head unit has made the last of those calls (matched as above),
-// or a later recorded one (then it skipped the others), and then at the
-// recorded distance after that call: a head unit that runs on its own
-// clock (a tick every so often) sees the signal at the same moment of its
-// tick, whether it runs faster or slower than when it was recorded. One
-// that followed another signal keeps the recorded interval after that
-// signal; one before any call keeps its time after the service's start.
-// Distances are divided by --speed. When the call before a signal does not
-// come, the signal goes kFallbackUs after the time it would be due from
-// the last call that came (or from the head unit's first call).
-//
-// A signal and a call that cross on the bus leave the replay in doubt: the
-// recording cannot show whether the head unit made the call before it saw
-// the signal. A recorded call that the head unit had made before and that
-// reached the bus less than kCrossingUs after a signal is therefore, when
-// not made, noted and not counted as a divergence.
+// once the head unit has made the last of them (matched as above), or a
+// later recorded one (then it skipped the others), right after its answer:
+// a head unit that runs on its own clock (a tick every so often) sees it
+// before its next tick, as it did in the recording, however fast or slow
+// it runs now. A signal recorded nearer to the call after it than to the
+// call before it, where that call repeats a request the head unit had made
+// twice or more before (such as the first call of its next tick), crossed
+// that call on the bus: the head unit made the call before it saw the
+// signal, so the signal waits for it too. One that followed another signal
+// keeps the recorded interval after that signal; one before any call keeps
+// its time after the service's start. Times and intervals are divided by --speed. When a call
+// that a signal waits for does not come, the signal goes kFallbackUs after
+// the time it would be due from the last call that came (or from the head
+// unit's first call).
 //
 // The replay ends when the head unit that made the first call leaves the
 // bus, or the recording's length (scaled) plus kGraceUs after the head
@@ -53,7 +51,6 @@ class Replayer {
   static constexpr gint64 kFallbackUs = 3 * G_USEC_PER_SEC;
   static constexpr gint64 kGraceUs = 10 * G_USEC_PER_SEC;
   static constexpr size_t kLookAhead = 8;
-  static constexpr gint64 kCrossingUs = 20000;
 
   // `done` is called once when the replay has ended.
   Replayer(Recording recording, SimService &service, GDBusConnection *connection,
@@ -71,10 +68,11 @@ class Replayer {
   int match(int method, const qxtools::JsonValue &made);
   void advance();
   gint64 due_us(size_t index, gint64 now) const;
+  // The recorded call that signal `s` crossed on the bus, or -1.
+  int crossed_call(const RecordedSignal &s) const;
   gint64 scaled(gint64 us) const { return static_cast<gint64>(us / options_.speed); }
   void arm(guint &source, gint64 at_us, GSourceFunc function);
   void finish();
-  bool crossed_a_signal(const RecordedCall &call) const;
   static gboolean on_timer(gpointer self);
   static gboolean on_deadline(gpointer self);
   static void on_vanished(GDBusConnection *, const gchar *, gpointer self);
@@ -87,7 +85,6 @@ class Replayer {
 
   std::vector<std::vector<size_t>> by_method_;  // recorded calls of each method, in order
   std::vector<size_t> next_of_method_;          // first not yet taken in by_method_
-  std::vector<unsigned> made_of_method_;        // calls made, per method
   std::vector<bool> taken_;                     // per recorded call
   std::vector<gint64> made_us_;                 // per recorded call: when it was taken
   int latest_taken_ = -1;                       // the last recorded call taken, by index
