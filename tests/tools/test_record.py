@@ -79,7 +79,9 @@ def record_scenario(name, work):
                     by_line[a["call_line"]]["serial"] == a["reply_serial"] for a in answers),
                 "%s: every call has its answer" % name)
         F.check(all("args" in l for l in calls + signals), "%s: arguments by name" % name)
-        F.check(SECRET.encode() not in data, "%s: the pairing code is in the recording" % name)
+        # As a JSON string: the digits alone can be part of a time.
+        F.check(json.dumps(SECRET).encode() not in data,
+                "%s: the pairing code is in the recording" % name)
         times = [l["t_us"] for l in lines]
         F.check(times == sorted(times), "%s: times in order" % name)
     return path, lines
