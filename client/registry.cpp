@@ -7,7 +7,7 @@
 #include <type_traits>
 
 #include "attach.h"
-#include "binding.h"
+#include "table-derived.h"
 #include "handlers.h"
 #include "kiv.h"
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "binding.h"
+#include "table-derived.h"
 #include "marshal.h"
 
 using namespace qxcore::dbus;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "binding.h"
+#include "table-derived.h"
 #include "helpers.h"
 #include "qxcore-dbus.h"
 

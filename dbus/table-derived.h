@@ -204,37 +204,61 @@ inline constexpr auto kSignalSlotOffsets = offsets<iface::kSignalCount>(signal_s
 
 // ---- Types ----------------------------------------------------------------
 
-// GLib type of an argument in object signals.
-inline GType gtype_of(const Arg &a) {
-  switch (a.type[0]) {
-    case 'i': return G_TYPE_INT;
-    case 'u': return G_TYPE_UINT;
-    case 'b': return G_TYPE_BOOLEAN;
-    case 't': return G_TYPE_UINT64;
-    case 'x': return G_TYPE_INT64;
-    case 's': return G_TYPE_STRING;
-    default: return G_TYPE_VARIANT;  // the variant-flagged arrays
-  }
-}
+// The one mapping of D-Bus types to the binding's C and GLib types, a row
+// per type the table uses; every array ("a...") crosses the binding as a
+// ready GVariant. The marshallers, the signal parameter types and the
+// forwarders' type check all read it.
+template <char C>
+struct TypeOf {  // 'a': the variant-flagged arrays
+  using c_type = GVariant *;
+  static constexpr GType gtype = G_TYPE_VARIANT;
+};
+template <> struct TypeOf<'i'> { using c_type = gint; static constexpr GType gtype = G_TYPE_INT; };
+template <> struct TypeOf<'u'> { using c_type = guint; static constexpr GType gtype = G_TYPE_UINT; };
+template <> struct TypeOf<'b'> {
+  using c_type = gboolean;  // the same C type as 'i'
+  static constexpr GType gtype = G_TYPE_BOOLEAN;
+};
+template <> struct TypeOf<'t'> {
+  using c_type = guint64;
+  static constexpr GType gtype = G_TYPE_UINT64;
+};
+template <> struct TypeOf<'x'> { using c_type = gint64; static constexpr GType gtype = G_TYPE_INT64; };
+template <> struct TypeOf<'s'> {
+  using c_type = const gchar *;
+  static constexpr GType gtype = G_TYPE_STRING;
+};
 
-// Whether C++ type T is the binding type of D-Bus type `sig` (gboolean is gint).
+// The binding's C type of a D-Bus type starting with C.
+template <char C>
+using CType = typename TypeOf<C>::c_type;
+
+template <char... C>
+struct BasicTypes {
+  // GLib type of D-Bus type `sig`.
+  static constexpr GType gtype(std::string_view sig) {
+    GType t = TypeOf<'a'>::gtype;
+    ((sig.size() == 1 && sig[0] == C ? void(t = TypeOf<C>::gtype) : void()), ...);
+    return t;
+  }
+  // Whether C++ type T is the binding type of D-Bus type `sig`.
+  template <typename T>
+  static constexpr bool binds(std::string_view sig) {
+    if (sig.size() > 1) return sig[0] == 'a' && std::is_same_v<T, CType<'a'>>;
+    return ((sig[0] == C && std::is_same_v<T, CType<C>>) || ...);
+  }
+};
+using Types = BasicTypes<'i', 'u', 'b', 't', 'x', 's'>;
+
+// GLib type of an argument in object signals.
+constexpr GType gtype_of(const Arg &a) { return Types::gtype(a.type); }
+
 template <typename T>
 constexpr bool binds(std::string_view sig) {
-  if constexpr (std::is_same_v<T, gint>)
-    return sig == "i" || sig == "b";
-  else if constexpr (std::is_same_v<T, guint>)
-    return sig == "u";
-  else if constexpr (std::is_same_v<T, guint64>)
-    return sig == "t";
-  else if constexpr (std::is_same_v<T, gint64>)
-    return sig == "x";
-  else if constexpr (std::is_same_v<T, const gchar *>)
-    return sig == "s";
-  else if constexpr (std::is_same_v<T, GVariant *>)
-    return sig.size() > 1 && sig[0] == 'a';
-  else
-    return false;
+  return Types::binds<T>(sig);
 }
+static_assert(binds<gint>("b") && binds<gint>("i") && !binds<guint>("i") &&
+              binds<GVariant *>("au") && !binds<GVariant *>("s"));
 
 template <typename... A>
 constexpr bool binds_all(const Member &m) {
