@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace clienttest {
+namespace qxtest {
 
 struct HostileText {
   const char *what;
@@ -42,4 +42,4 @@ inline const std::vector<HostileText> &hostile_texts() {
   return cases;
 }
 
-}  // namespace clienttest
+}  // namespace qxtest

@@ -88,33 +88,7 @@ void run_while_pumping(F f) {
   t.join();
 }
 
-class CallsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    service_ = std::make_unique<FakeService>();
-    connection_ = qxtest::shared_bus().connect();
-    proxy_ = make_proxy("com.core.qx");
-  }
-  void TearDown() override {
-    g_clear_object(&proxy_);
-    if (connection_ != nullptr) g_dbus_connection_close_sync(connection_, nullptr, nullptr);
-    g_clear_object(&connection_);
-    service_.reset();
-    while (g_main_context_iteration(nullptr, FALSE)) {
-    }
-  }
-  QXCoreDbus *make_proxy(const char *name, GDBusProxyFlags flags = G_DBUS_PROXY_FLAGS_NONE) {
-    GError *error = nullptr;
-    QXCoreDbus *p = qxcore_dbus_proxy_new_sync(connection_, flags, name,
-                                               "/com/core/qx", nullptr, &error);
-    EXPECT_NE(p, nullptr) << error->message;
-    return p;
-  }
-
-  std::unique_ptr<FakeService> service_;
-  GDBusConnection *connection_ = nullptr;
-  QXCoreDbus *proxy_ = nullptr;
-};
+using CallsTest = qxtest::ProxyFixture;
 
 TEST_F(CallsTest, EverySyncCallDeliversItsArgumentsAndStoresTheResult) {
   for (size_t i = 0; i < kCallCases.size(); ++i)

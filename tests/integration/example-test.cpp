@@ -5,7 +5,7 @@
 
 #include "integration-support.h"
 #include "private-bus.h"
-#include "target-command.h"
+#include "child-process.h"
 
 namespace {
 
@@ -13,8 +13,8 @@ using namespace std::chrono_literals;
 
 TEST(GlibHostExample, ReactsOnItsMainLoopAndExitsZero) {
   const std::string address = qxtest::shared_bus().address();
-  qxint::Sim sim(address);
-  qxrel::ChildProcess host(qxtest::target_command({QXINT_GLIB_HOST, "--seconds", "30"}),
+  qxtest::Sim sim(address);
+  qxtest::ChildProcess host(qxtest::target_command({QXINT_GLIB_HOST, "--seconds", "30"}),
                            {"DBUS_SESSION_BUS_ADDRESS=" + address});
   // On "present" the host announces its call availability.
   ASSERT_TRUE(sim.wait_for_call("set_call_availability", 20s));

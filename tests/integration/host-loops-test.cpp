@@ -12,7 +12,7 @@
 
 namespace {
 
-qxint::ShareEvents g_events;
+qxtest::ShareEvents g_events;
 pthread_t g_host_thread;
 
 void on_share_message(int32_t what, int32_t, int32_t) { g_events.record(what); }
@@ -22,7 +22,7 @@ class HostLoops : public ::testing::Test {
   static void SetUpTestSuite() {
     g_host_thread = pthread_self();
     const std::string &address = qxtest::shared_bus().address();
-    sim_ = new qxint::Sim(address);
+    sim_ = new qxtest::Sim(address);
     kiv_reg_share_message_cb(on_share_message);
     ASSERT_EQ(kiv_use_private_context(1), 0);
     ASSERT_EQ(kiv_attach_dbus(), 0);
@@ -36,9 +36,9 @@ class HostLoops : public ::testing::Test {
     EXPECT_FALSE(pthread_equal(g_events.first_thread.load(), g_host_thread))
         << "events ran on the host's thread";
   }
-  static qxint::Sim *sim_;
+  static qxtest::Sim *sim_;
 };
-qxint::Sim *HostLoops::sim_ = nullptr;
+qxtest::Sim *HostLoops::sim_ = nullptr;
 
 // The application quits from its main loop once an event has been handed
 // to it with g_main_context_invoke, as the example host does.

@@ -50,8 +50,8 @@ TEST(Requests, EachFailureHasItsReason) {
   };
   for (const ReasonCase &c : cases) {
     SCOPED_TRACE(c.name);
-    std::unique_ptr<qxint::Sim> sim;
-    if (!c.sim_options.empty()) sim = std::make_unique<qxint::Sim>(address, c.sim_options);
+    std::unique_ptr<qxtest::Sim> sim;
+    if (!c.sim_options.empty()) sim = std::make_unique<qxtest::Sim>(address, c.sim_options);
     EXPECT_EQ(c.request(), -1);
     EXPECT_EQ(kiv_last_error(), c.code);
     EXPECT_STREQ(kiv_last_error_text(), c.text);
@@ -72,7 +72,7 @@ TEST(Requests, EachFailureHasItsReason) {
 }
 
 TEST(Requests, TimeoutBoundsARequestToAHungService) {
-  qxint::Sim sim(qxtest::shared_bus().address(), {"--delay", "report_driving_status_data=20000"});
+  qxtest::Sim sim(qxtest::shared_bus().address(), {"--delay", "report_driving_status_data=20000"});
   ASSERT_EQ(kiv_attach_dbus(), 0);
   // Set while attached: the existing proxy takes it.
   ASSERT_EQ(kiv_set_request_timeout(200), 0);

@@ -38,7 +38,7 @@ class BadInput : public ::testing::Test {
     qxtest::shared_bus();
     service_ = new qxtest::FakeService();
     ASSERT_EQ(kiv_attach_dbus(), 0);
-    qxrel::keep_alive_when_bus_closes();
+    qxtest::keep_alive_when_bus_closes();
   }
   static void TearDownTestSuite() {
     delete service_;

@@ -54,7 +54,7 @@ TEST(DetachStress, RequestsDuringDetachLoopAndSignalStorm) {
   kiv_reg_share_message_cb(on_share_message);
   kiv_reg_navi_status_cb(on_navi_status_a);
   ASSERT_EQ(kiv_attach_dbus(), 0);
-  qxrel::keep_alive_when_bus_closes();
+  qxtest::keep_alive_when_bus_closes();
 
   std::atomic<bool> stop{false};
   std::atomic<long> ok{0}, failed{0}, other{0}, detaches{0}, emitted{0}, registrations{0};

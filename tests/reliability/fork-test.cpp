@@ -56,7 +56,7 @@ TEST(Fork, ChildRefusesAtOnceParentCarriesOn) {
   qxtest::FakeService service;
   kiv_reg_share_message_cb(on_share_message);
   ASSERT_EQ(kiv_attach_dbus(), 0);
-  qxrel::keep_alive_when_bus_closes();
+  qxtest::keep_alive_when_bus_closes();
   ASSERT_EQ(kiv_report_driving_status(1), 0);
 
   int verdict_pipe[2];

@@ -95,7 +95,7 @@ class Environment : public ::testing::Environment {
     kiv_reg_share_message_cb(on_share_message);
     kiv_reg_phone_status_cb(on_phone_status);
     ASSERT_EQ(kiv_attach_dbus(), 0);
-    qxrel::keep_alive_when_bus_closes();
+    qxtest::keep_alive_when_bus_closes();
     ASSERT_TRUE(control_round());
   }
   void TearDown() override { g_service.reset(); }

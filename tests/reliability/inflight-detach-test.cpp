@@ -31,7 +31,7 @@ size_t count_of(const std::string &text, const std::string &what) {
 }
 
 TEST(InflightDetach, OnlyTheNewPassIsCalled) {
-  qxint::Sim sim(qxtest::shared_bus().address(), {"--delay", "set_navi_focus=4000"});
+  qxtest::Sim sim(qxtest::shared_bus().address(), {"--delay", "set_navi_focus=4000"});
   kiv_reg_share_message_cb(on_old);
   kiv_reg_service_status_cb(on_presence);
   ASSERT_EQ(kiv_attach_dbus(), 0);

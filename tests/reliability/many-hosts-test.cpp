@@ -27,13 +27,13 @@ TEST(ManyHosts, EverySignalOnceAndInOrderEveryRequestAnswered) {
   const std::string env = "DBUS_SESSION_BUS_ADDRESS=" + qxtest::shared_bus().address();
   std::string line;
 
-  qxrel::ChildProcess service(qxrel::helper_command("qxrel-service", {"1"}), {env});
+  qxtest::ChildProcess service(qxtest::helper_command("qxrel-service", {"1"}), {env});
   ASSERT_TRUE(service.wait_for_line("ready", line, 60s)) << "service did not start";
 
-  std::vector<std::unique_ptr<qxrel::ChildProcess>> hosts;
+  std::vector<std::unique_ptr<qxtest::ChildProcess>> hosts;
   for (int i = 0; i < kHosts; ++i)
-    hosts.push_back(std::make_unique<qxrel::ChildProcess>(
-        qxrel::helper_command("qxrel-host", {"many", std::to_string(kThreads),
+    hosts.push_back(std::make_unique<qxtest::ChildProcess>(
+        qxtest::helper_command("qxrel-host", {"many", std::to_string(kThreads),
                                              std::to_string(kRequestsPerThread),
                                              std::to_string(kSignals)}),
         std::vector<std::string>{env}));

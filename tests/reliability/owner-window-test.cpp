@@ -46,12 +46,12 @@ class OwnerWindow : public ::testing::Test {
     env_ = "DBUS_SESSION_BUS_ADDRESS=" + qxtest::shared_bus().address();
     kiv_reg_share_message_cb(on_share_message);
     ASSERT_EQ(kiv_attach_dbus(), 0);  // no service exists yet
-    qxrel::keep_alive_when_bus_closes();
+    qxtest::keep_alive_when_bus_closes();
   }
-  static std::unique_ptr<qxrel::ChildProcess> start_service(int instance, int count,
+  static std::unique_ptr<qxtest::ChildProcess> start_service(int instance, int count,
                                                             int spacing_ms) {
-    return std::make_unique<qxrel::ChildProcess>(
-        qxrel::helper_command("qxrel-early-service", {std::to_string(instance),
+    return std::make_unique<qxtest::ChildProcess>(
+        qxtest::helper_command("qxrel-early-service", {std::to_string(instance),
                                                       std::to_string(count),
                                                       std::to_string(spacing_ms)}),
         std::vector<std::string>{env_});

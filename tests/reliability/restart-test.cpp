@@ -123,7 +123,7 @@ TEST(ServiceRestarts, RequestsAndSignalsRecoverWithoutHostAction) {
   const std::string env = "DBUS_SESSION_BUS_ADDRESS=" + qxtest::shared_bus().address();
   kiv_reg_share_message_cb(on_share_message);
   ASSERT_EQ(kiv_attach_dbus(), 0);
-  qxrel::keep_alive_when_bus_closes();
+  qxtest::keep_alive_when_bus_closes();
 
   Requester requester;
   std::vector<Phase> phases(kRestarts + 1);
@@ -134,7 +134,7 @@ TEST(ServiceRestarts, RequestsAndSignalsRecoverWithoutHostAction) {
   for (int k = 1; k <= kRestarts; ++k) {
     phases[k].spawned = Clock::now();
     {
-      qxrel::ChildProcess service(qxrel::helper_command("qxrel-service", {std::to_string(k)}),
+      qxtest::ChildProcess service(qxtest::helper_command("qxrel-service", {std::to_string(k)}),
                                   {env});
       ASSERT_TRUE(service.wait_for_line("ready", line, 60s)) << "instance " << k;
       phases[k].ready = Clock::now();
@@ -157,8 +157,8 @@ TEST(ServiceRestarts, RequestsAndSignalsRecoverWithoutHostAction) {
       requester.pause(true);
       // Let the last signals of the killed instance drain first.
       std::this_thread::sleep_for(100ms);
-      (k == 5 ? fds_baseline : fds_final) = qxrel::open_fd_count();
-      (k == 5 ? heap_baseline : heap_final) = qxrel::live_heap_bytes();
+      (k == 5 ? fds_baseline : fds_final) = qxtest::open_fd_count();
+      (k == 5 ? heap_baseline : heap_final) = qxtest::live_heap_bytes();
       requester.pause(false);
     }
   }

@@ -16,7 +16,7 @@
 #include "private-bus.h"
 #include "capture.h"
 #include "reliability-support.h"
-#include "target-command.h"
+#include "child-process.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ TEST(Secrets, AuthDataNeverInLibraryOutput) {
   {
     qxtest::FdCapture capture_out(1), capture_err(2);
     ASSERT_EQ(kiv_attach_dbus(), 0);
-    qxrel::keep_alive_when_bus_closes();
+    qxtest::keep_alive_when_bus_closes();
     EXPECT_EQ(kiv_send_bt_auth_data(kSecret, 3), 0);  // taken
     service->set_error("send_bt_auth_data");
     EXPECT_EQ(kiv_send_bt_auth_data(kSecret, 3), -1);  // refused
@@ -62,11 +62,11 @@ TEST(Secrets, ServiceReceivesAuthData) {
 using namespace std::chrono_literals;
 
 // A tool with its standard error merged into the standard output we read.
-std::unique_ptr<qxrel::ChildProcess> start_tool(const char *path, std::vector<std::string> args) {
+std::unique_ptr<qxtest::ChildProcess> start_tool(const char *path, std::vector<std::string> args) {
   std::vector<std::string> argv = {"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>&1"};
   for (const auto &word : qxtest::target_command({path})) argv.push_back(word);
   argv.insert(argv.end(), args.begin(), args.end());
-  return std::make_unique<qxrel::ChildProcess>(
+  return std::make_unique<qxtest::ChildProcess>(
       argv, std::vector<std::string>{"DBUS_SESSION_BUS_ADDRESS=" + qxtest::shared_bus().address()});
 }
 
@@ -109,7 +109,7 @@ TEST(Secrets, AuthDataNeverInToolOutput) {
       {"unknown request", {}, true, {"send", "kiv_send_bt_auth_dat", s, "3"}, false, 2},
   };
   for (const auto &c : cases) {
-    std::unique_ptr<qxrel::ChildProcess> sim;
+    std::unique_ptr<qxtest::ChildProcess> sim;
     std::string sim_out, line;
     if (c.with_service) {
       sim = start_tool(QXREL_SIM, c.sim_args);
