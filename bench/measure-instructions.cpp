@@ -182,7 +182,9 @@ void measure_instructions(Table &table) {
     double binding = per_op(phase(m, Path::kBinding), calls);
     double proxy = per_op(phase(m, Path::kProxy), calls);
     double raw = per_op(phase(m, Path::kRaw), calls);
-    add(n + ": kiv_ / proxy call", kiv, proxy, 1.05, true);
+    // Per request the library may add 1% over GDBusProxy for the one
+    // request the targets name (set_navi_focus); 5% for the others.
+    add(n + ": kiv_ / proxy call", kiv, proxy, m == Method::kNaviFocus ? 1.01 : 1.05, true);
     add(n + ": binding _sync / proxy call", binding, proxy, 0, false);
     add(n + ": proxy call / raw call", proxy, raw, 0, false);
   }

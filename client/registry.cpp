@@ -3,9 +3,11 @@
 #include "registry.h"
 
 #include <atomic>
+#include <cstddef>
 #include <type_traits>
 
 #include "attach.h"
+#include "binding.h"
 #include "handlers.h"
 #include "kiv.h"
 
@@ -73,22 +75,26 @@ struct HandlerFor<void (*)(QXCoreDbus *, Args...)> {
   using type = void (*)(QXCoreDbus *, Args..., gpointer);
 };
 
-void connect_handler(QXCoreDbus *proxy, const char *signal, GCallback handler,
+// Connects by the signal's id, saved when the interface type was made:
+// what g_signal_connect_data does after parsing the name, without the
+// lookup through the proxy's types and interfaces.
+void connect_handler(QXCoreDbus *proxy, std::size_t signal, GCallback handler,
                      gpointer callback) {
   // The handler id is not kept: the bus thread disconnects the library's
   // handlers by function when it releases the proxy.
-  g_signal_connect_data(proxy, signal, handler, callback, nullptr, GConnectFlags(0));
+  g_signal_connect_closure_by_id(proxy, qxcore::dbus::object_signal_ids[signal], 0,
+                                 g_cclosure_new(handler, callback, nullptr), FALSE);
 }
 
 struct PendingConnection {
-  const char *signal;
+  std::size_t signal;  // row of the interface's signal table
   GCallback handler;
   gpointer callback;
 };
 
 // Connects one handler to the proxy now in Proxy_qx; none: nothing is done.
 // Connected while the proxy cannot be released, so a release never misses it.
-void connect_to_current(const char *signal, GCallback handler, gpointer callback) {
+void connect_to_current(std::size_t signal, GCallback handler, gpointer callback) {
   PendingConnection pending{signal, handler, callback};
   with_current_proxy(
       [](QXCoreDbus *proxy, gpointer data) {
@@ -122,7 +128,9 @@ extern "C" {
     slot.store(cb);                                                         \
     return 0;                                                               \
   }                                                                         \
-  void connect_fn(cb_type cb) { connect_to_current(#sig, G_CALLBACK(handler), as_user_data(cb)); }
+  void connect_fn(cb_type cb) {                                             \
+    connect_to_current(qxcore::dbus::kSignal<#sig>, G_CALLBACK(handler), as_user_data(cb)); \
+  }
 KIV_SIGNAL_ROWS(KIV_DEFINE_FUNCTIONS)
 #undef KIV_DEFINE_FUNCTIONS
 
@@ -139,7 +147,8 @@ int kiv_reg_service_status_cb(kiv_service_status_cb cb) {
 
 void connect_all_signals(QXCoreDbus *proxy) {
 #define KIV_CONNECT_ROW(reg_fn, slot, cb_type, connect_fn, sig, handler) \
-  connect_handler(proxy, #sig, G_CALLBACK(handler), as_user_data(slot.load()));
+  connect_handler(proxy, qxcore::dbus::kSignal<#sig>, G_CALLBACK(handler), \
+                  as_user_data(slot.load()));
   KIV_SIGNAL_ROWS(KIV_CONNECT_ROW)
 #undef KIV_CONNECT_ROW
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <type_traits>
 
@@ -240,6 +241,75 @@ constexpr bool binds_all(const Member &m) {
   if (sizeof...(A) != m.n_args()) return false;
   [[maybe_unused]] std::size_t i = 0;
   return (binds<A>(m.args[i++].type) && ...);
+}
+
+// ---- Object signal ids and names ------------------------------------------
+
+// The id of each object signal by row of kSignals, as g_signal_newv
+// returned it when the interface type was initialised: the signal path,
+// the emitters and the connect functions use it instead of a lookup by
+// name.
+extern guint object_signal_ids[iface::kSignalCount];
+
+// FNV-1a over a NUL-terminated name.
+constexpr std::uint32_t name_hash(const char *s) {
+  std::uint32_t h = 2166136261u;
+  for (; *s != '\0'; ++s) h = (h ^ static_cast<unsigned char>(*s)) * 16777619u;
+  return h;
+}
+
+// An open-addressing table of the D-Bus signal names, built by the
+// compiler: slot value row + 1, 0 for an empty slot.
+inline constexpr std::size_t kSignalSlots = 64;
+static_assert(kSignalSlots >= 2 * iface::kSignalCount &&
+              (kSignalSlots & (kSignalSlots - 1)) == 0);
+constexpr std::array<unsigned char, kSignalSlots> signal_slots() {
+  std::array<unsigned char, kSignalSlots> slots{};
+  for (std::size_t i = 0; i < iface::kSignalCount; ++i) {
+    std::size_t k = name_hash(kSignals[i].name) & (kSignalSlots - 1);
+    while (slots[k] != 0) k = (k + 1) & (kSignalSlots - 1);
+    slots[k] = static_cast<unsigned char>(i + 1);
+  }
+  return slots;
+}
+inline constexpr auto kSignalSlotTable = signal_slots();
+
+inline bool same_name(const char *a, const char *b) {
+  while (*a != '\0' && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+
+// Row in kSignals of the D-Bus signal called `name`; kSignalCount if the
+// interface declares none of that name.
+inline std::size_t signal_index(const char *name) {
+  for (std::size_t k = name_hash(name) & (kSignalSlots - 1);; k = (k + 1) & (kSignalSlots - 1)) {
+    const std::size_t row = kSignalSlotTable[k];
+    if (row == 0) return iface::kSignalCount;
+    if (same_name(kSignals[row - 1].name, name)) return row - 1;
+  }
+}
+
+// ---- Argument tuples --------------------------------------------------------
+// A member's argument tuple built from its children: the same value as
+// g_variant_new with the member's argument format (floating, variant-flagged
+// arguments taken over), without parsing the format on every call. Only for
+// arguments arguments_ok has accepted: every child is then a valid value.
+
+inline GVariant *new_child(char type, gint v) noexcept {
+  return type == 'b' ? g_variant_new_boolean(v) : g_variant_new_int32(v);
+}
+inline GVariant *new_child(char, guint v) noexcept { return g_variant_new_uint32(v); }
+inline GVariant *new_child(char, guint64 v) noexcept { return g_variant_new_uint64(v); }
+inline GVariant *new_child(char, gint64 v) noexcept { return g_variant_new_int64(v); }
+inline GVariant *new_child(char, const gchar *v) noexcept { return g_variant_new_string(v); }
+inline GVariant *new_child(char, GVariant *v) noexcept { return v; }
+
+template <typename... A>
+GVariant *new_tuple(const Member &m, A... args) noexcept {
+  GVariant *children[sizeof...(A) + 1] = {};
+  [[maybe_unused]] std::size_t i = 0;
+  ((children[i] = new_child(m.args[i].type[0], args), ++i), ...);
+  return g_variant_new_tuple(children, sizeof...(A));
 }
 
 // ---- Run-time check of string and array arguments -----------------------

@@ -2,6 +2,7 @@
 // calls, which take the method's formats and name from the interface table
 // and check the forwarder's argument types against it at compile time.
 #include <cstddef>
+#include <cstring>
 #include <type_traits>
 
 #include "binding.h"
@@ -32,14 +33,23 @@ GDBusProxy *accepted(const char *func, QXCoreDbus *proxy, A... args) noexcept {
   return arguments_ok(func, kMethods[I], args...) ? base : nullptr;
 }
 
-// Reads the reply (already checked against the declared out arguments by
-// the proxy) into `out` and releases it. An empty reply "()" holds nothing
-// to read: parsing its format on every call would cost a few thousand
-// instructions for no result.
+// Reads the reply into `out` and releases it. An empty reply "()" holds
+// nothing to read. A reply "(i)" gives its child, as g_variant_get with
+// "(i)" would (a NULL `out` skips it), without parsing the format; any
+// other reply (a proxy without our description does not check it) goes to
+// g_variant_get itself, for GLib's own warning.
 template <std::size_t I, typename Out>
 gboolean take_reply(GVariant *reply, Out out) noexcept {
   if (reply == nullptr) return FALSE;
-  if constexpr (kMethods[I].replies_result) g_variant_get(reply, kReplyFormats[I].c_str(), out);
+  if constexpr (kMethods[I].replies_result) {
+    if (strcmp(g_variant_get_type_string(reply), kReplyFormats[I].c_str()) != 0) {
+      g_variant_get(reply, kReplyFormats[I].c_str(), out);
+    } else if (out != nullptr) {
+      GVariant *result = g_variant_get_child_value(reply, 0);
+      *out = g_variant_get_int32(result);
+      g_variant_unref(result);
+    }
+  }
   g_variant_unref(reply);
   return TRUE;
 }
@@ -57,7 +67,7 @@ void call(QXCoreDbus *proxy, GCancellable *cancellable, GAsyncReadyCallback call
                         cancellable, callback, user_data);
     return;
   }
-  g_dbus_proxy_call(base, kMethods[I].name, g_variant_new(kCallFormats[I].c_str(), args...),
+  g_dbus_proxy_call(base, kMethods[I].name, new_tuple(kMethods[I], args...),
                     G_DBUS_CALL_FLAGS_NONE, -1, cancellable, callback, user_data);
 }
 
@@ -86,7 +96,7 @@ gboolean call_sync(QXCoreDbus *proxy, Out out, GCancellable *cancellable, GError
     return FALSE;
   }
   return take_reply<I>(g_dbus_proxy_call_sync(base, kMethods[I].name,
-                                              g_variant_new(kCallFormats[I].c_str(), args...),
+                                              new_tuple(kMethods[I], args...),
                                               G_DBUS_CALL_FLAGS_NONE, -1, cancellable, error),
                        out);
 }

@@ -22,7 +22,7 @@ void emit(QXCoreDbus *object, A... args) noexcept {
     return;
   }
   if (!arguments_ok(kEmitNames[I].c_str(), kSignals[I], args...)) return;
-  g_signal_emit_by_name(object, kObjectSignalNames[I].c_str(), args...);
+  g_signal_emit(object, object_signal_ids[I], 0, args...);
 }
 
 // Answers a claimed invocation of method M with its reply; the object is

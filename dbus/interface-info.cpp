@@ -1,6 +1,7 @@
-// The interface description (built once from the table, never freed) and
+// The interface description (static data derived from the table) and
 // the interface type QXCoreDbus with its 44 object signals.
 #include <cstddef>
+#include <utility>
 
 #include "binding.h"
 #include "marshal.h"
@@ -28,66 +29,64 @@ static_assert(sizeof(QXCoreDbusIface) ==
 
 namespace {
 
-gchar *text(const char *s) { return const_cast<gchar *>(s); }
+// ---- The interface description: static data, laid out by the compiler ----
+// Every record is constant-initialised from the table (ref_count -1: GLib
+// never counts or frees it); nothing is built or allocated at run time.
 
-GDBusArgInfo *new_arg(const char *name, const char *type) {
-  auto *a = g_new0(ArgInfo, 1);
-  a->base.ref_count = -1;
-  a->base.name = text(name);
-  a->base.signature = text(type);
-  a->use_gvariant = iface::is_variant_flagged(Arg{name, type});
-  return &a->base;
+constexpr gchar *text(const char *s) { return const_cast<gchar *>(s); }
+
+constexpr ArgInfo arg_record(const Arg &a) {
+  return ArgInfo{{-1, text(a.name), text(a.type), nullptr}, iface::is_variant_flagged(a)};
 }
 
-// NULL-terminated argument list of a member.
-GDBusArgInfo **new_args(const Member &m) {
-  const std::size_t n = m.n_args();
-  auto **args = g_new0(GDBusArgInfo *, n + 1);
-  for (std::size_t i = 0; i < n; ++i) args[i] = new_arg(m.args[i].name, m.args[i].type);
-  return args;
+template <bool kIsSignal, std::size_t I>
+constexpr const Member &member() {
+  if constexpr (kIsSignal)
+    return kSignals[I];
+  else
+    return kMethods[I];
 }
 
-GDBusArgInfo **new_out_args(const Member &m) {
-  auto **args = g_new0(GDBusArgInfo *, 2);
-  if (m.replies_result) args[0] = new_arg("kiv_result", "i");
-  return args;
-}
+// The argument records of one member and their NULL-terminated list.
+template <bool kIsSignal, std::size_t I,
+          typename = std::make_index_sequence<member<kIsSignal, I>().n_args()>>
+struct Args;
+template <bool kIsSignal, std::size_t I, std::size_t... K>
+struct Args<kIsSignal, I, std::index_sequence<K...>> {
+  static constinit inline ArgInfo records[sizeof...(K) + 1] = {
+      arg_record(member<kIsSignal, I>().args[K])...};
+  static constinit inline GDBusArgInfo *list[] = {&records[K].base..., nullptr};
+};
 
-GDBusInterfaceInfo *build_interface_info() {
-  auto **methods = g_new0(GDBusMethodInfo *, iface::kMethodCount + 1);
-  for (std::size_t i = 0; i < iface::kMethodCount; ++i) {
-    auto *m = g_new0(MethodInfo, 1);
-    m->base.ref_count = -1;
-    m->base.name = text(kMethods[i].name);
-    m->base.in_args = new_args(kMethods[i]);
-    m->base.out_args = new_out_args(kMethods[i]);
-    m->signal_name = kHandleSignalNames[i].c_str();
-    m->pass_fdlist = FALSE;
-    methods[i] = &m->base;
-  }
-  auto **signals = g_new0(GDBusSignalInfo *, iface::kSignalCount + 1);
-  for (std::size_t i = 0; i < iface::kSignalCount; ++i) {
-    auto *s = g_new0(SignalInfo, 1);
-    s->base.ref_count = -1;
-    s->base.name = text(kSignals[i].name);
-    s->base.args = new_args(kSignals[i]);
-    s->signal_name = kObjectSignalNames[i].c_str();
-    s->index = i;
-    s->type_string = kSignalTypes[i].c_str();
-    signals[i] = &s->base;
-  }
-  auto *info = g_new0(InterfaceInfo, 1);
-  info->base.ref_count = -1;
-  info->base.name = text(iface::kInterfaceName);
-  info->base.methods = methods;
-  info->base.signals = signals;
-  info->base.properties = g_new0(GDBusPropertyInfo *, 1);  // empty list
-  info->hyphen_name = iface::kHyphenName;
-  // GLib's lookup cache, built once for the life of the process: signal
-  // and method lookups by name are then hashed.
-  g_dbus_interface_info_cache_build(&info->base);
-  return &info->base;
-}
+constinit ArgInfo result_arg = arg_record(Arg{"kiv_result", "i"});
+constinit GDBusArgInfo *result_out_args[] = {&result_arg.base, nullptr};
+constinit GDBusArgInfo *no_out_args[] = {nullptr};
+constinit GDBusPropertyInfo *no_properties[] = {nullptr};
+
+template <typename = std::make_index_sequence<iface::kMethodCount>>
+struct Methods;
+template <std::size_t... I>
+struct Methods<std::index_sequence<I...>> {
+  static constinit inline MethodInfo records[] = {MethodInfo{
+      {-1, text(kMethods[I].name), Args<false, I>::list,
+       kMethods[I].replies_result ? result_out_args : no_out_args, nullptr},
+      kHandleSignalNames[I].c_str(), FALSE}...};
+  static constinit inline GDBusMethodInfo *list[] = {&records[I].base..., nullptr};
+};
+
+template <typename = std::make_index_sequence<iface::kSignalCount>>
+struct Signals;
+template <std::size_t... I>
+struct Signals<std::index_sequence<I...>> {
+  static constinit inline SignalInfo records[] = {
+      SignalInfo{{-1, text(kSignals[I].name), Args<true, I>::list, nullptr},
+                 kObjectSignalNames[I].c_str(), I, kSignalTypes[I].c_str()}...};
+  static constinit inline GDBusSignalInfo *list[] = {&records[I].base..., nullptr};
+};
+
+constinit InterfaceInfo interface_record = {
+    {-1, text(iface::kInterfaceName), Methods<>::list, Signals<>::list, no_properties, nullptr},
+    iface::kHyphenName};
 
 // Installs the 22 "handle-..." signals, then the 22 signals, each bound to
 // its class slot.
@@ -106,18 +105,27 @@ void qxcore_dbus_default_init(gpointer g_iface, gpointer) noexcept {
   for (std::size_t i = 0; i < iface::kSignalCount; ++i) {
     const std::size_t n = kSignals[i].n_args();
     for (std::size_t k = 0; k < n; ++k) params[k] = gtype_of(kSignals[i].args[k]);
-    g_signal_newv(kObjectSignalNames[i].c_str(), itype, G_SIGNAL_RUN_LAST,
-                  g_signal_type_cclosure_new(itype, kSignalSlotOffsets[i]), nullptr,
-                  nullptr, kSignalMarshallers[i], G_TYPE_NONE, guint(n), params);
+    object_signal_ids[i] =
+        g_signal_newv(kObjectSignalNames[i].c_str(), itype, G_SIGNAL_RUN_LAST,
+                      g_signal_type_cclosure_new(itype, kSignalSlotOffsets[i]), nullptr,
+                      nullptr, kSignalMarshallers[i], G_TYPE_NONE, guint(n), params);
   }
 }
 
 }  // namespace
 
+guint qxcore::dbus::object_signal_ids[iface::kSignalCount];
+
 GDBusInterfaceInfo *qxcore_dbus_interface_info(void) {
-  static gsize info = 0;
-  if (g_once_init_enter(&info)) g_once_init_leave(&info, gsize(build_interface_info()));
-  return reinterpret_cast<GDBusInterfaceInfo *>(info);
+  // GLib's lookup cache, built once for the life of the process: method
+  // and signal lookups by name are then hashed, and a proxy or skeleton
+  // taking the description finds it built.
+  static gsize cached = 0;
+  if (g_once_init_enter(&cached)) {
+    g_dbus_interface_info_cache_build(&interface_record.base);
+    g_once_init_leave(&cached, 1);
+  }
+  return &interface_record.base;
 }
 
 guint qxcore_dbus_override_properties(GObjectClass *klass, guint property_id_begin) {

@@ -50,7 +50,9 @@ template <> inline GDBusMethodInvocation *peek<GDBusMethodInvocation *>(const GV
 template <typename R, typename... A, std::size_t... K>
 void marshal_with(GClosure *closure, GValue *return_value, const GValue *values,
                   gpointer marshal_data, std::index_sequence<K...>) noexcept {
-  gpointer data1 = g_value_peek_pointer(values), data2 = closure->data;
+  // The instance: an object, whose value holds it in data[0] as
+  // g_value_peek_pointer would find after a value-table lookup.
+  gpointer data1 = values->data[0].v_pointer, data2 = closure->data;
   if (G_CCLOSURE_SWAP_DATA(closure)) std::swap(data1, data2);
   using Callback = R (*)(gpointer, A..., gpointer);
   auto callback = reinterpret_cast<Callback>(

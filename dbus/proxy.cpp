@@ -32,8 +32,6 @@ gpointer qxcore_dbus_proxy_parent_class = nullptr;
 gint qxcore_dbus_proxy_private_offset = 0;
 const GInitableIface *parent_initable_iface = nullptr;
 const GAsyncInitableIface *parent_async_initable_iface = nullptr;
-// Object-signal ids by signal index, looked up once.
-guint signal_ids[iface::kSignalCount];
 
 QXCoreDbusProxyPrivate *private_of(QXCoreDbusProxy *proxy) {
   return static_cast<QXCoreDbusProxyPrivate *>(
@@ -212,64 +210,77 @@ void qxcore_dbus_proxy_async_initable_iface_init(gpointer g_iface, gpointer) noe
 // ---- Signals ----------------------------------------------------------------
 
 // Reads one argument of a signal into a GValue of its object-signal type.
-// Strings point into `child`'s data, which the parameters keep alive for
-// the emission.
-void read_argument(const ArgInfo *arg, GVariant *child, GValue *value) {
-  switch (arg->base.signature[0]) {
+// Numbers and booleans are read straight from the child's serialised data
+// (the tuple's type has been checked, so is the child's) and stored in the
+// GValue as g_value_init and the setter would, so the value needs no unset;
+// as g_variant_get_int32 and its siblings, missing data reads as 0. Strings
+// point into `child`'s data, which the parameters keep alive for the
+// emission; arrays are held by a reference. Returns whether the value must
+// be unset.
+template <typename T>
+T fixed(GVariant *child) {
+  const auto *data = static_cast<const T *>(g_variant_get_data(child));
+  return data != nullptr ? *data : T(0);
+}
+
+bool read_argument(char type, GVariant *child, GValue *value) {
+  switch (type) {
     case 'i':
-      g_value_init(value, G_TYPE_INT);
-      g_value_set_int(value, g_variant_get_int32(child));
-      break;
+      value->g_type = G_TYPE_INT;
+      value->data[0].v_int = fixed<gint32>(child);
+      return false;
     case 'b':
-      g_value_init(value, G_TYPE_BOOLEAN);
-      g_value_set_boolean(value, g_variant_get_boolean(child));
-      break;
+      value->g_type = G_TYPE_BOOLEAN;
+      value->data[0].v_int = fixed<guchar>(child) != 0;
+      return false;
     case 'u':
-      g_value_init(value, G_TYPE_UINT);
-      g_value_set_uint(value, g_variant_get_uint32(child));
-      break;
+      value->g_type = G_TYPE_UINT;
+      value->data[0].v_uint = fixed<guint32>(child);
+      return false;
     case 'x':
-      g_value_init(value, G_TYPE_INT64);
-      g_value_set_int64(value, g_variant_get_int64(child));
-      break;
+      value->g_type = G_TYPE_INT64;
+      value->data[0].v_int64 = fixed<gint64>(child);
+      return false;
     case 't':
-      g_value_init(value, G_TYPE_UINT64);
-      g_value_set_uint64(value, g_variant_get_uint64(child));
-      break;
+      value->g_type = G_TYPE_UINT64;
+      value->data[0].v_uint64 = fixed<guint64>(child);
+      return false;
     case 's':
       g_value_init(value, G_TYPE_STRING);
       g_value_set_static_string(value, g_variant_get_string(child, nullptr));
-      break;
+      return true;
     default:  // the variant-flagged arrays
       g_value_init(value, G_TYPE_VARIANT);
       g_value_set_variant(value, child);
-      break;
+      return true;
   }
 }
 
 void qxcore_dbus_proxy_g_signal(GDBusProxy *proxy, const gchar *sender_name,
                                 const gchar *signal_name, GVariant *parameters) noexcept {
   if (!from_name_owner(QXCORE_DBUS_PROXY(proxy), sender_name)) return;
-  const GDBusSignalInfo *found =
-      g_dbus_interface_info_lookup_signal(qxcore_dbus_interface_info(), signal_name);
-  if (found == nullptr) return;  // not declared: nothing to emit
-  const SignalInfo *info = extended(found);
+  const std::size_t row = signal_index(signal_name);
+  if (row == iface::kSignalCount) return;  // not declared: nothing to emit
   // A tuple of exactly the declared arguments. The base class checks this
   // only while its expected interface is the one the proxy was given; a
   // host may clear or replace it.
-  if (strcmp(g_variant_get_type_string(parameters), info->type_string) != 0) return;
-  const gsize n = g_variant_n_children(parameters);
+  if (strcmp(g_variant_get_type_string(parameters), kSignalTypes[row].c_str()) != 0) return;
+  const Member &m = kSignals[row];
+  const std::size_t n = m.n_args();
+  // Zeroed: the numbers are stored into them directly.
   GValue values[1 + iface::kMaxArgs] = {};
   GVariant *children[iface::kMaxArgs];
-  g_value_init(&values[0], QXCORE_TYPE_DBUS);
-  g_value_set_object(&values[0], proxy);
-  for (gsize k = 0; k < n; ++k) {
+  bool owned[iface::kMaxArgs];
+  // Typed as the instance itself: GLib finds a class type's value table
+  // without the interface walk the interface type would cost.
+  g_value_init_from_instance(&values[0], proxy);
+  for (std::size_t k = 0; k < n; ++k) {
     children[k] = g_variant_get_child_value(parameters, k);
-    read_argument(extended(info->base.args[k]), children[k], &values[k + 1]);
+    owned[k] = read_argument(m.args[k].type[0], children[k], &values[k + 1]);
   }
-  g_signal_emitv(values, signal_ids[info->index], 0, nullptr);
-  for (gsize k = 0; k < n; ++k) {
-    g_value_unset(&values[k + 1]);
+  g_signal_emitv(values, object_signal_ids[row], 0, nullptr);
+  for (std::size_t k = 0; k < n; ++k) {
+    if (owned[k]) g_value_unset(&values[k + 1]);
     g_variant_unref(children[k]);
   }
   g_value_unset(&values[0]);
@@ -364,12 +375,8 @@ void qxcore_dbus_proxy_class_init(gpointer klass, gpointer) noexcept {
 }
 
 // The proxy fills no slot of the interface: its object signals only run
-// connected handlers. The interface's signals exist by now: look up their
-// ids once.
-void qxcore_dbus_proxy_iface_init(gpointer, gpointer) noexcept {
-  for (std::size_t i = 0; i < iface::kSignalCount; ++i)
-    signal_ids[i] = g_signal_lookup(kObjectSignalNames[i].c_str(), QXCORE_TYPE_DBUS);
-}
+// connected handlers.
+void qxcore_dbus_proxy_iface_init(gpointer, gpointer) noexcept {}
 
 QXCoreDbus *as_interface(GObject *object) {
   return object != nullptr ? QXCORE_DBUS(object) : nullptr;
