@@ -39,8 +39,7 @@ void host_rounds(benchmark::State &state) {
     for (size_t i : ordering<2>(k++)) {
       std::string result = c.work_dir + "/host-result";
       unlink(result.c_str());
-      pid_t pid = spawn({hosts[i], result}, c.work_dir + "/attach-host.log");
-      int code = wait_child(pid, 30000);
+      int code = run_to_end({hosts[i], result}, c.work_dir + "/attach-host.log", 30000);
       std::map<std::string, double> r = read_result(result);
       if (code != 0 || r.count("rss") == 0) {
         state.SkipWithError("attach host failed");
@@ -69,8 +68,7 @@ void bm_attach(benchmark::State &state) {
     for (size_t i : ordering<2>(k++)) {
       std::string result = c.work_dir + "/attach-result";
       unlink(result.c_str());
-      pid_t pid = spawn({c.exe, modes[i], result}, c.work_dir + "/attach.log");
-      int code = wait_child(pid, 30000);
+      int code = run_to_end({c.exe, modes[i], result}, c.work_dir + "/attach.log", 30000);
       std::map<std::string, double> r = read_result(result);
       if (code != 0 || r.count("ns") == 0) {
         state.SkipWithError("child failed");

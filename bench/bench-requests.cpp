@@ -81,6 +81,10 @@ void bm_threads(benchmark::State &state) {
         usleep(settle_us);
         uint64_t c0 = completed.load(), t0 = now_ns();
         usleep(slice_us);
+        // A loaded machine can let a short (smoke) slice pass without one
+        // completed call: the slice then runs on until one completes (at
+        // most 10 s), so that every path has a sample.
+        for (int w = 0; completed.load() == c0 && w < 10000; ++w) usleep(1000);
         calls[p] += completed.load() - c0;
         ns[p] += now_ns() - t0;
       }

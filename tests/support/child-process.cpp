@@ -182,11 +182,10 @@ std::string ChildProcess::read_rest(std::chrono::milliseconds timeout) {
   return out;
 }
 
-void ChildProcess::kill_and_reap(int sig) {
+void ChildProcess::kill_and_reap(int sig, std::chrono::milliseconds grace) {
   if (!running()) return;
   g_subprocess_send_signal(process_, sig);
-  // A child that outlives another signal by 10 s is killed.
-  if (!wait_reaped(std::chrono::seconds(10)) && sig != SIGKILL) {
+  if (!wait_reaped(grace) && sig != SIGKILL) {
     g_subprocess_force_exit(process_);
     wait_reaped(std::chrono::seconds(10));
   }

@@ -43,8 +43,9 @@ class ChildProcess {
   // Everything the child writes from now until it closes its stdout (or
   // `timeout` passes).
   std::string read_rest(std::chrono::milliseconds timeout);
-  // Sends `sig` (SIGKILL by default) and reaps the child.
-  void kill_and_reap(int sig = 9);
+  // Sends `sig` (SIGKILL by default) and reaps the child; one that outlives
+  // another signal by `grace` is killed.
+  void kill_and_reap(int sig = 9, std::chrono::milliseconds grace = std::chrono::seconds(10));
   // Waits for the child to exit by itself; returns its wait status (as from
   // waitpid), or -1 on time-out (the child is then killed and reaped).
   int wait_exit(std::chrono::milliseconds timeout);
