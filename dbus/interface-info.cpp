@@ -67,7 +67,7 @@ template <typename = std::make_index_sequence<iface::kMethodCount>>
 struct Methods;
 template <std::size_t... I>
 struct Methods<std::index_sequence<I...>> {
-  static constinit inline MethodInfo records[] = {MethodInfo{
+  static constinit inline MethodInfo records[sizeof...(I)] = {MethodInfo{
       {-1, text(kMethods[I].name), Args<false, I>::list,
        kMethods[I].replies_result ? result_out_args : no_out_args, nullptr},
       kHandleSignalNames[I].c_str(), FALSE}...};
@@ -78,7 +78,7 @@ template <typename = std::make_index_sequence<iface::kSignalCount>>
 struct Signals;
 template <std::size_t... I>
 struct Signals<std::index_sequence<I...>> {
-  static constinit inline SignalInfo records[] = {
+  static constinit inline SignalInfo records[sizeof...(I)] = {
       SignalInfo{{-1, text(kSignals[I].name), Args<true, I>::list, nullptr},
                  kObjectSignalNames[I].c_str(), I, kSignalTypes[I].c_str()}...};
   static constinit inline GDBusSignalInfo *list[] = {&records[I].base..., nullptr};
