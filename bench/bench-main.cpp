@@ -39,7 +39,9 @@ Config &config() {
 
 namespace {
 
-bool starts_with(const char *s, const char *prefix) { return strncmp(s, prefix, strlen(prefix)) == 0; }
+bool starts_with(const char *s, const char *prefix) {
+  return strncmp(s, prefix, strlen(prefix)) == 0;
+}
 
 // Child modes: --serve [NAME], --child=attach|proxy FILE, --child=memory FILE
 // REQ MIC PHONE, --child=instr CALLS.

@@ -68,15 +68,15 @@ std::map<std::string, double> read_dumps(const std::string &dir) {
 bool have_valgrind() { return system("valgrind --version >/dev/null 2>&1") == 0; }
 
 std::vector<std::string> callgrind(const std::string &out_file) {
-  return {"valgrind",         "--tool=callgrind",      "--callgrind-out-file=" + out_file,
-          "--dump-instr=no",  "--dump-line=no",        "--compress-strings=no",
+  return {"valgrind",         "--tool=callgrind", "--callgrind-out-file=" + out_file,
+          "--dump-instr=no",  "--dump-line=no",   "--compress-strings=no",
           "--compress-pos=no"};
 }
 
 bool control(const char *name, const char *method, GVariant *params) {
-  GVariant *r = g_dbus_connection_call_sync(host().connection, name, kControlPath,
-                                            kControlInterface, method, params, nullptr,
-                                            G_DBUS_CALL_FLAGS_NONE, 60000, nullptr, nullptr);
+  GVariant *r =
+      g_dbus_connection_call_sync(host().connection, name, kControlPath, kControlInterface, method,
+                                  params, nullptr, G_DBUS_CALL_FLAGS_NONE, 60000, nullptr, nullptr);
   if (r != nullptr) g_variant_unref(r);
   return r != nullptr;
 }
@@ -194,8 +194,8 @@ void measure_instructions(Table &table) {
   double events = calls * kEventFactor;
   add("mic_req_cb: kiv_ callback / raw subscription", per_op("mic/kiv", events),
       per_op("mic/raw", events), 0, false);
-  add("phone_status_cb 10 KB: kiv_ / raw", per_op("phone/kiv", events),
-      per_op("phone/raw", events), 0, false);
+  add("phone_status_cb 10 KB: kiv_ / raw", per_op("phone/kiv", events), per_op("phone/raw", events),
+      0, false);
   add("mic_req_cb: kiv_ callback / raw GDBusProxy host", per_op("mic/kiv", events),
       per_op("mic/proxy", events), 1.03, true);
   add("phone_status_cb 10 KB: kiv_ / raw GDBusProxy host", per_op("phone/kiv", events),

@@ -21,27 +21,60 @@ template <char C>
 struct ArgType {
   using type = GVariant *;  // the variant-flagged arrays
 };
-template <> struct ArgType<'i'> { using type = gint; };
-template <> struct ArgType<'u'> { using type = guint; };
-template <> struct ArgType<'b'> { using type = gboolean; };
-template <> struct ArgType<'t'> { using type = guint64; };
-template <> struct ArgType<'x'> { using type = gint64; };
-template <> struct ArgType<'s'> { using type = const gchar *; };
+template <>
+struct ArgType<'i'> {
+  using type = gint;
+};
+template <>
+struct ArgType<'u'> {
+  using type = guint;
+};
+template <>
+struct ArgType<'b'> {
+  using type = gboolean;
+};
+template <>
+struct ArgType<'t'> {
+  using type = guint64;
+};
+template <>
+struct ArgType<'x'> {
+  using type = gint64;
+};
+template <>
+struct ArgType<'s'> {
+  using type = const gchar *;
+};
 
 // The value of a GValue of the matching fundamental type, read directly.
 template <typename T>
 T peek(const GValue *v);
-template <> inline gint peek<gint>(const GValue *v) { return v->data[0].v_int; }
-template <> inline guint peek<guint>(const GValue *v) { return v->data[0].v_uint; }
-template <> inline guint64 peek<guint64>(const GValue *v) { return v->data[0].v_uint64; }
-template <> inline gint64 peek<gint64>(const GValue *v) { return v->data[0].v_int64; }
-template <> inline const gchar *peek<const gchar *>(const GValue *v) {
+template <>
+inline gint peek<gint>(const GValue *v) {
+  return v->data[0].v_int;
+}
+template <>
+inline guint peek<guint>(const GValue *v) {
+  return v->data[0].v_uint;
+}
+template <>
+inline guint64 peek<guint64>(const GValue *v) {
+  return v->data[0].v_uint64;
+}
+template <>
+inline gint64 peek<gint64>(const GValue *v) {
+  return v->data[0].v_int64;
+}
+template <>
+inline const gchar *peek<const gchar *>(const GValue *v) {
   return static_cast<const gchar *>(v->data[0].v_pointer);
 }
-template <> inline GVariant *peek<GVariant *>(const GValue *v) {
+template <>
+inline GVariant *peek<GVariant *>(const GValue *v) {
   return static_cast<GVariant *>(v->data[0].v_pointer);
 }
-template <> inline GDBusMethodInvocation *peek<GDBusMethodInvocation *>(const GValue *v) {
+template <>
+inline GDBusMethodInvocation *peek<GDBusMethodInvocation *>(const GValue *v) {
   return static_cast<GDBusMethodInvocation *>(v->data[0].v_pointer);
 }
 

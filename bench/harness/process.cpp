@@ -25,7 +25,7 @@ std::string self_exe() {
 }
 
 int run_to_end(const std::vector<std::string> &argv, const std::string &output_path,
-              int timeout_ms) {
+               int timeout_ms) {
   qxtest::ChildProcess child(argv, {}, output_path);
   int status = child.wait_exit(std::chrono::milliseconds(timeout_ms));
   return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;

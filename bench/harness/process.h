@@ -18,7 +18,7 @@ std::string self_exe();
 // `output_path`) for at most `timeout_ms`. Returns its exit code, or -1 when
 // it could not start, died by a signal or was killed at the time-out.
 int run_to_end(const std::vector<std::string> &argv, const std::string &output_path,
-              int timeout_ms);
+               int timeout_ms);
 
 // Polls the bus until `name` has an owner or `timeout_ms` has passed.
 bool wait_for_name(GDBusConnection *connection, const char *name, int timeout_ms);

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "bus-cycle.h"
 #include "client-env.h"
 #include "kiv.h"
-#include "bus-cycle.h"
 #include "trace-lines.h"
 
 namespace {
@@ -91,7 +91,7 @@ TEST(Registry, SignalWithoutCallbackStillWritesItsLine) {
   auto lines = qxtest::trace_lines(out.text());
   ASSERT_EQ(lines.size(), 2u);  // the signal's line, then the marker's
   EXPECT_TRUE(qxtest::is_trace_line(lines[0], "on_usb_connect_status_cb",
-                                        "client callback on_usb_connect_status_cb  1 "));
+                                    "client callback on_usb_connect_status_cb  1 "));
 }
 
 TEST(Registry, RegistrationAfterAttachWaitsForTheNextProxy) {

@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
+#include "bus-cycle.h"
 #include "client-env.h"
 #include "kiv.h"
-#include "bus-cycle.h"
 
 namespace {
 

@@ -87,8 +87,8 @@ TEST(Log, ConversionsWriteWhatPrintfWrites) {
   expect_like_printf("%d|%i|%d|%d", INT_MIN, INT_MAX, 0, -7);
   expect_like_printf("[%04d][%04d][%04d][%05u]", 42, 12345, -5, 7u);
   expect_like_printf("%u,%x,%X,%-5d|%3d|%%", UINT_MAX, 0xbeefu, 0xbeefu, -4, 9);
-  expect_like_printf("%" G_GUINT64_FORMAT ",%" G_GINT64_FORMAT ",%" G_GINT64_FORMAT,
-                     G_MAXUINT64, G_MININT64, gint64(5000000000));
+  expect_like_printf("%" G_GUINT64_FORMAT ",%" G_GINT64_FORMAT ",%" G_GINT64_FORMAT, G_MAXUINT64,
+                     G_MININT64, gint64(5000000000));
   expect_like_printf("%ld,%lu,%lld,%llu,%zu", LONG_MIN, ULONG_MAX, LLONG_MIN, ULLONG_MAX,
                      size_t(-1));
   expect_like_printf("%hhd,%hhu,%hd,%hu", 300, 300, 70000, 70000);

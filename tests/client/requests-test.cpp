@@ -202,13 +202,13 @@ TEST(Requests, HostileTextOfTheHostIsEscapedInTheTraceOnly) {
     const int expected = c.utf8 ? 0 : -1;  // invalid UTF-8 is refused after its line
     qxtest::StdoutCapture phone;
     EXPECT_EQ(kiv_report_phone_action(c.raw.c_str(), c.raw.c_str(), 1), expected);
-    EXPECT_TRUE(qxtest::is_trace_line(
-        phone.text(), "kiv_report_phone_action",
-        "kiv_report_phone_action " + c.written + ", " + c.written + ",1 "));
+    EXPECT_TRUE(
+        qxtest::is_trace_line(phone.text(), "kiv_report_phone_action",
+                              "kiv_report_phone_action " + c.written + ", " + c.written + ",1 "));
     qxtest::StdoutCapture bt;
     EXPECT_EQ(kiv_set_bt_Info(c.raw.c_str(), methods, 1), expected);
     EXPECT_TRUE(qxtest::is_trace_line(bt.text(), "kiv_set_bt_Info",
-                                          "kiv_set_bt_Info   " + c.written + ",3 "));
+                                      "kiv_set_bt_Info   " + c.written + ",3 "));
   }
 }
 

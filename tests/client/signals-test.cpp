@@ -238,14 +238,13 @@ TEST(Signals, HostileTextFromTheServiceIsEscapedInTheTraceOnly) {
     SCOPED_TRACE(c.what);
     g_events.clear();
     qxtest::StdoutCapture out;
-    emit_from(*g_service, [&](QXCoreDbus *s) {
-      qxcore_dbus_emit_bt_on_pair_req_cb(s, c.raw.c_str(), 3);
-    });
+    emit_from(*g_service,
+              [&](QXCoreDbus *s) { qxcore_dbus_emit_bt_on_pair_req_cb(s, c.raw.c_str(), 3); });
     ASSERT_TRUE(g_events.wait_for(1));
     EXPECT_EQ(g_events.events(), std::vector<std::string>{"bt_on_pair_req " + c.raw + ",3"});
-    EXPECT_TRUE(qxtest::is_trace_line(
-        out.text(), "on_bt_on_pair_req_cb",
-        "client callback on_bt_on_pair_req_cb  " + c.written + ",3 "));
+    EXPECT_TRUE(
+        qxtest::is_trace_line(out.text(), "on_bt_on_pair_req_cb",
+                              "client callback on_bt_on_pair_req_cb  " + c.written + ",3 "));
   }
 }
 

@@ -62,7 +62,7 @@ TEST(Unattached, ConnectingBeforeAttachConnectsNothing) {
   // The handler of the connection pass logs, with no callback to call.
   ASSERT_TRUE(qxtest::wait_until([&] { return !qxtest::trace_lines(out.text()).empty(); }));
   EXPECT_TRUE(qxtest::has_one_trace_line(out.text(), "on_navi_focus_cb",
-                                             "client callback on_navi_focus_cb  3 "));
+                                         "client callback on_navi_focus_cb  3 "));
   EXPECT_EQ(g_connected_early_calls, 0);
   EXPECT_EQ(kiv_set_navi_focus(1), 0);
 }

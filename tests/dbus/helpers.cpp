@@ -21,10 +21,9 @@ GLogWriterOutput watch_writer(GLogLevelFlags level, const GLogField *fields, gsi
     std::string message;
     for (gsize i = 0; i < n_fields; ++i)
       if (g_strcmp0(fields[i].key, "MESSAGE") == 0 && fields[i].value != nullptr)
-        message = fields[i].length < 0
-                      ? static_cast<const char *>(fields[i].value)
-                      : std::string(static_cast<const char *>(fields[i].value),
-                                    size_t(fields[i].length));
+        message = fields[i].length < 0 ? static_cast<const char *>(fields[i].value)
+                                       : std::string(static_cast<const char *>(fields[i].value),
+                                                     size_t(fields[i].length));
     bool expected = false;
     {
       std::lock_guard<std::mutex> lock(g_log_mutex);
@@ -176,8 +175,8 @@ GVariant *call_and_wait(GDBusConnection *connection, const char *bus_name, const
     GError *error = nullptr;
   } result;
   g_dbus_connection_call(
-      connection, bus_name, "/com/core/qx", "com.halvern.QXCore.dbus", method, parameters,
-      nullptr, G_DBUS_CALL_FLAGS_NONE, 5000, nullptr,
+      connection, bus_name, "/com/core/qx", "com.halvern.QXCore.dbus", method, parameters, nullptr,
+      G_DBUS_CALL_FLAGS_NONE, 5000, nullptr,
       [](GObject *source, GAsyncResult *res, gpointer data) {
         auto *r = static_cast<Result *>(data);
         r->reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), res, &r->error);

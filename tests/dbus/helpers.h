@@ -51,8 +51,8 @@ class SignalRecorder {
   size_t count() const;
 
  private:
-  static void marshal(GClosure *closure, GValue *return_value, guint n_values,
-                      const GValue *values, gpointer, gpointer);
+  static void marshal(GClosure *closure, GValue *return_value, guint n_values, const GValue *values,
+                      gpointer, gpointer);
   gpointer instance_;
   gulong handler_ = 0;
   Answer answer_;

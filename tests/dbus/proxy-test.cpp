@@ -98,8 +98,7 @@ TEST_F(ProxyTest, ForeignTrafficReachesNoHandler) {
   const char *invalidated[] = {"state", nullptr};
   raw_signal("org.freedesktop.DBus.Properties", "PropertiesChanged",
              g_variant_new("(s@a{sv}^as)", "com.halvern.QXCore.dbus",
-                           g_variant_new_parsed("{'volume': <5>, 'status': <'x'>}"),
-                           invalidated));
+                           g_variant_new_parsed("{'volume': <5>, 'status': <'x'>}"), invalidated));
   qxcore_dbus_emit_video_playback_cb(service_->skeleton(), 77);  // sentinel: sent last
 
   ASSERT_TRUE(pump_until([&] { return recorders[1]->count() == 1; }));

@@ -124,13 +124,14 @@ TEST(BusLoss, HostLivesAndRecoversWhenTheBusComesBack) {
     EXPECT_LT(recovery, recovery_bound());
     // The new pass's first report is "absent" when it connects before the
     // service is back.
-    EXPECT_TRUE(qxtest::wait_until([] { return reports() == "101" || reports() == "1001"; },
-                                   qxtest::kLong))
+    EXPECT_TRUE(
+        qxtest::wait_until([] { return reports() == "101" || reports() == "1001"; }, qxtest::kLong))
         << reports();
     EXPECT_EQ(kiv_attach_dbus(), 0);
-    printf("bus-loss: host survived the bus restart, presence %s, events and requests back "
-           "%lld ms after the new bus was up\n",
-           reports().c_str(), (long long)recovery.count());
+    printf(
+        "bus-loss: host survived the bus restart, presence %s, events and requests back "
+        "%lld ms after the new bus was up\n",
+        reports().c_str(), (long long)recovery.count());
     sim.reset();
   }
   g_rmdir(dir);

@@ -95,18 +95,21 @@ void count_on_host(SourceRecord &r, std::atomic<int> &n) {
 // repeating timeout.
 void add_host_sources(SourceRecord &record) {
   for (int i = 0; i < 20; ++i)
-    g_idle_add(+[](gpointer d) -> gboolean {
-      auto *r = static_cast<SourceRecord *>(d);
-      count_on_host(*r, r->idles);
-      return G_SOURCE_REMOVE;
-    },
-               &record);
-  g_timeout_add(2, +[](gpointer d) -> gboolean {
-    auto *r = static_cast<SourceRecord *>(d);
-    count_on_host(*r, r->timeouts);
-    return r->timeouts.load() < 20 ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
-  },
-                &record);
+    g_idle_add(
+        +[](gpointer d) -> gboolean {
+          auto *r = static_cast<SourceRecord *>(d);
+          count_on_host(*r, r->idles);
+          return G_SOURCE_REMOVE;
+        },
+        &record);
+  g_timeout_add(
+      2,
+      +[](gpointer d) -> gboolean {
+        auto *r = static_cast<SourceRecord *>(d);
+        count_on_host(*r, r->timeouts);
+        return r->timeouts.load() < 20 ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
+      },
+      &record);
 }
 
 TEST_F(HostLoops, OwnSourcesOnTheDefaultContextRunOnTheHostThread) {
@@ -121,15 +124,17 @@ TEST_F(HostLoops, OwnSourcesOnTheDefaultContextRunOnTheHostThread) {
     int before;
     int emitted;
   } ctx{main_loop, &record, before, 0};
-  g_timeout_add(5, +[](gpointer d) -> gboolean {
-    auto *c = static_cast<Ctx *>(d);
-    if (c->emitted < 10) sim_->emit_share_message(2, c->emitted++);
-    bool done = c->record->idles.load() == 20 && c->record->timeouts.load() == 20 &&
-                g_events.count.load() >= c->before + 10;
-    if (done) g_main_loop_quit(c->loop);
-    return done ? G_SOURCE_REMOVE : G_SOURCE_CONTINUE;
-  },
-                &ctx);
+  g_timeout_add(
+      5,
+      +[](gpointer d) -> gboolean {
+        auto *c = static_cast<Ctx *>(d);
+        if (c->emitted < 10) sim_->emit_share_message(2, c->emitted++);
+        bool done = c->record->idles.load() == 20 && c->record->timeouts.load() == 20 &&
+                    g_events.count.load() >= c->before + 10;
+        if (done) g_main_loop_quit(c->loop);
+        return done ? G_SOURCE_REMOVE : G_SOURCE_CONTINUE;
+      },
+      &ctx);
   g_main_loop_run(main_loop);
   g_main_loop_unref(main_loop);
   EXPECT_EQ(record.off_thread.load(), 0) << "host sources ran on another thread";
@@ -144,7 +149,8 @@ TEST_F(HostLoops, BlockingIterationOfTheDefaultContextDoesNotHang) {
   for (int i = 0; i < 5; ++i) sim_->emit_share_message(3, i);
   // The events do not wake the host's context (they go to the bus thread's):
   // a tick does, until they have all arrived.
-  guint tick = g_timeout_add(5, +[](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
+  guint tick = g_timeout_add(
+      5, +[](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
   // Each blocking iteration returns once a host source is due; ctest bounds
   // the loop.
   while (record.idles.load() < 20 || record.timeouts.load() < 20 ||

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "private-bus.h"
 #include "child-process.h"
+#include "private-bus.h"
 
 namespace qxtest {
 

@@ -49,14 +49,20 @@ TEST(Presence, FirstStateThenEveryRestartInOrder) {
     sim.kill();
     ASSERT_TRUE(wait_reports(2 * k + 1)) << "restart " << k;
   }
-  EXPECT_EQ(reports(), "0101010101" "0");
+  EXPECT_EQ(reports(),
+            "0101010101"
+            "0");
 
   // A reconnect gives a first report of its own: present this time.
   qxtest::Sim sim(address);
   ASSERT_TRUE(wait_reports(2 * kRestarts + 2));
   kiv_detach_dbus();
   ASSERT_TRUE(wait_reports(2 * kRestarts + 3));
-  EXPECT_EQ(reports(), "0101010101" "0" "1" "1");
+  EXPECT_EQ(reports(),
+            "0101010101"
+            "0"
+            "1"
+            "1");
   EXPECT_FALSE(g_on_host_thread.load()) << "a report ran on the host's thread";
   printf("presence: %d service restarts, reports %s\n", kRestarts, reports().c_str());
 }

@@ -47,8 +47,8 @@ void on_share_message(int32_t, int32_t, int32_t) {
   // inline slot-object code. Under TSan the Qt thread polls a counter.
   g_posted.fetch_add(1);
 #else
-  QMetaObject::invokeMethod(QCoreApplication::instance(), [] { on_qt_thread(); },
-                            Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [] { on_qt_thread(); }, Qt::QueuedConnection);
 #endif
 }
 

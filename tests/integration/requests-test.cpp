@@ -36,17 +36,36 @@ TEST(Requests, EachFailureHasItsReason) {
   ASSERT_EQ(kiv_attach_dbus(), 0);
   ASSERT_EQ(kiv_set_request_timeout(500), 0);
   const ReasonCase cases[] = {
-      {"invalid input", {},
-       [] { return kiv_reserve_send_for_debug(0, 0, 0, nullptr); }, KIV_ERROR_INVALID_INPUT,
-       "invalid input", 0},
-      {"no service", {}, [] { return kiv_set_navi_focus(1); }, KIV_ERROR_NO_SERVICE,
-       "no service owns com.core.qx", 0},
-      {"timeout", {"--delay", "set_navi_focus=5000"}, [] { return kiv_set_navi_focus(1); },
-       KIV_ERROR_TIMEOUT, "timeout", 0},
-      {"D-Bus error", {"--error", "set_navi_status"}, [] { return kiv_set_navi_status(1); },
-       KIV_ERROR_DBUS, "com.core.qx.Error.Failed", 0},
-      {"kiv_result", {"--result", "report_night_mode_data=3"},
-       [] { return kiv_report_night_mode(1); }, KIV_ERROR_RESULT, "kiv_result 3", 3},
+      {"invalid input",
+       {},
+       [] { return kiv_reserve_send_for_debug(0, 0, 0, nullptr); },
+       KIV_ERROR_INVALID_INPUT,
+       "invalid input",
+       0},
+      {"no service",
+       {},
+       [] { return kiv_set_navi_focus(1); },
+       KIV_ERROR_NO_SERVICE,
+       "no service owns com.core.qx",
+       0},
+      {"timeout",
+       {"--delay", "set_navi_focus=5000"},
+       [] { return kiv_set_navi_focus(1); },
+       KIV_ERROR_TIMEOUT,
+       "timeout",
+       0},
+      {"D-Bus error",
+       {"--error", "set_navi_status"},
+       [] { return kiv_set_navi_status(1); },
+       KIV_ERROR_DBUS,
+       "com.core.qx.Error.Failed",
+       0},
+      {"kiv_result",
+       {"--result", "report_night_mode_data=3"},
+       [] { return kiv_report_night_mode(1); },
+       KIV_ERROR_RESULT,
+       "kiv_result 3",
+       3},
   };
   for (const ReasonCase &c : cases) {
     SCOPED_TRACE(c.name);
@@ -95,9 +114,10 @@ TEST(Requests, TimeoutBoundsARequestToAHungService) {
       std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
   EXPECT_EQ(kiv_last_error(), KIV_ERROR_TIMEOUT);
   EXPECT_LT(ms_after_detach, 10000);
-  printf("request-timeout: 200 ms timeout, service delaying 20 s: returned -1 after %lld ms, "
-         "%lld ms after a reconnect\n",
-         (long long)ms, (long long)ms_after_detach);
+  printf(
+      "request-timeout: 200 ms timeout, service delaying 20 s: returned -1 after %lld ms, "
+      "%lld ms after a reconnect\n",
+      (long long)ms, (long long)ms_after_detach);
   kiv_set_request_timeout(-1);
 }
 

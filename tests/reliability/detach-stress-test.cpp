@@ -136,11 +136,12 @@ TEST(DetachStress, RequestsDuringDetachLoopAndSignalStorm) {
       20s))
       << "events do not flow after the detach loop";
 
-  printf("detach-stress: %d threads, %ld requests (%ld ok, %ld failed), %ld detaches, "
-         "%ld registrations, %ld signals emitted, %ld delivered; afterwards 120 of 120 "
-         "requests ok (%d failed while settling)\n",
-         kRequestThreads, during_ok + during_failed, during_ok, during_failed, detaches.load(),
-         registrations.load(), emitted.load(), g_signals.load(), settle_failed);
+  printf(
+      "detach-stress: %d threads, %ld requests (%ld ok, %ld failed), %ld detaches, "
+      "%ld registrations, %ld signals emitted, %ld delivered; afterwards 120 of 120 "
+      "requests ok (%d failed while settling)\n",
+      kRequestThreads, during_ok + during_failed, during_ok, during_failed, detaches.load(),
+      registrations.load(), emitted.load(), g_signals.load(), settle_failed);
 }
 
 }  // namespace

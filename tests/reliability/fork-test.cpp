@@ -25,8 +25,14 @@ std::atomic<int> g_events{0};
 void on_share_message(int32_t, int32_t, int32_t) { g_events.fetch_add(1); }
 
 // Child exit codes: which check failed.
-enum ChildStatus { kChildOk = 0, kAttachNotRefused = 10, kAttachSlow, kRequestNotRefused,
-                   kRequestSlow, kWrongReason };
+enum ChildStatus {
+  kChildOk = 0,
+  kAttachNotRefused = 10,
+  kAttachSlow,
+  kRequestNotRefused,
+  kRequestSlow,
+  kWrongReason
+};
 
 int child_checks() {
   auto start = Clock::now();

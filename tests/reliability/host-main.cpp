@@ -18,8 +18,8 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cstdarg>
 #include <chrono>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -103,8 +103,7 @@ int run_many(int threads, int requests, int signals) {
     workers.emplace_back([&, t] {
       for (int i = 0; i < requests; ++i) {
         // Alternate a rule-B request (kiv_result) and a rule-A one.
-        int r = (i % 2 == 0) ? kiv_report_driving_status(t * requests + i)
-                             : kiv_set_navi_focus(i);
+        int r = (i % 2 == 0) ? kiv_report_driving_status(t * requests + i) : kiv_set_navi_focus(i);
         (r == 0 ? ok : failed).fetch_add(1);
       }
     });

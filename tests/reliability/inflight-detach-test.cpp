@@ -61,9 +61,10 @@ TEST(InflightDetach, OnlyTheNewPassIsCalled) {
   EXPECT_EQ(g_added.load(), 0);
   request.join();
   EXPECT_EQ(request_result.load(), 0) << "the request on the old proxy did not complete";
-  printf("inflight-detach: signal after the new pass reached the new callback %d time(s), "
-         "the old ones %d, the held request returned %d\n",
-         g_new.load(), g_old.load() + g_added.load(), request_result.load());
+  printf(
+      "inflight-detach: signal after the new pass reached the new callback %d time(s), "
+      "the old ones %d, the held request returned %d\n",
+      g_new.load(), g_old.load() + g_added.load(), request_result.load());
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 namespace qxtest {
 
-inline constexpr int kSyncStream = -1;       // probe: "are your signals wired?"
+inline constexpr int kSyncStream = -1;         // probe: "are your signals wired?"
 inline constexpr int kBroadcastStream = 1000;  // the many-hosts broadcast
 // Instance k of a restarted service emits stream k (1 <= k < kBroadcastStream).
 

@@ -80,9 +80,10 @@ TEST(Reentry, CallbacksMakeBlockingRequestsAndDetach) {
   ASSERT_TRUE(round_trip(service, 2000)) << "events stopped after a detach from a callback";
   EXPECT_EQ(g_result_b.load(), 0);
 
-  printf("reentry: %d blocking requests from callbacks answered, %d detaches from a "
-         "callback\n",
-         answered, g_detaches.load());
+  printf(
+      "reentry: %d blocking requests from callbacks answered, %d detaches from a "
+      "callback\n",
+      answered, g_detaches.load());
 }
 
 }  // namespace

@@ -17,8 +17,8 @@
 #include "child-process.h"
 #include "kiv.h"
 #include "private-bus.h"
-#include "reliability-support.h"
 #include "process-usage.h"
+#include "reliability-support.h"
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
@@ -135,15 +135,14 @@ TEST(ServiceRestarts, RequestsAndSignalsRecoverWithoutHostAction) {
     phases[k].spawned = Clock::now();
     {
       qxtest::ChildProcess service(qxtest::helper_command("qxrel-service", {std::to_string(k)}),
-                                  {env});
+                                   {env});
       ASSERT_TRUE(service.wait_for_line("ready", line, 60s)) << "instance " << k;
       phases[k].ready = Clock::now();
       ASSERT_TRUE(service.send_line("emit-every 500"));
 
       EXPECT_TRUE(qxtest::wait_until([&] { return g_streams[k].count.load() >= 20; }, 30s))
           << "signals of instance " << k << " did not reach the callback";
-      EXPECT_TRUE(qxtest::wait_until(
-          [&] { return requester.seen_since(phases[k].ready, 0); }, 30s))
+      EXPECT_TRUE(qxtest::wait_until([&] { return requester.seen_since(phases[k].ready, 0); }, 30s))
           << "requests did not recover with instance " << k;
 
       phases[k].killed = Clock::now();
@@ -172,8 +171,7 @@ TEST(ServiceRestarts, RequestsAndSignalsRecoverWithoutHostAction) {
     for (int k = 1; k <= kRestarts; ++k) {
       if (r.start >= phases[k].ready && r.end <= phases[k].killed) {
         (r.result == 0 ? up_ok : up_failed)++;
-      } else if (r.start >= phases[k].gone &&
-                 (k == kRestarts || r.end <= phases[k + 1].spawned)) {
+      } else if (r.start >= phases[k].gone && (k == kRestarts || r.end <= phases[k + 1].spawned)) {
         (r.result == 0 ? down_ok : down_failed)++;
       }
     }
@@ -196,11 +194,12 @@ TEST(ServiceRestarts, RequestsAndSignalsRecoverWithoutHostAction) {
   const long heap_growth = long(heap_final) - long(heap_baseline);
   EXPECT_LT(heap_growth, 64 * 1024) << "heap grows with restarts";
 
-  printf("service-restarts: %d restarts survived, %zu requests (%ld ok with service, "
-         "%ld failed without), %ld signals delivered, fds %d -> %d, heap %+ld bytes "
-         "(restart 5 -> %d)\n",
-         kRestarts, requester.records().size(), up_ok, down_failed, signals, fds_baseline,
-         fds_final, heap_growth, kRestarts);
+  printf(
+      "service-restarts: %d restarts survived, %zu requests (%ld ok with service, "
+      "%ld failed without), %ld signals delivered, fds %d -> %d, heap %+ld bytes "
+      "(restart 5 -> %d)\n",
+      kRestarts, requester.records().size(), up_ok, down_failed, signals, fds_baseline, fds_final,
+      heap_growth, kRestarts);
 }
 
 }  // namespace

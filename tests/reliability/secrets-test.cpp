@@ -10,13 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "capture.h"
 #include "child-process.h"
 #include "fake-service.h"
 #include "kiv.h"
 #include "private-bus.h"
-#include "capture.h"
 #include "reliability-support.h"
-#include "child-process.h"
 
 namespace {
 
@@ -100,8 +99,12 @@ TEST(Secrets, AuthDataNeverInToolOutput) {
   const std::vector<Case> cases = {
       {"taken", {}, true, {"send", "kiv_send_bt_auth_data", s, "3"}, false, 0},
       {"taken from stdin", {}, true, {"send", "send_bt_auth_data", "-", "3"}, true, 0},
-      {"refused", {"--error", "send_bt_auth_data"}, true,
-       {"send", "kiv_send_bt_auth_data", s, "3"}, false, 1},
+      {"refused",
+       {"--error", "send_bt_auth_data"},
+       true,
+       {"send", "kiv_send_bt_auth_data", s, "3"},
+       false,
+       1},
       {"no service", {}, false, {"send", "kiv_send_bt_auth_data", s, "3"}, false, 1},
       {"bad pairing method", {}, true, {"send", "kiv_send_bt_auth_data", s, "three"}, false, 2},
       {"too few arguments", {}, true, {"send", "kiv_send_bt_auth_data", s}, false, 2},
@@ -128,7 +131,8 @@ TEST(Secrets, AuthDataNeverInToolOutput) {
                                                   << sim_out;
     if (c.exit_code == 0) {
       EXPECT_NE(sim_out.find("\"authData\":\"<redacted"), std::string::npos)
-          << c.name << ": the sim did not log the call:\n" << sim_out;
+          << c.name << ": the sim did not log the call:\n"
+          << sim_out;
     }
   }
 }

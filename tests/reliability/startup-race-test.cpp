@@ -36,8 +36,7 @@ TEST(StartupRace, SignalRightAfterAttachReachesCallback) {
     const int n = std::min(kParallel, kCycles - done);
     for (int i = 0; i < n; ++i)
       batch.push_back(std::make_unique<qxtest::ChildProcess>(
-          qxtest::helper_command("qxrel-host", {"startup"}),
-          std::vector<std::string>{envs[i]}));
+          qxtest::helper_command("qxrel-host", {"startup"}), std::vector<std::string>{envs[i]}));
     for (auto &child : batch) {
       std::string line;
       bool said = child->wait_for_line("startup", line, 60s);

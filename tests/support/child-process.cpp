@@ -34,8 +34,8 @@ ChildProcess::ChildProcess(const std::vector<std::string> &argv,
   for (const auto &entry : extra_env) {
     auto eq = entry.find('=');
     if (eq != std::string::npos)
-      g_subprocess_launcher_setenv(launcher, entry.substr(0, eq).c_str(),
-                                   entry.c_str() + eq + 1, TRUE);
+      g_subprocess_launcher_setenv(launcher, entry.substr(0, eq).c_str(), entry.c_str() + eq + 1,
+                                   TRUE);
   }
   g_subprocess_launcher_set_child_setup(launcher, die_with_parent, GINT_TO_POINTER(getpid()),
                                         nullptr);

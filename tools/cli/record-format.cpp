@@ -20,7 +20,7 @@ struct EntryField {
   bool text;
 };
 constexpr EntryField kEntryFields[] = {
-    {"value1", 0, false}, {"text1", 4, true},    {"text2", 261, true},
+    {"value1", 0, false}, {"text1", 4, true},     {"text2", 261, true},
     {"text3", 518, true}, {"value2", 775, false}, {"text4", 779, true},
 };
 
@@ -87,8 +87,7 @@ void append_phone_status_json(std::string &out, GVariant *bytes) {
   // The entries rebuild the payload only when the simulator's encoder
   // gives back the very same bytes.
   std::string rebuilt, error;
-  bool exact = delivered &&
-               qxsim::build_phone_status_payload(decoded + '}', rebuilt, error) &&
+  bool exact = delivered && qxsim::build_phone_status_payload(decoded + '}', rebuilt, error) &&
                rebuilt.size() == size && std::memcmp(rebuilt.data(), p, size) == 0;
   if (!delivered) decoded = "{";
   if (!exact) {

@@ -47,13 +47,17 @@ using K = Kind;
 
 const std::vector<Request> &requests() {
   static const std::vector<Request> table = {
-      {0, {{"focus_mode", K::Int32}, {"unsolicited", K::Flag}},
+      {0,
+       {{"focus_mode", K::Int32}, {"unsolicited", K::Flag}},
        [](V v) { return kiv_set_video_focus(I(v, 0), F(v, 1)); }},
-      {1, {{"focus_state", K::Int32}, {"unsolicited", K::Flag}},
+      {1,
+       {{"focus_state", K::Int32}, {"unsolicited", K::Flag}},
        [](V v) { return kiv_set_audio_focus(I(v, 0), F(v, 1)); }},
-      {2, {{"timestamp", K::Uint64}, {"keycode", K::Uint32}, {"isDown", K::Flag}},
+      {2,
+       {{"timestamp", K::Uint64}, {"keycode", K::Uint32}, {"isDown", K::Flag}},
        [](V v) { return kiv_send_key_event(T(v, 0), U(v, 1), F(v, 2)); }},
-      {3, {{"timestamp", K::Uint64}, {"keycode", K::Uint32}},
+      {3,
+       {{"timestamp", K::Uint64}, {"keycode", K::Uint32}},
        [](V v) { return kiv_send_key_event_lp(T(v, 0), U(v, 1)); }},
       {4,
        {{"timestamp", K::Uint64},
@@ -82,8 +86,8 @@ const std::vector<Request> &requests() {
         {"hasBearing", K::Flag},
         {"bearingE6", K::Int32}},
        [](V v) {
-         return kiv_report_location(T(v, 0), I(v, 1), I(v, 2), F(v, 3), I(v, 4), F(v, 5),
-                                    I(v, 6), F(v, 7), I(v, 8), F(v, 9), I(v, 10));
+         return kiv_report_location(T(v, 0), I(v, 1), I(v, 2), F(v, 3), I(v, 4), F(v, 5), I(v, 6),
+                                    F(v, 7), I(v, 8), F(v, 9), I(v, 10));
        }},
       {8,
        {{"numberInUse", K::Int32},
@@ -105,26 +109,31 @@ const std::vector<Request> &requests() {
         {"hasCruiseSetSpeed", K::Flag},
         {"cruiseSetSpeed", K::Int32}},
        [](V v) { return kiv_report_speed(I(v, 0), F(v, 1), F(v, 2), F(v, 3), I(v, 4)); }},
-      {10, {{"drivingStatus", K::Int32}},
-       [](V v) { return kiv_report_driving_status(I(v, 0)); }},
+      {10, {{"drivingStatus", K::Int32}}, [](V v) { return kiv_report_driving_status(I(v, 0)); }},
       {11, {{"night_mode", K::Flag}}, [](V v) { return kiv_report_night_mode(F(v, 0)); }},
-      {12, {{"sensor_type", K::Int32}, {"errorType", K::Int32}},
+      {12,
+       {{"sensor_type", K::Int32}, {"errorType", K::Int32}},
        [](V v) { return kiv_report_sensor_err(I(v, 0), I(v, 1)); }},
       {13,
-       {{"BTAddress", K::String}, {"pairingMethod", K::Int32Array, 2},
+       {{"BTAddress", K::String},
+        {"pairingMethod", K::Int32Array, 2},
         {"pairingMethodLen", K::Int32}},
        [](V v) { return kiv_set_bt_Info(S(v, 0), AI(v, 1), I(v, 2)); }},
       {14, {}, [](V) { return kiv_req_bt_delayed_pair(); }},
       {15, {{"alreadyPaired", K::Flag}}, [](V v) { return kiv_bt_on_ready_for_pair(F(v, 0)); }},
-      {16, {{"authData", K::String}, {"pairingMethod", K::Int32}},
+      {16,
+       {{"authData", K::String}, {"pairingMethod", K::Int32}},
        [](V v) { return kiv_send_bt_auth_data(S(v, 0), I(v, 1)); }},
-      {17, {{"caller_number", K::String}, {"caller_id", K::String}, {"action", K::Int32}},
+      {17,
+       {{"caller_number", K::String}, {"caller_id", K::String}, {"action", K::Int32}},
        [](V v) { return kiv_report_phone_action(S(v, 0), S(v, 1), I(v, 2)); }},
       {18, {{"action", K::Int32}}, [](V v) { return kiv_report_media_pb_action(I(v, 0)); }},
       {19, {{"start", K::Flag}}, [](V v) { return kiv_set_navi_status(F(v, 0)); }},
-      {20, {{"what", K::Int32}, {"arg1", K::Int32}, {"arg2", K::Int32}},
+      {20,
+       {{"what", K::Int32}, {"arg1", K::Int32}, {"arg2", K::Int32}},
        [](V v) { return kiv_send_share_message(I(v, 0), I(v, 1), I(v, 2)); }},
-      {21, {{"arg0", K::Int32}, {"arg1", K::Int32}, {"arg2", K::Int32}, {"arg3", K::String}},
+      {21,
+       {{"arg0", K::Int32}, {"arg1", K::Int32}, {"arg2", K::Int32}, {"arg3", K::String}},
        [](V v) { return kiv_reserve_send_for_debug(I(v, 0), I(v, 1), I(v, 2), S(v, 3)); }},
   };
   return table;
@@ -230,17 +239,14 @@ std::vector<std::string> split_list(std::string s) {
 
 bool parse_value(const Param &p, const std::string &text, Value &v, std::string &error) {
   auto bad = [&](const std::string &what) {
-    error = std::string(p.name) + ": \"" + what + "\" is not valid; expected " +
-            expectation(p.kind);
+    error =
+        std::string(p.name) + ": \"" + what + "\" is not valid; expected " + expectation(p.kind);
     return false;
   };
   switch (p.kind) {
-    case Kind::Int32:
-      return parse_signed(text, INT32_MIN, INT32_MAX, v.integer) || bad(text);
-    case Kind::Uint32:
-      return parse_unsigned(text, UINT32_MAX, v.unsigned_integer) || bad(text);
-    case Kind::Uint64:
-      return parse_unsigned(text, UINT64_MAX, v.unsigned_integer) || bad(text);
+    case Kind::Int32: return parse_signed(text, INT32_MIN, INT32_MAX, v.integer) || bad(text);
+    case Kind::Uint32: return parse_unsigned(text, UINT32_MAX, v.unsigned_integer) || bad(text);
+    case Kind::Uint64: return parse_unsigned(text, UINT64_MAX, v.unsigned_integer) || bad(text);
     case Kind::Flag: return parse_flag(text, v.integer) || bad(text);
     case Kind::String:
       if (!g_utf8_validate_len(text.data(), text.size(), nullptr)) {

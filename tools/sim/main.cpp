@@ -67,14 +67,13 @@ bool parse_number(const std::string &s, long long min, long long max, long long 
 }
 
 // Parses METHOD=NUMBER options; prints the problem and returns false.
-bool method_value(const char *option, const char *text, long long min, long long max,
-                  int &method, long long &value) {
+bool method_value(const char *option, const char *text, long long min, long long max, int &method,
+                  long long &value) {
   std::string s = text;
   size_t eq = s.find('=');
   std::string name = s.substr(0, eq);
   method = method_index_of(name);
-  if (eq == std::string::npos || method < 0 ||
-      !parse_number(s.substr(eq + 1), min, max, value)) {
+  if (eq == std::string::npos || method < 0 || !parse_number(s.substr(eq + 1), min, max, value)) {
     std::fprintf(stderr,
                  "qxcore-sim: %s %s: expected METHOD=NUMBER with a method of "
                  "com.halvern.QXCore.dbus and a number from %lld to %lld\n",
@@ -92,8 +91,8 @@ void on_name_acquired(GDBusConnection *, const gchar *, gpointer data) {
   if (app->replayer != nullptr) {
     app->replayer->start();
   } else if (app->runner == nullptr) {
-    app->runner = std::make_unique<qxsim::ScriptRunner>(app->input, *app->service,
-                                                        [app] { stop(app, 0); });
+    app->runner =
+        std::make_unique<qxsim::ScriptRunner>(app->input, *app->service, [app] { stop(app, 0); });
     app->runner->start();
   }
 }
@@ -150,8 +149,7 @@ int main(int argc, char **argv) {
       {"speed", 0, 0, G_OPTION_ARG_DOUBLE, &speed,
        "Replay X times as fast (0.01 to 100; default 1)", "X"},
       {"ignore", 0, 0, G_OPTION_ARG_STRING_ARRAY, &ignores,
-       "Leave the argument FIELD out when a replay compares calls (timestamp always is)",
-       "FIELD"},
+       "Leave the argument FIELD out when a replay compares calls (timestamp always is)", "FIELD"},
       {"strict", 0, 0, G_OPTION_ARG_NONE, &strict,
        "Be strict: answer requests whose array lengths differ from their counts with a "
        "D-Bus error, and exit 1 when a replay finds any divergence",
@@ -250,8 +248,8 @@ int main(int argc, char **argv) {
   for (gchar **e = errors; e != nullptr && *e != nullptr; ++e) {
     int method = method_index_of(*e);
     if (method < 0) {
-      std::fprintf(stderr,
-                   "qxcore-sim: --error %s: expected a method of com.halvern.QXCore.dbus\n", *e);
+      std::fprintf(stderr, "qxcore-sim: --error %s: expected a method of com.halvern.QXCore.dbus\n",
+                   *e);
       return 2;
     }
     app.service->set_error(method);
@@ -302,22 +300,20 @@ int main(int argc, char **argv) {
   }
   app.control = std::make_unique<qxsim::SimControl>(*app.service, [&app] { stop(&app, 0); });
   if (!app.control->export_on(connection, &error)) {
-    std::fprintf(stderr, "qxcore-sim: cannot export %s: %s\n", qxsim::kControlPath,
-                 error->message);
+    std::fprintf(stderr, "qxcore-sim: cannot export %s: %s\n", qxsim::kControlPath, error->message);
     return 1;
   }
 
   if (replay_path != nullptr)
-    app.replayer = std::make_unique<qxsim::Replayer>(std::move(recording), *app.service,
-                                                     connection, replay_options,
-                                                     [&app] { stop(&app, 0); });
+    app.replayer = std::make_unique<qxsim::Replayer>(std::move(recording), *app.service, connection,
+                                                     replay_options, [&app] { stop(&app, 0); });
 
   app.loop = g_main_loop_new(nullptr, FALSE);
   g_unix_signal_add(SIGINT, on_unix_signal, &app);
   g_unix_signal_add(SIGTERM, on_unix_signal, &app);
-  guint owner = g_bus_own_name_on_connection(connection, kBusName,
-                                             G_BUS_NAME_OWNER_FLAGS_DO_NOT_QUEUE,
-                                             on_name_acquired, on_name_lost, &app, nullptr);
+  guint owner =
+      g_bus_own_name_on_connection(connection, kBusName, G_BUS_NAME_OWNER_FLAGS_DO_NOT_QUEUE,
+                                   on_name_acquired, on_name_lost, &app, nullptr);
   g_main_loop_run(app.loop);
 
   if (app.replayer != nullptr && app.replayer->report(stderr) > 0 && strict) app.status = 1;
