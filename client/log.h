@@ -55,9 +55,12 @@ struct Conversion {
 // and %% bare.
 constexpr const char *parse_conversion(const char *p, Conversion &c) {
   for (;; ++p) {
-    if (*p == '-') c.left = true;
-    else if (*p == '0') c.zero = true;
-    else break;
+    if (*p == '-')
+      c.left = true;
+    else if (*p == '0')
+      c.zero = true;
+    else
+      break;
   }
   for (; *p >= '0' && *p <= '9'; ++p) c.width = c.width * 10 + unsigned(*p - '0');
   for (; *p == 'l' && c.longs < 2; ++p) ++c.longs;
@@ -67,12 +70,14 @@ constexpr const char *parse_conversion(const char *p, Conversion &c) {
   const bool modified = c.left || c.zero || c.width || c.longs || c.shorts || c.size;
   const bool by_number = (c.longs != 0) + (c.shorts != 0) + c.size <= 1;
   switch (c.type) {
-    case 'd': case 'i': case 'u': case 'x': case 'X':
-      return by_number ? p + 1 : nullptr;
-    case 's': case '%':
-      return modified ? nullptr : p + 1;
-    default:
-      return nullptr;
+    case 'd':
+    case 'i':
+    case 'u':
+    case 'x':
+    case 'X': return by_number ? p + 1 : nullptr;
+    case 's':
+    case '%': return modified ? nullptr : p + 1;
+    default: return nullptr;
   }
 }
 

@@ -39,7 +39,7 @@ kiv_phone_status_info *phone_status_decode(const uint8_t *bytes, size_t size) {
   // entry_count is now bounded by the bytes present; the check below keeps
   // the block size from wrapping even on a 32-bit size_t.
   constexpr size_t kPerEntry = sizeof(kiv_phone_status_entry) + kTextsPerEntry * kTextStorage;
-  if (entry_count > (SIZE_MAX - sizeof(kiv_phone_status_info)) / kPerEntry) return nullptr;
+  if (uint64_t(entry_count) * kPerEntry > SIZE_MAX - sizeof(kiv_phone_status_info)) return nullptr;
   size_t entries_size = sizeof(kiv_phone_status_entry) * entry_count;
   size_t texts_size = kTextsPerEntry * kTextStorage * entry_count;
   auto *block = static_cast<uint8_t *>(

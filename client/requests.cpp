@@ -78,8 +78,7 @@ template <auto Call, typename... A>
 int rule_a_request(A... args) {
   ProxyRef proxy;
   Outcome outcome;
-  return outcome.rule_a(proxy &&
-                        Call(proxy.get(), on_wire(args)..., nullptr, outcome.error()));
+  return outcome.rule_a(proxy && Call(proxy.get(), on_wire(args)..., nullptr, outcome.error()));
 }
 
 // Requests of result rule B: the method replies "(i)" with kiv_result.
@@ -111,15 +110,13 @@ int kiv_set_audio_focus(int32_t focus_state, uint8_t unsolicited) {
 }
 
 int kiv_send_key_event(uint64_t timestamp, uint32_t keycode, uint8_t isDown) {
-  KIV_TRACE("kiv_send_key_event  %" G_GUINT64_FORMAT ",%u,%d ", timestamp, keycode,
-            isDown);
+  KIV_TRACE("kiv_send_key_event  %" G_GUINT64_FORMAT ",%u,%d ", timestamp, keycode, isDown);
   return rule_b_request<qxcore_dbus_call_send_key_event_sync>(timestamp, keycode, isDown);
 }
 
 int kiv_send_key_event_lp(uint64_t timestamp, uint32_t keycode) {
   KIV_TRACE("kiv_send_key_event_lp  %" G_GUINT64_FORMAT ",%u ", timestamp, keycode);
-  return rule_b_request<qxcore_dbus_call_send_key_event_long_press_sync>(timestamp,
-                                                                         keycode);
+  return rule_b_request<qxcore_dbus_call_send_key_event_long_press_sync>(timestamp, keycode);
 }
 
 int kiv_send_touch_event(uint64_t timestamp, int32_t numPointers, const uint32_t *pointerIds,
@@ -147,8 +144,8 @@ int kiv_report_location(uint64_t timestamp, int32_t latitudeE7, int32_t longitud
                         int32_t bearingE6) {
   if (log_throttle_step(report_location_count)) KIV_TRACE("kiv_report_location   ");
   return rule_b_request<qxcore_dbus_call_report_location_data_sync>(
-      timestamp, latitudeE7, longitudeE7, hasAccuracy, accuracyE3, hasAltitude,
-      altitudeE2, hasSpeed, speedE3, hasBearing, bearingE6);
+      timestamp, latitudeE7, longitudeE7, hasAccuracy, accuracyE3, hasAltitude, altitudeE2,
+      hasSpeed, speedE3, hasBearing, bearingE6);
 }
 
 int kiv_report_gps_satellite(int32_t numberInUse, uint8_t hasNumberInView, int32_t numberInView,

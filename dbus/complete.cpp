@@ -15,9 +15,9 @@ namespace {
 template <iface::Name M, typename... R>
 void complete(QXCoreDbus *, GDBusMethodInvocation *invocation, R... result) noexcept {
   constexpr std::size_t I = kMethod<M>;
-  static_assert(sizeof...(R) == (kMethods[I].replies_result ? 1 : 0) &&
-                    (std::is_same_v<R, gint> && ...),
-                "the reply does not match the interface table");
+  static_assert(
+      sizeof...(R) == (kMethods[I].replies_result ? 1 : 0) && (std::is_same_v<R, gint> && ...),
+      "the reply does not match the interface table");
   if (!G_IS_DBUS_METHOD_INVOCATION(invocation)) {
     precondition_failed(kCompleteNames[I].c_str(), "G_IS_DBUS_METHOD_INVOCATION (invocation)");
     return;
@@ -26,8 +26,7 @@ void complete(QXCoreDbus *, GDBusMethodInvocation *invocation, R... result) noex
   // value as g_variant_new with the reply format, without parsing the
   // format on every call.
   GVariant *children[] = {g_variant_new_int32(result)..., nullptr};
-  g_dbus_method_invocation_return_value(invocation,
-                                        g_variant_new_tuple(children, sizeof...(R)));
+  g_dbus_method_invocation_return_value(invocation, g_variant_new_tuple(children, sizeof...(R)));
 }
 
 }  // namespace

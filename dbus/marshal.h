@@ -18,17 +18,32 @@ namespace qxcore::dbus {
 // The value of a GValue of the matching fundamental type, read directly.
 template <typename T>
 T peek(const GValue *v);
-template <> inline gint peek<gint>(const GValue *v) { return v->data[0].v_int; }
-template <> inline guint peek<guint>(const GValue *v) { return v->data[0].v_uint; }
-template <> inline guint64 peek<guint64>(const GValue *v) { return v->data[0].v_uint64; }
-template <> inline gint64 peek<gint64>(const GValue *v) { return v->data[0].v_int64; }
-template <> inline const gchar *peek<const gchar *>(const GValue *v) {
+template <>
+inline gint peek<gint>(const GValue *v) {
+  return v->data[0].v_int;
+}
+template <>
+inline guint peek<guint>(const GValue *v) {
+  return v->data[0].v_uint;
+}
+template <>
+inline guint64 peek<guint64>(const GValue *v) {
+  return v->data[0].v_uint64;
+}
+template <>
+inline gint64 peek<gint64>(const GValue *v) {
+  return v->data[0].v_int64;
+}
+template <>
+inline const gchar *peek<const gchar *>(const GValue *v) {
   return static_cast<const gchar *>(v->data[0].v_pointer);
 }
-template <> inline GVariant *peek<GVariant *>(const GValue *v) {
+template <>
+inline GVariant *peek<GVariant *>(const GValue *v) {
   return static_cast<GVariant *>(v->data[0].v_pointer);
 }
-template <> inline GDBusMethodInvocation *peek<GDBusMethodInvocation *>(const GValue *v) {
+template <>
+inline GDBusMethodInvocation *peek<GDBusMethodInvocation *>(const GValue *v) {
   return static_cast<GDBusMethodInvocation *>(v->data[0].v_pointer);
 }
 
@@ -61,8 +76,7 @@ void marshal(GClosure *closure, GValue *return_value, guint, const GValue *value
 
 template <std::size_t I, std::size_t... K>
 constexpr GSignalCMarshaller handle_marshaller(std::index_sequence<K...>) {
-  return &marshal<gboolean, GDBusMethodInvocation *,
-                  CType<kMethods[I].args[K].type[0]>...>;
+  return &marshal<gboolean, GDBusMethodInvocation *, CType<kMethods[I].args[K].type[0]>...>;
 }
 
 template <std::size_t I, std::size_t... K>

@@ -160,8 +160,8 @@ inline constexpr auto kEmitNames = QXCORE_DERIVE(kSignals, joined("qxcore_dbus_e
 #undef QXCORE_DERIVE
 
 static_assert(fits(kHandleSignalNames) && fits(kObjectSignalNames) && fits(kCallFormats) &&
-              fits(kSignalFormats) && fits(kSignalTypes) && fits(kCallNames) && fits(kFinishNames) &&
-              fits(kSyncNames) && fits(kCompleteNames) && fits(kEmitNames));
+              fits(kSignalFormats) && fits(kSignalTypes) && fits(kCallNames) &&
+              fits(kFinishNames) && fits(kSyncNames) && fits(kCompleteNames) && fits(kEmitNames));
 static_assert(kCallFormats[4].view() == "(ti@au@au@auii)");
 static_assert(kSignalFormats[10].view() == "(@ay)");
 
@@ -213,18 +213,33 @@ struct TypeOf {  // 'a': the variant-flagged arrays
   using c_type = GVariant *;
   static constexpr GType gtype = G_TYPE_VARIANT;
 };
-template <> struct TypeOf<'i'> { using c_type = gint; static constexpr GType gtype = G_TYPE_INT; };
-template <> struct TypeOf<'u'> { using c_type = guint; static constexpr GType gtype = G_TYPE_UINT; };
-template <> struct TypeOf<'b'> {
+template <>
+struct TypeOf<'i'> {
+  using c_type = gint;
+  static constexpr GType gtype = G_TYPE_INT;
+};
+template <>
+struct TypeOf<'u'> {
+  using c_type = guint;
+  static constexpr GType gtype = G_TYPE_UINT;
+};
+template <>
+struct TypeOf<'b'> {
   using c_type = gboolean;  // the same C type as 'i'
   static constexpr GType gtype = G_TYPE_BOOLEAN;
 };
-template <> struct TypeOf<'t'> {
+template <>
+struct TypeOf<'t'> {
   using c_type = guint64;
   static constexpr GType gtype = G_TYPE_UINT64;
 };
-template <> struct TypeOf<'x'> { using c_type = gint64; static constexpr GType gtype = G_TYPE_INT64; };
-template <> struct TypeOf<'s'> {
+template <>
+struct TypeOf<'x'> {
+  using c_type = gint64;
+  static constexpr GType gtype = G_TYPE_INT64;
+};
+template <>
+struct TypeOf<'s'> {
   using c_type = const gchar *;
   static constexpr GType gtype = G_TYPE_STRING;
 };
@@ -285,8 +300,7 @@ constexpr std::uint32_t name_hash(const char *s) {
 // An open-addressing table of the D-Bus signal names, built by the
 // compiler: slot value row + 1, 0 for an empty slot.
 inline constexpr std::size_t kSignalSlots = 64;
-static_assert(kSignalSlots >= 2 * iface::kSignalCount &&
-              (kSignalSlots & (kSignalSlots - 1)) == 0);
+static_assert(kSignalSlots >= 2 * iface::kSignalCount && (kSignalSlots & (kSignalSlots - 1)) == 0);
 constexpr std::array<unsigned char, kSignalSlots> signal_slots() {
   std::array<unsigned char, kSignalSlots> slots{};
   for (std::size_t i = 0; i < iface::kSignalCount; ++i) {
@@ -344,10 +358,8 @@ GVariant *new_tuple(const Member &m, A... args) noexcept {
 bool argument_ok(const char *func, const Arg &a, const gchar *value) noexcept;
 bool argument_ok(const char *func, const Arg &a, GVariant *value) noexcept;
 template <typename T>
-  requires std::is_arithmetic_v<T>
-constexpr bool argument_ok(const char *, const Arg &, T) noexcept {
-  return true;
-}
+requires std::is_arithmetic_v<T>
+constexpr bool argument_ok(const char *, const Arg &, T) noexcept { return true; }
 
 // A floating variant handed to a refused call is consumed all the same, as
 // the successful call would have.

@@ -129,9 +129,8 @@ int run_monitor(const std::vector<std::string> &args) {
     g_source_attach(s, context);
     g_source_unref(s);
   }
-  qxcli::monitor_register(out, count, [context] {
-    g_main_context_invoke(context, quit_monitor, nullptr);
-  });
+  qxcli::monitor_register(out, count,
+                          [context] { g_main_context_invoke(context, quit_monitor, nullptr); });
   if (presence) qxcli::monitor_register_presence();
   if (!attach()) leave(1);
   std::fprintf(stderr, "qxcore-cli: monitor: attached; printing events\n");

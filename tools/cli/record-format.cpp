@@ -74,8 +74,7 @@ void append_phone_status_json(std::string &out, GVariant *bytes) {
   // The entries rebuild the payload only when the simulator's encoder
   // gives back the very same bytes.
   std::string rebuilt, error;
-  bool exact = delivered &&
-               qxsim::build_phone_status_payload(decoded + '}', rebuilt, error) &&
+  bool exact = delivered && qxsim::build_phone_status_payload(decoded + '}', rebuilt, error) &&
                rebuilt.size() == size && std::memcmp(rebuilt.data(), p, size) == 0;
   if (!delivered) decoded = "{";
   if (!exact) {

@@ -65,9 +65,9 @@ const Call kCalls[] = {
     {[](V v) { return kiv_set_navi_focus(I(v, 0)); }},
     {[](V v) { return kiv_set_call_avail(F(v, 0)); }},
     {[](V v) {
-       return kiv_report_location(T(v, 0), I(v, 1), I(v, 2), F(v, 3), I(v, 4), F(v, 5), I(v, 6),
-                                  F(v, 7), I(v, 8), F(v, 9), I(v, 10));
-     }},
+      return kiv_report_location(T(v, 0), I(v, 1), I(v, 2), F(v, 3), I(v, 4), F(v, 5), I(v, 6),
+                                 F(v, 7), I(v, 8), F(v, 9), I(v, 10));
+    }},
     {[](V v) {
        return kiv_report_gps_satellite(I(v, 0), F(v, 1), I(v, 2), AI(v, 3), AI(v, 4), AB(v, 5),
                                        AI(v, 6), AI(v, 7));
@@ -96,8 +96,8 @@ Kind kind_of(const char *signature) {
     const char *signature;
     Kind kind;
   } kKinds[] = {
-      {"i", Kind::Int32},       {"u", Kind::Uint32},       {"t", Kind::Uint64},
-      {"b", Kind::Flag},        {"s", Kind::String},       {"ai", Kind::Int32Array},
+      {"i", Kind::Int32},        {"u", Kind::Uint32},     {"t", Kind::Uint64},
+      {"b", Kind::Flag},         {"s", Kind::String},     {"ai", Kind::Int32Array},
       {"au", Kind::Uint32Array}, {"ab", Kind::FlagArray},
   };
   for (const auto &k : kKinds)
@@ -110,8 +110,9 @@ bool is_array(Kind kind) {
 }
 
 Request make_request(int index) {
-  const GDBusMethodInfo *method = qxcore_dbus_interface_info()->methods[qxtools::find_method(
-      qxtools::kRequestNames[index].method)];
+  const GDBusMethodInfo *method =
+      qxcore_dbus_interface_info()
+          ->methods[qxtools::find_method(qxtools::kRequestNames[index].method)];
   Request r{index, {}, kCalls[index].call};
   size_t arrays = 0;
   for (GDBusArgInfo **a = method->in_args; a != nullptr && *a != nullptr; ++a) {
@@ -179,8 +180,8 @@ std::vector<std::string> split_list(std::string s) {
 
 bool parse_value(const Param &p, const std::string &text, Value &v, std::string &error) {
   auto bad = [&](const std::string &what) {
-    error = std::string(p.name) + ": \"" + what + "\" is not valid; expected " +
-            expectation(p.kind);
+    error =
+        std::string(p.name) + ": \"" + what + "\" is not valid; expected " + expectation(p.kind);
     return false;
   };
   switch (p.kind) {

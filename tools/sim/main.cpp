@@ -74,8 +74,8 @@ void on_name_acquired(GDBusConnection *, const gchar *, gpointer data) {
   if (app->replayer != nullptr) {
     app->replayer->start();
   } else if (app->runner == nullptr) {
-    app->runner = std::make_unique<qxsim::ScriptRunner>(app->input, *app->service,
-                                                        [app] { stop(app, 0); });
+    app->runner =
+        std::make_unique<qxsim::ScriptRunner>(app->input, *app->service, [app] { stop(app, 0); });
     app->runner->start();
   }
 }
@@ -148,8 +148,7 @@ int parse_options(int &argc, char **&argv, Options &o) {
       {"speed", 0, 0, G_OPTION_ARG_DOUBLE, &o.speed,
        "Replay X times as fast (0.01 to 100; default 1)", "X"},
       {"ignore", 0, 0, G_OPTION_ARG_STRING_ARRAY, &o.ignores,
-       "Leave the argument FIELD out when a replay compares calls (timestamp always is)",
-       "FIELD"},
+       "Leave the argument FIELD out when a replay compares calls (timestamp always is)", "FIELD"},
       {"strict", 0, 0, G_OPTION_ARG_NONE, &o.strict,
        "Be strict: answer requests whose array lengths differ from their counts with a "
        "D-Bus error, and exit 1 when a replay finds any divergence",
@@ -243,8 +242,8 @@ int configure_answers(const Options &o, qxsim::SimService &service) {
   for (gchar **e = o.errors; e != nullptr && *e != nullptr; ++e) {
     int method = qxtools::find_method(*e);
     if (method < 0) {
-      std::fprintf(stderr,
-                   "qxcore-sim: --error %s: expected a method of com.halvern.QXCore.dbus\n", *e);
+      std::fprintf(stderr, "qxcore-sim: --error %s: expected a method of com.halvern.QXCore.dbus\n",
+                   *e);
       return 2;
     }
     service.set_error(method);
@@ -303,8 +302,7 @@ int connect_and_export(const Options &o, App &app, GDBusConnection *&connection)
   }
   app.control = std::make_unique<qxsim::SimControl>(*app.service, [&app] { stop(&app, 0); });
   if (!app.control->export_on(connection, &error)) {
-    std::fprintf(stderr, "qxcore-sim: cannot export %s: %s\n", qxsim::kControlPath,
-                 error->message);
+    std::fprintf(stderr, "qxcore-sim: cannot export %s: %s\n", qxsim::kControlPath, error->message);
     return 1;
   }
   return kContinue;
@@ -315,9 +313,9 @@ void run(App &app, GDBusConnection *connection, bool strict) {
   app.loop = g_main_loop_new(nullptr, FALSE);
   g_unix_signal_add(SIGINT, on_unix_signal, &app);
   g_unix_signal_add(SIGTERM, on_unix_signal, &app);
-  guint owner = g_bus_own_name_on_connection(connection, kBusName,
-                                             G_BUS_NAME_OWNER_FLAGS_DO_NOT_QUEUE,
-                                             on_name_acquired, on_name_lost, &app, nullptr);
+  guint owner =
+      g_bus_own_name_on_connection(connection, kBusName, G_BUS_NAME_OWNER_FLAGS_DO_NOT_QUEUE,
+                                   on_name_acquired, on_name_lost, &app, nullptr);
   g_main_loop_run(app.loop);
 
   if (app.replayer != nullptr && app.replayer->report(stderr) > 0 && strict) app.status = 1;
@@ -365,9 +363,8 @@ int main(int argc, char **argv) {
   if (status != kContinue) return status;
 
   if (options.replay_path != nullptr)
-    app.replayer = std::make_unique<qxsim::Replayer>(std::move(recording), *app.service,
-                                                     connection, replay_options,
-                                                     [&app] { stop(&app, 0); });
+    app.replayer = std::make_unique<qxsim::Replayer>(std::move(recording), *app.service, connection,
+                                                     replay_options, [&app] { stop(&app, 0); });
   run(app, connection, options.strict);
   if (log != stdout) std::fclose(log);
   return app.status;

@@ -80,7 +80,8 @@ bool build_phone_status_payload(std::string_view json, std::string &payload, std
   qxtools::JsonValue doc;
   std::string parse_error;
   if (!qxtools::json_parse(json, doc, parse_error)) {
-    error = "invalid JSON (" + parse_error + "); expected a list of entries or "
+    error = "invalid JSON (" + parse_error +
+            "); expected a list of entries or "
             "{\"header_value\":N,\"entries\":[...]}";
     return false;
   }
@@ -113,8 +114,8 @@ bool build_phone_status_payload(std::string_view json, std::string &payload, std
   }
   size_t count = entries->array.size();
   if (count > kMaxPhoneEntries) {
-    error = std::to_string(count) + " entries; expected at most " +
-            std::to_string(kMaxPhoneEntries);
+    error =
+        std::to_string(count) + " entries; expected at most " + std::to_string(kMaxPhoneEntries);
     return false;
   }
   size_t total = kPhoneHeaderBytes + kPhoneEntryBytes * count;

@@ -52,8 +52,8 @@ class Replayer {
   static constexpr gint64 kCrossingUs = 20000;
 
   // `done` is called once when the replay has ended.
-  Replayer(Recording recording, SimService &service, GDBusConnection *connection,
-           Options options, std::function<void()> done);
+  Replayer(Recording recording, SimService &service, GDBusConnection *connection, Options options,
+           std::function<void()> done);
   ~Replayer();
   Replayer(const Replayer &) = delete;
   Replayer &operator=(const Replayer &) = delete;
@@ -86,7 +86,7 @@ class Replayer {
   std::vector<unsigned> made_of_method_;        // calls made, per method
   std::vector<bool> taken_;                     // per recorded call
   std::vector<std::string> divergences_;
-  std::vector<gint64> sent_us_;                 // per signal sent
+  std::vector<gint64> sent_us_;  // per signal sent
   size_t calls_made_ = 0;
 
   gint64 start_us_ = 0;

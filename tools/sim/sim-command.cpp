@@ -159,8 +159,7 @@ ParseResult parse_phone_status(ParseResult r, std::string_view rest) {
     return failure(std::move(r),
                    "missing entries; expected phone-status [{\"value1\":1,\"text1\":\"...\"}]");
   std::string payload, error;
-  if (!build_phone_status_payload(rest, payload, error))
-    return failure(std::move(r), error);
+  if (!build_phone_status_payload(rest, payload, error)) return failure(std::move(r), error);
   GBytes *bytes = g_bytes_new(payload.data(), payload.size());
   GVariant *ay = g_variant_new_from_bytes(G_VARIANT_TYPE_BYTESTRING, bytes, TRUE);
   g_bytes_unref(bytes);
@@ -204,8 +203,8 @@ bool parse_ms(std::string_view text, uint32_t &ms) {
   return true;
 }
 
-const std::string kMsRange = "an integer number of milliseconds from 0 to " +
-                             std::to_string(kMaxSleepMs);
+const std::string kMsRange =
+    "an integer number of milliseconds from 0 to " + std::to_string(kMaxSleepMs);
 
 ParseResult parse_sleep(ParseResult r, std::string_view rest) {
   std::string_view extra;

@@ -34,11 +34,11 @@ inline constexpr size_t kMaxPhoneEntries = 1000;
 struct Command {
   enum class Kind { Nothing, Emit, Result, Sleep, Wait, Echo, Quit };
   Kind kind = Kind::Nothing;
-  int index = -1;             // Emit: signal index; Result, Wait: method index
-  GVariant *args = nullptr;   // Emit: the argument tuple (owned, not floating)
-  int32_t code = 0;           // Result
-  uint32_t ms = 0;            // Sleep; Wait: timeout, 0 for none
-  std::string text;           // Echo
+  int index = -1;            // Emit: signal index; Result, Wait: method index
+  GVariant *args = nullptr;  // Emit: the argument tuple (owned, not floating)
+  int32_t code = 0;          // Result
+  uint32_t ms = 0;           // Sleep; Wait: timeout, 0 for none
+  std::string text;          // Echo
 
   Command() = default;
   Command(const Command &) = delete;
