@@ -204,66 +204,63 @@ inline constexpr auto kSignalSlotOffsets = offsets<iface::kSignalCount>(signal_s
 
 // ---- Types ----------------------------------------------------------------
 
-// The one mapping of D-Bus types to the binding's C and GLib types, a row
-// per type the table uses; every array ("a...") crosses the binding as a
-// ready GVariant. The marshallers, the signal parameter types and the
-// forwarders' type check all read it.
-template <char C>
-struct TypeOf {  // 'a': the variant-flagged arrays
-  using c_type = GVariant *;
-  static constexpr GType gtype = G_TYPE_VARIANT;
-};
-template <>
-struct TypeOf<'i'> {
-  using c_type = gint;
-  static constexpr GType gtype = G_TYPE_INT;
-};
-template <>
-struct TypeOf<'u'> {
-  using c_type = guint;
-  static constexpr GType gtype = G_TYPE_UINT;
-};
-template <>
-struct TypeOf<'b'> {
-  using c_type = gboolean;  // the same C type as 'i'
-  static constexpr GType gtype = G_TYPE_BOOLEAN;
-};
-template <>
-struct TypeOf<'t'> {
-  using c_type = guint64;
-  static constexpr GType gtype = G_TYPE_UINT64;
-};
-template <>
-struct TypeOf<'x'> {
-  using c_type = gint64;
-  static constexpr GType gtype = G_TYPE_INT64;
-};
-template <>
-struct TypeOf<'s'> {
-  using c_type = const gchar *;
-  static constexpr GType gtype = G_TYPE_STRING;
+// One row of the type table: a D-Bus type code, the binding's C type for
+// it and the GLib type of its object-signal parameter.
+template <char Code, typename C, GType G>
+struct TypeRow {
+  static constexpr char code = Code;
+  using c_type = C;
+  static constexpr GType gtype = G;
 };
 
-// The binding's C type of a D-Bus type starting with C.
-template <char C>
-using CType = typename TypeOf<C>::c_type;
+// The one mapping of D-Bus types to C and GLib types; every array ("a...")
+// crosses the binding as a ready GVariant. The marshallers, the signal
+// parameter types and the forwarders' type check all read it.
+template <typename... Rows>
+struct TypeTable {
+  using Array = TypeRow<'a', GVariant *, G_TYPE_VARIANT>;
 
-template <char... C>
-struct BasicTypes {
+  // The C type of D-Bus type code `code` (an array's: 'a').
+  template <char code, typename... R>
+  struct Find {
+    using type = Array::c_type;
+  };
+  template <char code, typename R, typename... Rest>
+  struct Find<code, R, Rest...> {
+    using type =
+        std::conditional_t<R::code == code, typename R::c_type, typename Find<code, Rest...>::type>;
+  };
+  template <char code>
+  using c_type = typename Find<code, Rows...>::type;
+
   // GLib type of D-Bus type `sig`.
   static constexpr GType gtype(std::string_view sig) {
-    GType t = TypeOf<'a'>::gtype;
-    ((sig.size() == 1 && sig[0] == C ? void(t = TypeOf<C>::gtype) : void()), ...);
+    GType t = Array::gtype;
+    ((sig.size() == 1 && sig[0] == Rows::code ? void(t = Rows::gtype) : void()), ...);
     return t;
   }
   // Whether C++ type T is the binding type of D-Bus type `sig`.
   template <typename T>
   static constexpr bool binds(std::string_view sig) {
-    if (sig.size() > 1) return sig[0] == 'a' && std::is_same_v<T, CType<'a'>>;
-    return ((sig[0] == C && std::is_same_v<T, CType<C>>) || ...);
+    if (sig.size() > 1) return sig[0] == 'a' && std::is_same_v<T, Array::c_type>;
+    return ((sig[0] == Rows::code && std::is_same_v<T, typename Rows::c_type>) || ...);
   }
 };
-using Types = BasicTypes<'i', 'u', 'b', 't', 'x', 's'>;
+
+// clang-format off
+using Types = TypeTable<
+    TypeRow<'i', gint, G_TYPE_INT>,
+    TypeRow<'u', guint, G_TYPE_UINT>,
+    TypeRow<'b', gboolean, G_TYPE_BOOLEAN>,  // the same C type as 'i'
+    TypeRow<'t', guint64, G_TYPE_UINT64>,
+    TypeRow<'x', gint64, G_TYPE_INT64>,
+    TypeRow<'s', const gchar *, G_TYPE_STRING>>;
+// clang-format on
+
+// The binding's C type of a D-Bus type starting with `code`.
+template <char code>
+using CType = Types::c_type<code>;
+static_assert(std::is_same_v<CType<'s'>, const gchar *> && std::is_same_v<CType<'a'>, GVariant *>);
 
 // GLib type of an argument in object signals.
 constexpr GType gtype_of(const Arg &a) { return Types::gtype(a.type); }
