@@ -47,9 +47,9 @@ static void on_signal(GDBusProxy *proxy, const gchar *sender, const gchar *name,
 }
 
 static int attach(void) {
-  GDBusProxy *proxy = g_dbus_proxy_new_for_bus_sync(
-      G_BUS_TYPE_SESSION, G_DBUS_PROXY_FLAGS_NONE, NULL, "com.core.qx", "/com/core/qx",
-      "com.halvern.QXCore.dbus", NULL, NULL);
+  GDBusProxy *proxy = g_dbus_proxy_new_for_bus_sync(G_BUS_TYPE_SESSION, G_DBUS_PROXY_FLAGS_NONE,
+                                                    NULL, "com.core.qx", "/com/core/qx",
+                                                    "com.halvern.QXCore.dbus", NULL, NULL);
   if (proxy == NULL) return 0;
   g_signal_connect(proxy, "g-signal", G_CALLBACK(on_signal), NULL);
   return 1;

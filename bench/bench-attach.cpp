@@ -39,8 +39,7 @@ void host_rounds(benchmark::State &state) {
     for (size_t i : ordering<2>(k++)) {
       std::string result = c.work_dir + "/host-result";
       unlink(result.c_str());
-      pid_t pid = spawn({hosts[i], result}, c.work_dir + "/attach-host.log");
-      int code = wait_child(pid, 30000);
+      int code = run_to_end({hosts[i], result}, c.work_dir + "/attach-host.log", 30000);
       std::map<std::string, double> r = read_result(result);
       if (code != 0 || r.count("rss") == 0) {
         state.SkipWithError("attach host failed");
@@ -69,8 +68,7 @@ void bm_attach(benchmark::State &state) {
     for (size_t i : ordering<2>(k++)) {
       std::string result = c.work_dir + "/attach-result";
       unlink(result.c_str());
-      pid_t pid = spawn({c.exe, modes[i], result}, c.work_dir + "/attach.log");
-      int code = wait_child(pid, 30000);
+      int code = run_to_end({c.exe, modes[i], result}, c.work_dir + "/attach.log", 30000);
       std::map<std::string, double> r = read_result(result);
       if (code != 0 || r.count("ns") == 0) {
         state.SkipWithError("child failed");
@@ -92,7 +90,9 @@ void bm_attach(benchmark::State &state) {
 }  // namespace
 
 void register_attach_benchmarks() {
-  benchmark::RegisterBenchmark("attach", bm_attach)->Iterations(config().smoke ? 1 : 2)->UseRealTime();
+  benchmark::RegisterBenchmark("attach", bm_attach)
+      ->Iterations(config().smoke ? 1 : 2)
+      ->UseRealTime();
 }
 
 void add_attach_rows(Table &table, const Samples &samples) {
@@ -105,8 +105,8 @@ void add_attach_rows(Table &table, const Samples &samples) {
   bool have = !samples.values("attach:kiv_rss").empty();
   const char *verdict = have ? "info" : "no data";
   table.add_note(mem, "resident memory added: attach / proxy alone", format_bytes(kiv),
-                 format_bytes(proxy), have ? (kiv >= proxy ? "+" : "") + format_bytes(kiv - proxy) : "",
-                 verdict);
+                 format_bytes(proxy),
+                 have ? (kiv >= proxy ? "+" : "") + format_bytes(kiv - proxy) : "", verdict);
   // Against a C host with a raw GDBusProxy, which does not load the
   // library: the median of the per-repetition differences.
   auto difference = [&](const std::string &measure, const std::string &what, double target_kib) {
@@ -126,9 +126,10 @@ void add_attach_rows(Table &table, const Samples &samples) {
       return;
     }
     Stats d = stats_of(diffs);
-    table.add_value(mem, measure, format_bytes(stats_of(a).median), format_bytes(stats_of(b).median),
-                    d.median / 1024, (d.median >= 0 ? "+" : "") + format_bytes(d.median),
-                    target_kib, true, true, format_bytes(d.min) + ".." + format_bytes(d.max));
+    table.add_value(mem, measure, format_bytes(stats_of(a).median),
+                    format_bytes(stats_of(b).median), d.median / 1024,
+                    (d.median >= 0 ? "+" : "") + format_bytes(d.median), target_kib, true, true,
+                    format_bytes(d.min) + ".." + format_bytes(d.max));
   };
   difference("RSS after attach: kiv_ host - raw GDBusProxy host (KiB)", "rss", 300);
   difference("heap in use after attach: kiv_ host - raw GDBusProxy host (KiB)", "heap", 60);
@@ -161,8 +162,8 @@ int child_attach(bool kiv, const char *result_path) {
   uint64_t rss_after = resident_bytes();
   FILE *f = fopen(result_path, "w");
   if (f == nullptr) return 1;
-  fprintf(f, "ns %llu\nrss_before %llu\nrss_after %llu\nlib_rss %llu\n",
-          (unsigned long long)ns, (unsigned long long)rss_before, (unsigned long long)rss_after,
+  fprintf(f, "ns %llu\nrss_before %llu\nrss_after %llu\nlib_rss %llu\n", (unsigned long long)ns,
+          (unsigned long long)rss_before, (unsigned long long)rss_after,
           (unsigned long long)mapped_resident_bytes("libqxcore"));
   fclose(f);
   fflush(stdout);

@@ -109,12 +109,12 @@ int main(int argc, char **argv) {
   for (uint32_t n : kSizes) {
     std::string e = std::to_string(n) + (n == 1 ? " entry" : " entries");
     bool judged = n == 10;
-    table.compare(samples, {sec, e + ": library / memcpy floor", key(n, "library"),
-                            key(n, "memcpy"), qxbench::Display::kTime,
-                            qxbench::Relation::kRatio, 4, true, judged});
-    table.compare(samples, {sec, e + ": per-byte decoder / library", key(n, "per-byte"),
-                            key(n, "library"), qxbench::Display::kTime,
-                            qxbench::Relation::kRatio, 200, false, judged});
+    table.compare(samples,
+                  {sec, e + ": library / memcpy floor", key(n, "library"), key(n, "memcpy"),
+                   qxbench::Display::kTime, qxbench::Relation::kRatio, 4, true, judged});
+    table.compare(samples,
+                  {sec, e + ": per-byte decoder / library", key(n, "per-byte"), key(n, "library"),
+                   qxbench::Display::kTime, qxbench::Relation::kRatio, 200, false, judged});
   }
   std::string title = "qxbench_decode: medians of " + std::to_string(reps) +
                       " interleaved repetitions; A vs B is the median of per-repetition ratios";

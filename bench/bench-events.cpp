@@ -58,14 +58,14 @@ void add_event_rows(Table &table, const Samples &samples) {
   table.compare(samples, {sec,
                           "mic_req_cb x" + std::to_string(config().mic_burst) +
                               ": kiv_ callback / raw subscription",
-                          "event/mic:kiv", "event/mic:raw", Display::kRate, Relation::kRatio,
-                          0.90, false, true, 1, "ev/s"});
+                          "event/mic:kiv", "event/mic:raw", Display::kRate, Relation::kRatio, 0.90,
+                          false, true, 1, "ev/s"});
   double payload_mb = (12.0 + 1036.0 * config().phone_entries) / 1e6;
-  table.compare(samples, {sec,
-                          "phone_status_cb 10 KB x" + std::to_string(config().phone_burst) +
-                              ": kiv_ / raw",
-                          "event/phone:kiv", "event/phone:raw", Display::kRate, Relation::kRatio,
-                          0.90, false, true, payload_mb, "MB/s"});
+  table.compare(
+      samples,
+      {sec, "phone_status_cb 10 KB x" + std::to_string(config().phone_burst) + ": kiv_ / raw",
+       "event/phone:kiv", "event/phone:raw", Display::kRate, Relation::kRatio, 0.90, false, true,
+       payload_mb, "MB/s"});
 }
 
 }  // namespace qxbench

@@ -12,6 +12,7 @@
 // Standard output of the library (its log lines) goes to a file, as on a
 // head unit; the table goes to the original standard output.
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,12 +21,14 @@
 #include <vector>
 
 #include "benchmarks.h"
+#include "child-process.h"
 #include "harness/config.h"
 #include "harness/host.h"
 #include "harness/names.h"
 #include "harness/process.h"
 #include "harness/service.h"
 #include "kiv.h"
+#include "private-bus.h"
 
 namespace qxbench {
 
@@ -36,7 +39,9 @@ Config &config() {
 
 namespace {
 
-bool starts_with(const char *s, const char *prefix) { return strncmp(s, prefix, strlen(prefix)) == 0; }
+bool starts_with(const char *s, const char *prefix) {
+  return strncmp(s, prefix, strlen(prefix)) == 0;
+}
 
 // Child modes: --serve [NAME], --child=attach|proxy FILE, --child=memory FILE
 // REQ MIC PHONE, --child=instr CALLS.
@@ -108,8 +113,9 @@ int drive(int argc, char **argv) {
 
   int status = 1;
   {
-    PrivateBus bus;
-    c.service_pid = spawn({c.exe, "--serve"}, c.work_dir + "/service.log");
+    qxtest::PrivateBus bus;
+    qxtest::ChildProcess service({c.exe, "--serve"}, {}, c.work_dir + "/service.log");
+    c.service_pid = service.pid();
     GDBusConnection *probe = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
     bool up = probe != nullptr && wait_for_name(probe, kCoreName, 20000);
     if (probe != nullptr) g_object_unref(probe);
@@ -117,7 +123,6 @@ int drive(int argc, char **argv) {
     if (!up || !host_connect() || kiv_attach_dbus() != 0 || !wait_loop_running()) {
       fprintf(out, "qxbench: set-up failed (services, bus or attach); logs in %s\n",
               c.work_dir.c_str());
-      stop_child(c.service_pid);
       return 1;
     }
     Samples samples;
@@ -162,7 +167,7 @@ int drive(int argc, char **argv) {
       table.write_markdown(c.results_dir + "/qxbench.md", title);
       table.write_json(c.results_dir + "/qxbench-table.json");
     }
-    stop_child(c.service_pid);
+    service.kill_and_reap(SIGTERM);
     // A filtered or partial run leaves rows without data on purpose.
     bool complete = table.complete() || filtered || !children || !callgrind;
     status = complete && collector.errors() == 0 ? 0 : 1;

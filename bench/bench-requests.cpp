@@ -67,10 +67,10 @@ void bm_threads(benchmark::State &state) {
     for (int t = 0; t < kThreads; ++t)
       threads.emplace_back([&] {
         for (int p; (p = path.load(std::memory_order_acquire)) >= 0;) {
-          bool ok = kPaths[p] == Path::kKiv       ? kiv_set_navi_focus(2) == 0
-                    : kPaths[p] == Path::kBinding ? qxcore_dbus_call_set_navi_focus_sync(
-                                                        host().proxy, 2, nullptr, nullptr)
-                                                  : raw_navi_focus(kCoreName, kCorePath);
+          bool ok = kPaths[p] == Path::kKiv ? kiv_set_navi_focus(2) == 0
+                    : kPaths[p] == Path::kBinding
+                        ? qxcore_dbus_call_set_navi_focus_sync(host().proxy, 2, nullptr, nullptr)
+                        : raw_navi_focus(kCoreName, kCorePath);
           if (!ok) failed = true;
           completed.fetch_add(1, std::memory_order_relaxed);
         }
@@ -81,6 +81,10 @@ void bm_threads(benchmark::State &state) {
         usleep(settle_us);
         uint64_t c0 = completed.load(), t0 = now_ns();
         usleep(slice_us);
+        // A loaded machine can let a short (smoke) slice pass without one
+        // completed call: the slice then runs on until one completes (at
+        // most 10 s), so that every path has a sample.
+        for (int w = 0; completed.load() == c0 && w < 10000; ++w) usleep(1000);
         calls[p] += completed.load() - c0;
         ns[p] += now_ns() - t0;
       }
@@ -118,9 +122,9 @@ bool run_pipeline(GMainContext *context, const char *path, unsigned total) {
   unsigned sent = 0;
   while (p.done < total) {
     while (sent < total && sent - p.done < kWindow) {
-      g_dbus_connection_call(host().connection, kCoreName, path, kInterface,
-                             "set_navi_focus", g_variant_new("(i)", 2), G_VARIANT_TYPE_UNIT,
-                             G_DBUS_CALL_FLAGS_NONE, -1, nullptr, on_reply, &p);
+      g_dbus_connection_call(host().connection, kCoreName, path, kInterface, "set_navi_focus",
+                             g_variant_new("(i)", 2), G_VARIANT_TYPE_UNIT, G_DBUS_CALL_FLAGS_NONE,
+                             -1, nullptr, on_reply, &p);
       ++sent;
     }
     g_main_context_iteration(context, TRUE);
@@ -186,9 +190,8 @@ void add_request_rows(Table &table, const Samples &samples) {
                             key + ":raw", Display::kTime, Relation::kRatio, 1.03, true});
   }
   const std::string thr = "Requests: 8 host threads at once (set_navi_focus)";
-  table.compare(samples, {thr, "8 threads: kiv_ / raw, requests per second", "req8:kiv",
-                          "req8:raw", Display::kRate, Relation::kRatio, 0.95, false, true, 1,
-                          "req/s"});
+  table.compare(samples, {thr, "8 threads: kiv_ / raw, requests per second", "req8:kiv", "req8:raw",
+                          Display::kRate, Relation::kRatio, 0.95, false, true, 1, "req/s"});
   table.compare(samples, {thr, "8 threads: binding _sync / raw", "req8:binding", "req8:raw",
                           Display::kRate, Relation::kRatio, 0, false, false, 1, "req/s"});
   table.compare(samples, {thr, "kiv_: 8 threads / 1 thread (scaling)", "req8:kiv",
@@ -196,9 +199,9 @@ void add_request_rows(Table &table, const Samples &samples) {
                           Relation::kRatio, 0, false, false, 1, "req/s"});
   const std::string svc =
       "Service side: set_navi_focus answered, 32 calls in flight, one service process";
-  table.compare(samples, {svc, "skeleton / register_object vtable, calls per second",
-                          "service:skeleton", "service:raw", Display::kRate, Relation::kRatio,
-                          0.95, false, true, 1, "calls/s"});
+  table.compare(samples,
+                {svc, "skeleton / register_object vtable, calls per second", "service:skeleton",
+                 "service:raw", Display::kRate, Relation::kRatio, 0.95, false, true, 1, "calls/s"});
   Compare cpu{svc, "service CPU per call: skeleton / register_object", "service:skeleton_cpu",
               "service:raw_cpu"};
   cpu.judged = false;

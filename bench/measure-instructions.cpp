@@ -4,15 +4,18 @@
 // the counters, runs its operations and dumps them under its own name; the
 // parent reads the dumps.
 #include <dirent.h>
+#include <signal.h>
 #include <unistd.h>
 #include <valgrind/callgrind.h>
 
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <sstream>
 #include <vector>
 
 #include "benchmarks.h"
+#include "child-process.h"
 #include "harness/config.h"
 #include "harness/host.h"
 #include "harness/names.h"
@@ -65,15 +68,15 @@ std::map<std::string, double> read_dumps(const std::string &dir) {
 bool have_valgrind() { return system("valgrind --version >/dev/null 2>&1") == 0; }
 
 std::vector<std::string> callgrind(const std::string &out_file) {
-  return {"valgrind",         "--tool=callgrind",      "--callgrind-out-file=" + out_file,
-          "--dump-instr=no",  "--dump-line=no",        "--compress-strings=no",
+  return {"valgrind",         "--tool=callgrind", "--callgrind-out-file=" + out_file,
+          "--dump-instr=no",  "--dump-line=no",   "--compress-strings=no",
           "--compress-pos=no"};
 }
 
 bool control(const char *name, const char *method, GVariant *params) {
-  GVariant *r = g_dbus_connection_call_sync(host().connection, name, kControlPath,
-                                            kControlInterface, method, params, nullptr,
-                                            G_DBUS_CALL_FLAGS_NONE, 60000, nullptr, nullptr);
+  GVariant *r =
+      g_dbus_connection_call_sync(host().connection, name, kControlPath, kControlInterface, method,
+                                  params, nullptr, G_DBUS_CALL_FLAGS_NONE, 60000, nullptr, nullptr);
   if (r != nullptr) g_variant_unref(r);
   return r != nullptr;
 }
@@ -86,7 +89,7 @@ bool count_service(const std::string &dir, unsigned calls) {
   const char *name = "com.core.qxcg";
   std::vector<std::string> argv = callgrind(dir + "/service");
   argv.insert(argv.end(), {c.exe, "--serve", name});
-  pid_t pid = spawn(argv, c.work_dir + "/callgrind-service.log");
+  qxtest::ChildProcess service(argv, {}, c.work_dir + "/callgrind-service.log");
   bool ok = wait_for_name(host().connection, name, 120000);
   const std::pair<const char *, const char *> phases[] = {{"service/skeleton", kCorePath},
                                                           {"service/raw", kRawObjectPath}};
@@ -96,7 +99,8 @@ bool count_service(const std::string &dir, unsigned calls) {
     for (unsigned i = 0; ok && i < calls; ++i) ok = raw_navi_focus(name, path);
     ok = ok && control(name, "Dump", g_variant_new("(s)", phase));
   }
-  stop_child(pid, 60000);
+  // callgrind writes its last dump on SIGTERM.
+  service.kill_and_reap(SIGTERM, std::chrono::seconds(60));
   return ok;
 }
 
@@ -151,15 +155,14 @@ void measure_instructions(Table &table) {
   g_mkdir_with_parents(dir.c_str(), 0755);
   std::vector<std::string> argv = callgrind(dir + "/client");
   argv.insert(argv.end(), {c.exe, "--child=instr", std::to_string(c.instr_calls)});
-  pid_t pid = spawn(argv, c.work_dir + "/callgrind.log");
-  int code = wait_child(pid, 900000);
+  int code = run_to_end(argv, c.work_dir + "/callgrind.log", 900000);
   bool service_ok = count_service(dir, c.instr_calls);
   // Attach in the two C hosts, each dumping the attachment alone.
   bool attach_ok = true;
   for (const char *host : {QXBENCH_ATTACH_KIV, QXBENCH_ATTACH_RAW}) {
     std::vector<std::string> a = callgrind(dir + "/" + std::string(strrchr(host, '/') + 1));
     a.insert(a.end(), {host, c.work_dir + "/callgrind-host-result"});
-    attach_ok = wait_child(spawn(a, c.work_dir + "/callgrind-host.log"), 300000) == 0 && attach_ok;
+    attach_ok = run_to_end(a, c.work_dir + "/callgrind-host.log", 300000) == 0 && attach_ok;
   }
   std::map<std::string, double> totals = read_dumps(dir);
   auto per_op = [&](const std::string &name, double ops) {
@@ -191,8 +194,8 @@ void measure_instructions(Table &table) {
   double events = calls * kEventFactor;
   add("mic_req_cb: kiv_ callback / raw subscription", per_op("mic/kiv", events),
       per_op("mic/raw", events), 0, false);
-  add("phone_status_cb 10 KB: kiv_ / raw", per_op("phone/kiv", events),
-      per_op("phone/raw", events), 0, false);
+  add("phone_status_cb 10 KB: kiv_ / raw", per_op("phone/kiv", events), per_op("phone/raw", events),
+      0, false);
   add("mic_req_cb: kiv_ callback / raw GDBusProxy host", per_op("mic/kiv", events),
       per_op("mic/proxy", events), 1.03, true);
   add("phone_status_cb 10 KB: kiv_ / raw GDBusProxy host", per_op("phone/kiv", events),

@@ -2,12 +2,12 @@
 // after a warm-up, the bytes in use on the malloc heap must not grow.
 #include <unistd.h>
 
-#include <atomic>
 #include <algorithm>
+#include <atomic>
 #include <map>
+#include <sstream>
 #include <thread>
 #include <vector>
-#include <sstream>
 
 #include "benchmarks.h"
 #include "harness/config.h"
@@ -107,11 +107,11 @@ void measure_memory(Table &table) {
   // GLib 2.74's slice allocator keeps freed slices (as many as the deepest
   // message queue a burst reached) in magazines of its own; tcache_count=0:
   // glibc's per-thread caches of freed chunks. malloc counts both as in use.
-  pid_t pid = spawn({"env", "G_SLICE=always-malloc", "GLIBC_TUNABLES=glibc.malloc.tcache_count=0",
-                     c.exe, "--child=memory", result, std::to_string(c.memory_requests),
-                     std::to_string(c.memory_events), std::to_string(c.memory_phone)},
-                    c.work_dir + "/memory.log");
-  int code = wait_child(pid, 600000);
+  int code =
+      run_to_end({"env", "G_SLICE=always-malloc", "GLIBC_TUNABLES=glibc.malloc.tcache_count=0",
+                  c.exe, "--child=memory", result, std::to_string(c.memory_requests),
+                  std::to_string(c.memory_events), std::to_string(c.memory_phone)},
+                 c.work_dir + "/memory.log", 600000);
   std::map<std::string, std::vector<double>> series;
   std::istringstream in(read_text(result));
   std::string key;
@@ -122,8 +122,9 @@ void measure_memory(Table &table) {
     double operations;
   };
   const Kind kinds[] = {
-      {"requests", "heap growth over " + std::to_string(c.memory_requests) + " requests (8 threads)",
-       "B/req", double(c.memory_requests)},
+      {"requests",
+       "heap growth over " + std::to_string(c.memory_requests) + " requests (8 threads)", "B/req",
+       double(c.memory_requests)},
       {"mic", "heap growth over " + std::to_string(c.memory_events) + " mic_req_cb events", "B/ev",
        double(c.memory_events)},
       {"phone", "heap growth over " + std::to_string(c.memory_phone) + " phone_status_cb events",

@@ -132,8 +132,8 @@ GDBusConnection *open_own_connection() {
 
 QXCoreDbus *create_proxy(bool own_connection) {
   if (!own_connection)
-    return qxcore_dbus_proxy_new_for_bus_sync(G_BUS_TYPE_SESSION, G_DBUS_PROXY_FLAGS_NONE,
-                                              kBusName, kObjectPath, nullptr, nullptr);
+    return qxcore_dbus_proxy_new_for_bus_sync(G_BUS_TYPE_SESSION, G_DBUS_PROXY_FLAGS_NONE, kBusName,
+                                              kObjectPath, nullptr, nullptr);
   GDBusConnection *connection = open_own_connection();
   if (connection == nullptr) return nullptr;
   QXCoreDbus *proxy = qxcore_dbus_proxy_new_sync(connection, G_DBUS_PROXY_FLAGS_NONE, kBusName,
@@ -249,9 +249,7 @@ void *dbus_thread(void *) {
   useconds_t retry = 0;  // 0: no bus lost since the last pass that had one
   while (kiv_thread_flag.load() == 0) {
     switch (run_one_attachment(context, survive)) {
-      case PassEnd::Detached:
-        retry = 0;
-        break;
+      case PassEnd::Detached: retry = 0; break;
       case PassEnd::BusLost:
         retry = kFirstRetry;
         usleep(retry);

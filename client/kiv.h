@@ -35,8 +35,8 @@
 #ifndef QXCORE_KIV_H
 #define QXCORE_KIV_H
 
-#include <stdint.h>
 #include <glib.h>
+#include <stdint.h>
 
 #if defined(QXCORE_BUILDING_LIBRARY)
 #define KIV_API __attribute__((visibility("default")))
@@ -253,8 +253,8 @@ KIV_API int kiv_send_key_event_lp(uint64_t timestamp, uint32_t keycode);
  *   sent)
  */
 KIV_API int kiv_send_touch_event(uint64_t timestamp, int32_t numPointers,
-                                 const uint32_t *pointerIds, const uint32_t *x,
-                                 const uint32_t *y, int32_t action, int32_t actionIndex);
+                                 const uint32_t *pointerIds, const uint32_t *x, const uint32_t *y,
+                                 int32_t action, int32_t actionIndex);
 /**
  * kiv_set_navi_focus:
  * @type: navigation focus type: a code defined by the core service, passed on unchanged
@@ -585,8 +585,7 @@ KIV_API int kiv_send_share_message(int32_t what, int32_t arg1, int32_t arg2);
  *   the wrong type, or invalid input (a %NULL or non-UTF-8 string, a %NULL array that would
  *   be read: nothing is sent)
  */
-KIV_API int kiv_reserve_send_for_debug(int32_t arg0, int32_t arg1, int32_t arg2,
-                                       const char *arg3);
+KIV_API int kiv_reserve_send_for_debug(int32_t arg0, int32_t arg1, int32_t arg2, const char *arg3);
 
 /**
  * SECTION:kiv-arrays

@@ -8,6 +8,18 @@
 
 #include <sys/types.h>
 
+std::atomic<int32_t> report_location_count{0};
+std::atomic<int32_t> report_gps_satellite_count{0};
+
+bool log_throttle_step(std::atomic<int32_t> &counter) {
+  int32_t current = counter.load(std::memory_order_relaxed);
+  int32_t next;
+  do {
+    next = current + 1 >= kLogThrottlePeriod ? 0 : current + 1;
+  } while (!counter.compare_exchange_weak(current, next, std::memory_order_relaxed));
+  return next == 0;
+}
+
 namespace {
 
 constexpr size_t kMessageLimit = 4094;  // what vsnprintf with a 4095 limit keeps
@@ -36,14 +48,22 @@ size_t utf8_sequence(const unsigned char *s) {
   const unsigned char lead = s[0];
   unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
   size_t length;
-  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-  else if (lead == 0xE0) length = 3, low = 0xA0;
-  else if (lead == 0xED) length = 3, high = 0x9F;
-  else if (lead >= 0xE1 && lead <= 0xEF) length = 3;
-  else if (lead == 0xF0) length = 4, low = 0x90;
-  else if (lead >= 0xF1 && lead <= 0xF3) length = 4;
-  else if (lead == 0xF4) length = 4, high = 0x8F;
-  else return 0;
+  if (lead >= 0xC2 && lead <= 0xDF)
+    length = 2;
+  else if (lead == 0xE0)
+    length = 3, low = 0xA0;
+  else if (lead == 0xED)
+    length = 3, high = 0x9F;
+  else if (lead >= 0xE1 && lead <= 0xEF)
+    length = 3;
+  else if (lead == 0xF0)
+    length = 4, low = 0x90;
+  else if (lead >= 0xF1 && lead <= 0xF3)
+    length = 4;
+  else if (lead == 0xF4)
+    length = 4, high = 0x8F;
+  else
+    return 0;
   if (s[1] < low || s[1] > high) return 0;  // also stops at the NUL
   for (size_t i = 2; i < length; ++i)
     if ((s[i] & 0xC0) != 0x80) return 0;
@@ -194,27 +214,39 @@ size_t colour_escape(const char *p) {
 
 void put_signed(Line &line, const qxlog::Conversion &c, va_list &args) {
   long long value;
-  if (c.longs == 2) value = va_arg(args, long long);
-  else if (c.longs == 1) value = va_arg(args, long);
-  else if (c.size) value = va_arg(args, ssize_t);
-  else if (c.shorts == 2) value = static_cast<signed char>(va_arg(args, int));
-  else if (c.shorts == 1) value = static_cast<short>(va_arg(args, int));
-  else value = va_arg(args, int);
+  if (c.longs == 2)
+    value = va_arg(args, long long);
+  else if (c.longs == 1)
+    value = va_arg(args, long);
+  else if (c.size)
+    value = va_arg(args, ssize_t);
+  else if (c.shorts == 2)
+    value = static_cast<signed char>(va_arg(args, int));
+  else if (c.shorts == 1)
+    value = static_cast<short>(va_arg(args, int));
+  else
+    value = va_arg(args, int);
   const bool negative = value < 0;
   // The magnitude in unsigned arithmetic, also for the most negative value.
-  const unsigned long long magnitude =
-      negative ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+  const unsigned long long magnitude = negative ? 0ull - static_cast<unsigned long long>(value)
+                                                : static_cast<unsigned long long>(value);
   line.put_number(magnitude, negative, c);
 }
 
 void put_unsigned(Line &line, const qxlog::Conversion &c, va_list &args) {
   unsigned long long value;
-  if (c.longs == 2) value = va_arg(args, unsigned long long);
-  else if (c.longs == 1) value = va_arg(args, unsigned long);
-  else if (c.size) value = va_arg(args, size_t);
-  else if (c.shorts == 2) value = static_cast<unsigned char>(va_arg(args, unsigned));
-  else if (c.shorts == 1) value = static_cast<unsigned short>(va_arg(args, unsigned));
-  else value = va_arg(args, unsigned);
+  if (c.longs == 2)
+    value = va_arg(args, unsigned long long);
+  else if (c.longs == 1)
+    value = va_arg(args, unsigned long);
+  else if (c.size)
+    value = va_arg(args, size_t);
+  else if (c.shorts == 2)
+    value = static_cast<unsigned char>(va_arg(args, unsigned));
+  else if (c.shorts == 1)
+    value = static_cast<unsigned short>(va_arg(args, unsigned));
+  else
+    value = va_arg(args, unsigned);
   line.put_number(value, false, c);
 }
 
@@ -241,7 +273,8 @@ void put_message(Line &line, const char *format, bool plain, va_list &args) {
     switch (c.type) {
       case '%': line.put('%'); break;
       case 's': line.put_argument(va_arg(args, const char *)); break;
-      case 'd': case 'i': put_signed(line, c, args); break;
+      case 'd':
+      case 'i': put_signed(line, c, args); break;
       default: put_unsigned(line, c, args); break;
     }
   }

@@ -3,6 +3,7 @@
 
 #include <glib.h>
 
+#include <atomic>
 #include <cstdint>
 
 // Lines below this level (unsigned comparison) are suppressed.
@@ -25,6 +26,16 @@ inline constexpr uint32_t kLogLevel = 0x10000000u;
 // an output error).
 int LOG(uint32_t level, const char *tag, const char *format, ...) G_GNUC_PRINTF(3, 4);
 
+// Log throttles of the two high-rate requests (kiv_report_location and
+// kiv_report_gps_satellite): one trace line per kLogThrottlePeriod calls.
+inline constexpr int32_t kLogThrottlePeriod = 50;
+extern std::atomic<int32_t> report_location_count;
+extern std::atomic<int32_t> report_gps_satellite_count;
+
+// Steps a throttle counter; true on every kLogThrottlePeriod-th call, when
+// the counter goes back to 0.
+bool log_throttle_step(std::atomic<int32_t> &counter);
+
 namespace qxlog {
 
 // One printf conversion of the subset LOG formats.
@@ -44,9 +55,12 @@ struct Conversion {
 // and %% bare.
 constexpr const char *parse_conversion(const char *p, Conversion &c) {
   for (;; ++p) {
-    if (*p == '-') c.left = true;
-    else if (*p == '0') c.zero = true;
-    else break;
+    if (*p == '-')
+      c.left = true;
+    else if (*p == '0')
+      c.zero = true;
+    else
+      break;
   }
   for (; *p >= '0' && *p <= '9'; ++p) c.width = c.width * 10 + unsigned(*p - '0');
   for (; *p == 'l' && c.longs < 2; ++p) ++c.longs;
@@ -56,12 +70,14 @@ constexpr const char *parse_conversion(const char *p, Conversion &c) {
   const bool modified = c.left || c.zero || c.width || c.longs || c.shorts || c.size;
   const bool by_number = (c.longs != 0) + (c.shorts != 0) + c.size <= 1;
   switch (c.type) {
-    case 'd': case 'i': case 'u': case 'x': case 'X':
-      return by_number ? p + 1 : nullptr;
-    case 's': case '%':
-      return modified ? nullptr : p + 1;
-    default:
-      return nullptr;
+    case 'd':
+    case 'i':
+    case 'u':
+    case 'x':
+    case 'X': return by_number ? p + 1 : nullptr;
+    case 's':
+    case '%': return modified ? nullptr : p + 1;
+    default: return nullptr;
   }
 }
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "handlers.h"
+#include <glib.h>
 
 namespace {
 
@@ -39,7 +39,7 @@ kiv_phone_status_info *phone_status_decode(const uint8_t *bytes, size_t size) {
   // entry_count is now bounded by the bytes present; the check below keeps
   // the block size from wrapping even on a 32-bit size_t.
   constexpr size_t kPerEntry = sizeof(kiv_phone_status_entry) + kTextsPerEntry * kTextStorage;
-  if (entry_count > (SIZE_MAX - sizeof(kiv_phone_status_info)) / kPerEntry) return nullptr;
+  if (uint64_t(entry_count) * kPerEntry > SIZE_MAX - sizeof(kiv_phone_status_info)) return nullptr;
   size_t entries_size = sizeof(kiv_phone_status_entry) * entry_count;
   size_t texts_size = kTextsPerEntry * kTextStorage * entry_count;
   auto *block = static_cast<uint8_t *>(
@@ -77,16 +77,3 @@ kiv_phone_status_info *phone_status_decode(const uint8_t *bytes, size_t size) {
 }
 
 void phone_status_free(kiv_phone_status_info *info) { g_free(info); }
-
-void on_phone_status_cb(QXCoreDbus *proxy, GVariant *status, gpointer user_data) {
-  auto callback = reinterpret_cast<kiv_phone_status_cb>(user_data);
-  if (callback == nullptr) return;  // nothing would see the record
-  if (status == nullptr || !g_variant_is_of_type(status, G_VARIANT_TYPE("ay"))) return;
-  // The payload is read in place: the variant lives for the whole emission.
-  gsize size = 0;
-  const void *bytes = g_variant_get_fixed_array(status, &size, 1);
-  kiv_phone_status_info *info = phone_status_decode(static_cast<const uint8_t *>(bytes), size);
-  if (info == nullptr) return;
-  callback(info);
-  phone_status_free(info);
-}

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <type_traits>
 
-#include "binding.h"
+#include "table-derived.h"
 
 using namespace qxcore::dbus;
 namespace iface = qxcore::iface;
@@ -63,12 +63,12 @@ void call(QXCoreDbus *proxy, GCancellable *cancellable, GAsyncReadyCallback call
   if (base == nullptr) {
     // GLib's own warning for a refused proxy (none for a refused argument).
     if (!G_IS_DBUS_PROXY(proxy))
-      g_dbus_proxy_call(nullptr, kMethods[I].name, nullptr, G_DBUS_CALL_FLAGS_NONE, -1,
-                        cancellable, callback, user_data);
+      g_dbus_proxy_call(nullptr, kMethods[I].name, nullptr, G_DBUS_CALL_FLAGS_NONE, -1, cancellable,
+                        callback, user_data);
     return;
   }
-  g_dbus_proxy_call(base, kMethods[I].name, new_tuple(kMethods[I], args...),
-                    G_DBUS_CALL_FLAGS_NONE, -1, cancellable, callback, user_data);
+  g_dbus_proxy_call(base, kMethods[I].name, new_tuple(kMethods[I], args...), G_DBUS_CALL_FLAGS_NONE,
+                    -1, cancellable, callback, user_data);
 }
 
 template <iface::Name M, typename Out>
@@ -76,9 +76,8 @@ gboolean call_finish(QXCoreDbus *proxy, Out out, GAsyncResult *res, GError **err
   constexpr std::size_t I = kMethod<M>;
   static_assert(out_matches<Out>(kMethods[I]), "out parameter does not match the table");
   // A refused proxy: GLib's own warning, and no reply.
-  return take_reply<I>(g_dbus_proxy_call_finish(accepted<I>(kFinishNames[I].c_str(), proxy), res,
-                                                error),
-                       out);
+  return take_reply<I>(
+      g_dbus_proxy_call_finish(accepted<I>(kFinishNames[I].c_str(), proxy), res, error), out);
 }
 
 template <iface::Name M, typename Out, typename... A>
@@ -95,10 +94,10 @@ gboolean call_sync(QXCoreDbus *proxy, Out out, GCancellable *cancellable, GError
                              cancellable, error);
     return FALSE;
   }
-  return take_reply<I>(g_dbus_proxy_call_sync(base, kMethods[I].name,
-                                              new_tuple(kMethods[I], args...),
-                                              G_DBUS_CALL_FLAGS_NONE, -1, cancellable, error),
-                       out);
+  return take_reply<I>(
+      g_dbus_proxy_call_sync(base, kMethods[I].name, new_tuple(kMethods[I], args...),
+                             G_DBUS_CALL_FLAGS_NONE, -1, cancellable, error),
+      out);
 }
 
 }  // namespace

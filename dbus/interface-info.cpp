@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <utility>
 
-#include "binding.h"
 #include "marshal.h"
+#include "table-derived.h"
 
 using namespace qxcore::dbus;
 namespace iface = qxcore::iface;
@@ -67,10 +67,11 @@ template <typename = std::make_index_sequence<iface::kMethodCount>>
 struct Methods;
 template <std::size_t... I>
 struct Methods<std::index_sequence<I...>> {
-  static constinit inline MethodInfo records[] = {MethodInfo{
-      {-1, text(kMethods[I].name), Args<false, I>::list,
-       kMethods[I].replies_result ? result_out_args : no_out_args, nullptr},
-      kHandleSignalNames[I].c_str(), FALSE}...};
+  static constinit inline MethodInfo records[sizeof...(I)] = {
+      MethodInfo{{-1, text(kMethods[I].name), Args<false, I>::list,
+                  kMethods[I].replies_result ? result_out_args : no_out_args, nullptr},
+                 kHandleSignalNames[I].c_str(),
+                 FALSE}...};
   static constinit inline GDBusMethodInfo *list[] = {&records[I].base..., nullptr};
 };
 
@@ -78,9 +79,11 @@ template <typename = std::make_index_sequence<iface::kSignalCount>>
 struct Signals;
 template <std::size_t... I>
 struct Signals<std::index_sequence<I...>> {
-  static constinit inline SignalInfo records[] = {
+  static constinit inline SignalInfo records[sizeof...(I)] = {
       SignalInfo{{-1, text(kSignals[I].name), Args<true, I>::list, nullptr},
-                 kObjectSignalNames[I].c_str(), I, kSignalTypes[I].c_str()}...};
+                 kObjectSignalNames[I].c_str(),
+                 I,
+                 kSignalTypes[I].c_str()}...};
   static constinit inline GDBusSignalInfo *list[] = {&records[I].base..., nullptr};
 };
 
@@ -99,16 +102,16 @@ void qxcore_dbus_default_init(gpointer g_iface, gpointer) noexcept {
     for (std::size_t k = 0; k < n; ++k) params[k + 1] = gtype_of(kMethods[i].args[k]);
     g_signal_newv(kHandleSignalNames[i].c_str(), itype, G_SIGNAL_RUN_LAST,
                   g_signal_type_cclosure_new(itype, kHandleSlotOffsets[i]),
-                  g_signal_accumulator_true_handled, nullptr, kHandleMarshallers[i],
-                  G_TYPE_BOOLEAN, guint(n + 1), params);
+                  g_signal_accumulator_true_handled, nullptr, kHandleMarshallers[i], G_TYPE_BOOLEAN,
+                  guint(n + 1), params);
   }
   for (std::size_t i = 0; i < iface::kSignalCount; ++i) {
     const std::size_t n = kSignals[i].n_args();
     for (std::size_t k = 0; k < n; ++k) params[k] = gtype_of(kSignals[i].args[k]);
     object_signal_ids[i] =
         g_signal_newv(kObjectSignalNames[i].c_str(), itype, G_SIGNAL_RUN_LAST,
-                      g_signal_type_cclosure_new(itype, kSignalSlotOffsets[i]), nullptr,
-                      nullptr, kSignalMarshallers[i], G_TYPE_NONE, guint(n), params);
+                      g_signal_type_cclosure_new(itype, kSignalSlotOffsets[i]), nullptr, nullptr,
+                      kSignalMarshallers[i], G_TYPE_NONE, guint(n), params);
   }
 }
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "binding.h"
+#include "table-derived.h"
 
 using namespace qxcore::dbus;
 namespace iface = qxcore::iface;
@@ -19,11 +19,11 @@ struct _QXCoreDbusProxyPrivate {
   // reference may go in any thread: a pthread mutex, which the thread
   // checkers see (GLib's own lock is invisible to them).
   pthread_mutex_t owner_lock;
-  gchar *owner;           // unique name; NULL while nobody owns the name
-  gboolean owner_known;   // a NameOwnerChanged has set `owner` already
+  gchar *owner;          // unique name; NULL while nobody owns the name
+  gboolean owner_known;  // a NameOwnerChanged has set `owner` already
   GDBusConnection *owner_connection;
   guint owner_subscription;
-  GBusType bus_type;      // from construction, for the connection before init
+  GBusType bus_type;  // from construction, for the connection before init
 };
 
 namespace {
@@ -388,9 +388,9 @@ GType qxcore_dbus_proxy_get_type(void) {
   static gsize type_id = 0;
   if (g_once_init_enter(&type_id)) {
     GType t = g_type_register_static_simple(
-        G_TYPE_DBUS_PROXY, g_intern_static_string("QXCoreDbusProxy"),
-        sizeof(QXCoreDbusProxyClass), qxcore_dbus_proxy_class_init, sizeof(QXCoreDbusProxy),
-        qxcore_dbus_proxy_init, GTypeFlags(0));
+        G_TYPE_DBUS_PROXY, g_intern_static_string("QXCoreDbusProxy"), sizeof(QXCoreDbusProxyClass),
+        qxcore_dbus_proxy_class_init, sizeof(QXCoreDbusProxy), qxcore_dbus_proxy_init,
+        GTypeFlags(0));
     qxcore_dbus_proxy_private_offset =
         g_type_add_instance_private(t, sizeof(QXCoreDbusProxyPrivate));
     const GInterfaceInfo iface_info = {qxcore_dbus_proxy_iface_init, nullptr, nullptr};
@@ -425,10 +425,10 @@ QXCoreDbus *qxcore_dbus_proxy_new_finish(GAsyncResult *res, GError **error) {
 QXCoreDbus *qxcore_dbus_proxy_new_sync(GDBusConnection *connection, GDBusProxyFlags flags,
                                        const gchar *name, const gchar *object_path,
                                        GCancellable *cancellable, GError **error) {
-  return as_interface(static_cast<GObject *>(g_initable_new(
-      QXCORE_TYPE_DBUS_PROXY, cancellable, error, "g-flags", flags, "g-name", name,
-      "g-connection", connection, "g-object-path", object_path, "g-interface-name",
-      iface::kInterfaceName, nullptr)));
+  return as_interface(static_cast<GObject *>(
+      g_initable_new(QXCORE_TYPE_DBUS_PROXY, cancellable, error, "g-flags", flags, "g-name", name,
+                     "g-connection", connection, "g-object-path", object_path, "g-interface-name",
+                     iface::kInterfaceName, nullptr)));
 }
 
 void qxcore_dbus_proxy_new_for_bus(GBusType bus_type, GDBusProxyFlags flags, const gchar *name,
@@ -448,7 +448,6 @@ QXCoreDbus *qxcore_dbus_proxy_new_for_bus_sync(GBusType bus_type, GDBusProxyFlag
                                                const gchar *name, const gchar *object_path,
                                                GCancellable *cancellable, GError **error) {
   return as_interface(static_cast<GObject *>(g_initable_new(
-      QXCORE_TYPE_DBUS_PROXY, cancellable, error, "g-flags", flags, "g-name", name,
-      "g-bus-type", bus_type, "g-object-path", object_path, "g-interface-name",
-      iface::kInterfaceName, nullptr)));
+      QXCORE_TYPE_DBUS_PROXY, cancellable, error, "g-flags", flags, "g-name", name, "g-bus-type",
+      bus_type, "g-object-path", object_path, "g-interface-name", iface::kInterfaceName, nullptr)));
 }

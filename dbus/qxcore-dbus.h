@@ -134,13 +134,10 @@ struct _QXCoreDbusIface {
   gboolean (*handle_report_driving_status_data)(QXCoreDbus *object,
                                                 GDBusMethodInvocation *invocation,
                                                 gint arg_drivingStatus);
-  gboolean (*handle_report_gps_satellite_data)(QXCoreDbus *object,
-                                               GDBusMethodInvocation *invocation,
-                                               gint arg_numberInUse, gboolean arg_hasNumberInView,
-                                               gint arg_numberInView, GVariant *arg_prns,
-                                               GVariant *arg_snrsE3, GVariant *arg_usedInFix,
-                                               GVariant *arg_azimuthsE3,
-                                               GVariant *arg_elevationsE3);
+  gboolean (*handle_report_gps_satellite_data)(
+      QXCoreDbus *object, GDBusMethodInvocation *invocation, gint arg_numberInUse,
+      gboolean arg_hasNumberInView, gint arg_numberInView, GVariant *arg_prns, GVariant *arg_snrsE3,
+      GVariant *arg_usedInFix, GVariant *arg_azimuthsE3, GVariant *arg_elevationsE3);
   gboolean (*handle_report_location_data)(QXCoreDbus *object, GDBusMethodInvocation *invocation,
                                           guint64 arg_timestamp, gint arg_latitudeE7,
                                           gint arg_longitudeE7, gboolean arg_hasAccuracy,
@@ -153,14 +150,14 @@ struct _QXCoreDbusIface {
   gboolean (*handle_report_night_mode_data)(QXCoreDbus *object, GDBusMethodInvocation *invocation,
                                             gboolean arg_night_mode);
   gboolean (*handle_report_phone_action)(QXCoreDbus *object, GDBusMethodInvocation *invocation,
-                                         const gchar *arg_caller_number,
-                                         const gchar *arg_caller_id, gint arg_action);
+                                         const gchar *arg_caller_number, const gchar *arg_caller_id,
+                                         gint arg_action);
   gboolean (*handle_report_sensor_error)(QXCoreDbus *object, GDBusMethodInvocation *invocation,
                                          gint arg_sensor_type, gint arg_errorType);
   gboolean (*handle_report_speed_data)(QXCoreDbus *object, GDBusMethodInvocation *invocation,
                                        gint arg_speedE3, gboolean arg_hasCruiseEngaged,
-                                       gboolean arg_cruiseEngaged,
-                                       gboolean arg_hasCruiseSetSpeed, gint arg_cruiseSetSpeed);
+                                       gboolean arg_cruiseEngaged, gboolean arg_hasCruiseSetSpeed,
+                                       gint arg_cruiseSetSpeed);
   gboolean (*handle_req_bt_delayed_pair)(QXCoreDbus *object, GDBusMethodInvocation *invocation);
   gboolean (*handle_reserve_send_for_debug)(QXCoreDbus *object, GDBusMethodInvocation *invocation,
                                             gint arg_arg0, gint arg_arg1, gint arg_arg2,
@@ -1216,8 +1213,7 @@ QXCORE_API void qxcore_dbus_call_send_key_event(QXCoreDbus *proxy, guint64 arg_t
  *   the timeout, cancellation or a closed connection, with @error set; or, with @error unset
  *   and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
-QXCORE_API gboolean qxcore_dbus_call_send_key_event_finish(QXCoreDbus *proxy,
-                                                           gint *out_kiv_result,
+QXCORE_API gboolean qxcore_dbus_call_send_key_event_finish(QXCoreDbus *proxy, gint *out_kiv_result,
                                                            GAsyncResult *res, GError **error);
 /**
  * qxcore_dbus_call_send_key_event_sync:
@@ -1246,8 +1242,7 @@ QXCORE_API gboolean qxcore_dbus_call_send_key_event_finish(QXCoreDbus *proxy,
 QXCORE_API gboolean qxcore_dbus_call_send_key_event_sync(QXCoreDbus *proxy, guint64 arg_timestamp,
                                                          guint arg_keycode, gboolean arg_isDown,
                                                          gint *out_kiv_result,
-                                                         GCancellable *cancellable,
-                                                         GError **error);
+                                                         GCancellable *cancellable, GError **error);
 
 /**
  * qxcore_dbus_call_send_key_event_long_press:
@@ -1267,8 +1262,7 @@ QXCORE_API gboolean qxcore_dbus_call_send_key_event_sync(QXCoreDbus *proxy, guin
  * thread, which must be iterated, and gets the #GAsyncResult to hand to
  * qxcore_dbus_call_send_key_event_long_press_finish(). May be called from any thread.
  */
-QXCORE_API void qxcore_dbus_call_send_key_event_long_press(QXCoreDbus *proxy,
-                                                           guint64 arg_timestamp,
+QXCORE_API void qxcore_dbus_call_send_key_event_long_press(QXCoreDbus *proxy, guint64 arg_timestamp,
                                                            guint arg_keycode,
                                                            GCancellable *cancellable,
                                                            GAsyncReadyCallback callback,
@@ -1352,11 +1346,9 @@ QXCORE_API gboolean qxcore_dbus_call_send_key_event_long_press_sync(
  */
 QXCORE_API void qxcore_dbus_call_send_touch_event(QXCoreDbus *proxy, guint64 arg_timestamp,
                                                   gint arg_numPointers, GVariant *arg_pointerIds,
-                                                  GVariant *arg_x, GVariant *arg_y,
-                                                  gint arg_action, gint arg_actionIndex,
-                                                  GCancellable *cancellable,
-                                                  GAsyncReadyCallback callback,
-                                                  gpointer user_data);
+                                                  GVariant *arg_x, GVariant *arg_y, gint arg_action,
+                                                  gint arg_actionIndex, GCancellable *cancellable,
+                                                  GAsyncReadyCallback callback, gpointer user_data);
 /**
  * qxcore_dbus_call_send_touch_event_finish:
  * @proxy: the #QXCoreDbusProxy the call was made on
@@ -1412,8 +1404,8 @@ QXCORE_API gboolean qxcore_dbus_call_send_touch_event_finish(QXCoreDbus *proxy,
  */
 QXCORE_API gboolean qxcore_dbus_call_send_touch_event_sync(
     QXCoreDbus *proxy, guint64 arg_timestamp, gint arg_numPointers, GVariant *arg_pointerIds,
-    GVariant *arg_x, GVariant *arg_y, gint arg_action, gint arg_actionIndex,
-    gint *out_kiv_result, GCancellable *cancellable, GError **error);
+    GVariant *arg_x, GVariant *arg_y, gint arg_action, gint arg_actionIndex, gint *out_kiv_result,
+    GCancellable *cancellable, GError **error);
 
 /**
  * qxcore_dbus_call_set_navi_focus:
@@ -1470,8 +1462,7 @@ QXCORE_API gboolean qxcore_dbus_call_set_navi_focus_finish(QXCoreDbus *proxy, GA
  *   argument.
  */
 QXCORE_API gboolean qxcore_dbus_call_set_navi_focus_sync(QXCoreDbus *proxy, gint arg_type,
-                                                         GCancellable *cancellable,
-                                                         GError **error);
+                                                         GCancellable *cancellable, GError **error);
 
 /**
  * qxcore_dbus_call_set_call_availability:
@@ -1585,8 +1576,7 @@ QXCORE_API void qxcore_dbus_call_report_location_data(
  */
 QXCORE_API gboolean qxcore_dbus_call_report_location_data_finish(QXCoreDbus *proxy,
                                                                  gint *out_kiv_result,
-                                                                 GAsyncResult *res,
-                                                                 GError **error);
+                                                                 GAsyncResult *res, GError **error);
 /**
  * qxcore_dbus_call_report_location_data_sync:
  * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
@@ -1741,14 +1731,10 @@ QXCORE_API gboolean qxcore_dbus_call_report_gps_satellite_data_sync(
  * thread, which must be iterated, and gets the #GAsyncResult to hand to
  * qxcore_dbus_call_report_speed_data_finish(). May be called from any thread.
  */
-QXCORE_API void qxcore_dbus_call_report_speed_data(QXCoreDbus *proxy, gint arg_speedE3,
-                                                   gboolean arg_hasCruiseEngaged,
-                                                   gboolean arg_cruiseEngaged,
-                                                   gboolean arg_hasCruiseSetSpeed,
-                                                   gint arg_cruiseSetSpeed,
-                                                   GCancellable *cancellable,
-                                                   GAsyncReadyCallback callback,
-                                                   gpointer user_data);
+QXCORE_API void qxcore_dbus_call_report_speed_data(
+    QXCoreDbus *proxy, gint arg_speedE3, gboolean arg_hasCruiseEngaged, gboolean arg_cruiseEngaged,
+    gboolean arg_hasCruiseSetSpeed, gint arg_cruiseSetSpeed, GCancellable *cancellable,
+    GAsyncReadyCallback callback, gpointer user_data);
 /**
  * qxcore_dbus_call_report_speed_data_finish:
  * @proxy: the #QXCoreDbusProxy the call was made on
@@ -1885,8 +1871,7 @@ QXCORE_API gboolean qxcore_dbus_call_report_driving_status_data_sync(QXCoreDbus 
  * thread, which must be iterated, and gets the #GAsyncResult to hand to
  * qxcore_dbus_call_report_night_mode_data_finish(). May be called from any thread.
  */
-QXCORE_API void qxcore_dbus_call_report_night_mode_data(QXCoreDbus *proxy,
-                                                        gboolean arg_night_mode,
+QXCORE_API void qxcore_dbus_call_report_night_mode_data(QXCoreDbus *proxy, gboolean arg_night_mode,
                                                         GCancellable *cancellable,
                                                         GAsyncReadyCallback callback,
                                                         gpointer user_data);
@@ -1957,8 +1942,7 @@ QXCORE_API gboolean qxcore_dbus_call_report_night_mode_data_sync(QXCoreDbus *pro
  * qxcore_dbus_call_report_sensor_error_finish(). May be called from any thread.
  */
 QXCORE_API void qxcore_dbus_call_report_sensor_error(QXCoreDbus *proxy, gint arg_sensor_type,
-                                                     gint arg_errorType,
-                                                     GCancellable *cancellable,
+                                                     gint arg_errorType, GCancellable *cancellable,
                                                      GAsyncReadyCallback callback,
                                                      gpointer user_data);
 /**
@@ -1979,8 +1963,7 @@ QXCORE_API void qxcore_dbus_call_report_sensor_error(QXCoreDbus *proxy, gint arg
  */
 QXCORE_API gboolean qxcore_dbus_call_report_sensor_error_finish(QXCoreDbus *proxy,
                                                                 gint *out_kiv_result,
-                                                                GAsyncResult *res,
-                                                                GError **error);
+                                                                GAsyncResult *res, GError **error);
 /**
  * qxcore_dbus_call_report_sensor_error_sync:
  * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
@@ -2004,12 +1987,9 @@ QXCORE_API gboolean qxcore_dbus_call_report_sensor_error_finish(QXCoreDbus *prox
  *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
  *   argument.
  */
-QXCORE_API gboolean qxcore_dbus_call_report_sensor_error_sync(QXCoreDbus *proxy,
-                                                              gint arg_sensor_type,
-                                                              gint arg_errorType,
-                                                              gint *out_kiv_result,
-                                                              GCancellable *cancellable,
-                                                              GError **error);
+QXCORE_API gboolean qxcore_dbus_call_report_sensor_error_sync(
+    QXCoreDbus *proxy, gint arg_sensor_type, gint arg_errorType, gint *out_kiv_result,
+    GCancellable *cancellable, GError **error);
 
 /**
  * qxcore_dbus_call_set_bt_info:
@@ -2035,8 +2015,8 @@ QXCORE_API gboolean qxcore_dbus_call_report_sensor_error_sync(QXCoreDbus *proxy,
  * consumed). May be called from any thread.
  */
 QXCORE_API void qxcore_dbus_call_set_bt_info(QXCoreDbus *proxy, const gchar *arg_BTAddress,
-                                             GVariant *arg_pairingMethod,
-                                             gint arg_pairingMethodLen, GCancellable *cancellable,
+                                             GVariant *arg_pairingMethod, gint arg_pairingMethodLen,
+                                             GCancellable *cancellable,
                                              GAsyncReadyCallback callback, gpointer user_data);
 /**
  * qxcore_dbus_call_set_bt_info_finish:
@@ -2080,8 +2060,7 @@ QXCORE_API gboolean qxcore_dbus_call_set_bt_info_finish(QXCoreDbus *proxy, GAsyn
  *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
  *   argument.
  */
-QXCORE_API gboolean qxcore_dbus_call_set_bt_info_sync(QXCoreDbus *proxy,
-                                                      const gchar *arg_BTAddress,
+QXCORE_API gboolean qxcore_dbus_call_set_bt_info_sync(QXCoreDbus *proxy, const gchar *arg_BTAddress,
                                                       GVariant *arg_pairingMethod,
                                                       gint arg_pairingMethodLen,
                                                       GCancellable *cancellable, GError **error);
@@ -2119,8 +2098,7 @@ QXCORE_API void qxcore_dbus_call_req_bt_delayed_pair(QXCoreDbus *proxy, GCancell
  *   critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_req_bt_delayed_pair_finish(QXCoreDbus *proxy,
-                                                                GAsyncResult *res,
-                                                                GError **error);
+                                                                GAsyncResult *res, GError **error);
 /**
  * qxcore_dbus_call_req_bt_delayed_pair_sync:
  * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
@@ -2159,8 +2137,7 @@ QXCORE_API gboolean qxcore_dbus_call_req_bt_delayed_pair_sync(QXCoreDbus *proxy,
  * thread, which must be iterated, and gets the #GAsyncResult to hand to
  * qxcore_dbus_call_bt_on_ready_for_pair_finish(). May be called from any thread.
  */
-QXCORE_API void qxcore_dbus_call_bt_on_ready_for_pair(QXCoreDbus *proxy,
-                                                      gboolean arg_alreadyPaired,
+QXCORE_API void qxcore_dbus_call_bt_on_ready_for_pair(QXCoreDbus *proxy, gboolean arg_alreadyPaired,
                                                       GCancellable *cancellable,
                                                       GAsyncReadyCallback callback,
                                                       gpointer user_data);
@@ -2179,8 +2156,7 @@ QXCORE_API void qxcore_dbus_call_bt_on_ready_for_pair(QXCoreDbus *proxy,
  *   critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_bt_on_ready_for_pair_finish(QXCoreDbus *proxy,
-                                                                 GAsyncResult *res,
-                                                                 GError **error);
+                                                                 GAsyncResult *res, GError **error);
 /**
  * qxcore_dbus_call_bt_on_ready_for_pair_sync:
  * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
@@ -2245,8 +2221,8 @@ QXCORE_API void qxcore_dbus_call_send_bt_auth_data(QXCoreDbus *proxy, const gcha
  *   cancellation or a closed connection, with @error set; or, with @error unset and a
  *   critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
-QXCORE_API gboolean qxcore_dbus_call_send_bt_auth_data_finish(QXCoreDbus *proxy,
-                                                              GAsyncResult *res, GError **error);
+QXCORE_API gboolean qxcore_dbus_call_send_bt_auth_data_finish(QXCoreDbus *proxy, GAsyncResult *res,
+                                                              GError **error);
 /**
  * qxcore_dbus_call_send_bt_auth_data_sync:
  * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
@@ -2298,12 +2274,9 @@ QXCORE_API gboolean qxcore_dbus_call_send_bt_auth_data_sync(QXCoreDbus *proxy,
  * array variants of exactly the type given; they stay the caller's (a floating variant is
  * consumed). May be called from any thread.
  */
-QXCORE_API void qxcore_dbus_call_report_phone_action(QXCoreDbus *proxy,
-                                                     const gchar *arg_caller_number,
-                                                     const gchar *arg_caller_id, gint arg_action,
-                                                     GCancellable *cancellable,
-                                                     GAsyncReadyCallback callback,
-                                                     gpointer user_data);
+QXCORE_API void qxcore_dbus_call_report_phone_action(
+    QXCoreDbus *proxy, const gchar *arg_caller_number, const gchar *arg_caller_id, gint arg_action,
+    GCancellable *cancellable, GAsyncReadyCallback callback, gpointer user_data);
 /**
  * qxcore_dbus_call_report_phone_action_finish:
  * @proxy: the #QXCoreDbusProxy the call was made on
@@ -2322,8 +2295,7 @@ QXCORE_API void qxcore_dbus_call_report_phone_action(QXCoreDbus *proxy,
  */
 QXCORE_API gboolean qxcore_dbus_call_report_phone_action_finish(QXCoreDbus *proxy,
                                                                 gint *out_kiv_result,
-                                                                GAsyncResult *res,
-                                                                GError **error);
+                                                                GAsyncResult *res, GError **error);
 /**
  * qxcore_dbus_call_report_phone_action_sync:
  * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
@@ -2350,13 +2322,9 @@ QXCORE_API gboolean qxcore_dbus_call_report_phone_action_finish(QXCoreDbus *prox
  *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
  *   argument.
  */
-QXCORE_API gboolean qxcore_dbus_call_report_phone_action_sync(QXCoreDbus *proxy,
-                                                              const gchar *arg_caller_number,
-                                                              const gchar *arg_caller_id,
-                                                              gint arg_action,
-                                                              gint *out_kiv_result,
-                                                              GCancellable *cancellable,
-                                                              GError **error);
+QXCORE_API gboolean qxcore_dbus_call_report_phone_action_sync(
+    QXCoreDbus *proxy, const gchar *arg_caller_number, const gchar *arg_caller_id, gint arg_action,
+    gint *out_kiv_result, GCancellable *cancellable, GError **error);
 
 /**
  * qxcore_dbus_call_report_media_pb_action:
@@ -2422,8 +2390,7 @@ QXCORE_API gboolean qxcore_dbus_call_report_media_pb_action_finish(QXCoreDbus *p
  *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
  *   argument.
  */
-QXCORE_API gboolean qxcore_dbus_call_report_media_pb_action_sync(QXCoreDbus *proxy,
-                                                                 gint arg_action,
+QXCORE_API gboolean qxcore_dbus_call_report_media_pb_action_sync(QXCoreDbus *proxy, gint arg_action,
                                                                  gint *out_kiv_result,
                                                                  GCancellable *cancellable,
                                                                  GError **error);
@@ -2504,9 +2471,8 @@ QXCORE_API gboolean qxcore_dbus_call_set_navi_status_sync(QXCoreDbus *proxy, gbo
  * thread, which must be iterated, and gets the #GAsyncResult to hand to
  * qxcore_dbus_call_send_share_message_finish(). May be called from any thread.
  */
-QXCORE_API void qxcore_dbus_call_send_share_message(QXCoreDbus *proxy, gint arg_what,
-                                                    gint arg_arg1, gint arg_arg2,
-                                                    GCancellable *cancellable,
+QXCORE_API void qxcore_dbus_call_send_share_message(QXCoreDbus *proxy, gint arg_what, gint arg_arg1,
+                                                    gint arg_arg2, GCancellable *cancellable,
                                                     GAsyncReadyCallback callback,
                                                     gpointer user_data);
 /**
@@ -2523,8 +2489,8 @@ QXCORE_API void qxcore_dbus_call_send_share_message(QXCoreDbus *proxy, gint arg_
  *   cancellation or a closed connection, with @error set; or, with @error unset and a
  *   critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
-QXCORE_API gboolean qxcore_dbus_call_send_share_message_finish(QXCoreDbus *proxy,
-                                                               GAsyncResult *res, GError **error);
+QXCORE_API gboolean qxcore_dbus_call_send_share_message_finish(QXCoreDbus *proxy, GAsyncResult *res,
+                                                               GError **error);
 /**
  * qxcore_dbus_call_send_share_message_sync:
  * @proxy: a #QXCoreDbusProxy, or any #GDBusProxy for the interface
@@ -2572,12 +2538,9 @@ QXCORE_API gboolean qxcore_dbus_call_send_share_message_sync(QXCoreDbus *proxy, 
  * array variants of exactly the type given; they stay the caller's (a floating variant is
  * consumed). May be called from any thread.
  */
-QXCORE_API void qxcore_dbus_call_reserve_send_for_debug(QXCoreDbus *proxy, gint arg_arg0,
-                                                        gint arg_arg1, gint arg_arg2,
-                                                        const gchar *arg_arg3,
-                                                        GCancellable *cancellable,
-                                                        GAsyncReadyCallback callback,
-                                                        gpointer user_data);
+QXCORE_API void qxcore_dbus_call_reserve_send_for_debug(
+    QXCoreDbus *proxy, gint arg_arg0, gint arg_arg1, gint arg_arg2, const gchar *arg_arg3,
+    GCancellable *cancellable, GAsyncReadyCallback callback, gpointer user_data);
 /**
  * qxcore_dbus_call_reserve_send_for_debug_finish:
  * @proxy: the #QXCoreDbusProxy the call was made on
@@ -3595,8 +3558,7 @@ QXCORE_API QXCoreDbus *qxcore_dbus_proxy_new_for_bus_finish(GAsyncResult *res, G
  *   g_object_unref(); %NULL with @error set when the bus could not be reached, the set-up
  *   failed or was cancelled
  */
-QXCORE_API QXCoreDbus *qxcore_dbus_proxy_new_for_bus_sync(GBusType bus_type,
-                                                          GDBusProxyFlags flags,
+QXCORE_API QXCoreDbus *qxcore_dbus_proxy_new_for_bus_sync(GBusType bus_type, GDBusProxyFlags flags,
                                                           const gchar *name,
                                                           const gchar *object_path,
                                                           GCancellable *cancellable,
@@ -3643,8 +3605,7 @@ QXCORE_API QXCoreDbus *qxcore_dbus_proxy_new_for_bus_sync(GBusType bus_type,
 #define QXCORE_DBUS_SKELETON_GET_CLASS(o) \
   (G_TYPE_INSTANCE_GET_CLASS((o), QXCORE_TYPE_DBUS_SKELETON, QXCoreDbusSkeletonClass))
 #define QXCORE_IS_DBUS_SKELETON(o) (G_TYPE_CHECK_INSTANCE_TYPE((o), QXCORE_TYPE_DBUS_SKELETON))
-#define QXCORE_IS_DBUS_SKELETON_CLASS(k) \
-  (G_TYPE_CHECK_CLASS_TYPE((k), QXCORE_TYPE_DBUS_SKELETON))
+#define QXCORE_IS_DBUS_SKELETON_CLASS(k) (G_TYPE_CHECK_CLASS_TYPE((k), QXCORE_TYPE_DBUS_SKELETON))
 
 typedef struct _QXCoreDbusSkeleton QXCoreDbusSkeleton;
 typedef struct _QXCoreDbusSkeletonClass QXCoreDbusSkeletonClass;

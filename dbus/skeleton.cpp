@@ -3,7 +3,7 @@
 // handlers that put each object signal on the bus.
 #include <gio/gunixfdlist.h>
 
-#include "binding.h"
+#include "table-derived.h"
 
 using namespace qxcore::dbus;
 namespace iface = qxcore::iface;
@@ -35,8 +35,8 @@ void _changed_property_free(gpointer data) {
 // ---- Method dispatch ------------------------------------------------------
 
 void _qxcore_dbus_skeleton_handle_method_call(GDBusConnection *, const gchar *, const gchar *,
-                                              const gchar *interface_name,
-                                              const gchar *method_name, GVariant *parameters,
+                                              const gchar *interface_name, const gchar *method_name,
+                                              GVariant *parameters,
                                               GDBusMethodInvocation *invocation,
                                               gpointer user_data) noexcept {
   QXCoreDbusSkeleton *skeleton = QXCORE_DBUS_SKELETON(user_data);
@@ -94,10 +94,9 @@ GParamSpec *find_object_property(QXCoreDbusSkeleton *skeleton, const GDBusProper
   return pspec;
 }
 
-GVariant *_qxcore_dbus_skeleton_handle_get_property(GDBusConnection *, const gchar *,
-                                                    const gchar *, const gchar *,
-                                                    const gchar *property_name, GError **error,
-                                                    gpointer user_data) noexcept {
+GVariant *_qxcore_dbus_skeleton_handle_get_property(GDBusConnection *, const gchar *, const gchar *,
+                                                    const gchar *, const gchar *property_name,
+                                                    GError **error, gpointer user_data) noexcept {
   QXCoreDbusSkeleton *skeleton = QXCORE_DBUS_SKELETON(user_data);
   const GDBusPropertyInfo *info =
       g_dbus_interface_info_lookup_property(qxcore_dbus_interface_info(), property_name);
@@ -112,10 +111,10 @@ GVariant *_qxcore_dbus_skeleton_handle_get_property(GDBusConnection *, const gch
   return result;
 }
 
-gboolean _qxcore_dbus_skeleton_handle_set_property(GDBusConnection *, const gchar *,
-                                                   const gchar *, const gchar *,
-                                                   const gchar *property_name, GVariant *variant,
-                                                   GError **error, gpointer user_data) noexcept {
+gboolean _qxcore_dbus_skeleton_handle_set_property(GDBusConnection *, const gchar *, const gchar *,
+                                                   const gchar *, const gchar *property_name,
+                                                   GVariant *variant, GError **error,
+                                                   gpointer user_data) noexcept {
   QXCoreDbusSkeleton *skeleton = QXCORE_DBUS_SKELETON(user_data);
   const GDBusPropertyInfo *info =
       g_dbus_interface_info_lookup_property(qxcore_dbus_interface_info(), property_name);

@@ -129,21 +129,18 @@ static void on_media_meta(kiv_media_pb_meta_info *info) {
     queue_reaction(REACT_NEXT_SONG, MEDIA_ACTION_NEXT, NULL, NULL);
 }
 
-static void on_navi_status(int32_t status) {
-  say("<- navigation %s", status ? "active" : "ended");
-}
+static void on_navi_status(int32_t status) { say("<- navigation %s", status ? "active" : "ended"); }
 
 static void on_next_turn(const char *road, int32_t side, int32_t event, const char *image,
                          int32_t angle, int32_t number) {
   (void)image;
-  say("<- next turn: %s (side %d, event %d, angle %d, exit %d)", road, side, event, angle,
-      number);
+  say("<- next turn: %s (side %d, event %d, angle %d, exit %d)", road, side, event, angle, number);
 }
 
 static void on_next_turn_distance(int32_t meters, int32_t seconds, int32_t display_e3,
                                   int32_t unit) {
-  say("<- next turn in %d m, %d s (display %d.%03d, unit %d)", meters, seconds,
-      display_e3 / 1000, display_e3 % 1000, unit);
+  say("<- next turn in %d m, %d s (display %d.%03d, unit %d)", meters, seconds, display_e3 / 1000,
+      display_e3 % 1000, unit);
 }
 
 static void on_pair_req(const char *address, int32_t method) {

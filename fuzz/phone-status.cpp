@@ -46,8 +46,8 @@ void check_text(const char *text, const uint8_t *field, const void *block, size_
   check(!inside(text, 1, g_payload, g_size), "text points into the payload");
   check(inside(text, 1, block, block_size), "text outside the decoder's block");
   // NUL-terminated inside the block: memchr is bounded by the block's end.
-  auto rest = block_size - size_t(reinterpret_cast<const uint8_t *>(text) -
-                                  static_cast<const uint8_t *>(block));
+  auto rest = block_size -
+              size_t(reinterpret_cast<const uint8_t *>(text) - static_cast<const uint8_t *>(block));
   const void *nul = memchr(text, 0, rest);
   check(nul != nullptr, "text not NUL-terminated within the block");
   size_t length = size_t(static_cast<const char *>(nul) - text);
@@ -104,8 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   g_size = size;
 
   kiv_phone_status_info *info = phone_status_decode(data, size);
-  if (well_formed(data, size))
-    check(info != nullptr, "well-formed payload dropped");
+  if (well_formed(data, size)) check(info != nullptr, "well-formed payload dropped");
   if (info != nullptr) {
     check_record(info);
     phone_status_free(info);
@@ -113,8 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
   // The handler's road: the bytes in a variant of type ay. The variant keeps
   // its own copy, which is now the payload to compare with.
-  GVariant *status = g_variant_ref_sink(
-      g_variant_new_fixed_array(G_VARIANT_TYPE_BYTE, data, size, 1));
+  GVariant *status =
+      g_variant_ref_sink(g_variant_new_fixed_array(G_VARIANT_TYPE_BYTE, data, size, 1));
   gsize n = 0;
   g_payload = static_cast<const uint8_t *>(g_variant_get_fixed_array(status, &n, 1));
   g_size = n;

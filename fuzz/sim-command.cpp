@@ -83,14 +83,10 @@ void check_parse(std::string_view line) {
       check(c.index >= 0 && c.index < n_methods, "wait: method index out of range");
       check(c.ms <= qxsim::kMaxSleepMs, "wait: timeout out of range");
       break;
-    case Kind::Sleep:
-      check(c.ms <= qxsim::kMaxSleepMs, "sleep out of range");
-      break;
+    case Kind::Sleep: check(c.ms <= qxsim::kMaxSleepMs, "sleep out of range"); break;
     case Kind::Nothing:
     case Kind::Echo:
-    case Kind::Quit:
-      check(c.args == nullptr, "arguments on a command without any");
-      break;
+    case Kind::Quit: check(c.args == nullptr, "arguments on a command without any"); break;
   }
 }
 

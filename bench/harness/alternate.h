@@ -17,7 +17,8 @@ std::array<std::size_t, N> ordering(std::size_t k) {
   for (std::size_t i = 0; i < N; ++i) order[i] = i;
   std::size_t permutations = 1;
   for (std::size_t i = 2; i <= N; ++i) permutations *= i;
-  for (std::size_t i = 0; i < k % permutations; ++i) std::next_permutation(order.begin(), order.end());
+  for (std::size_t i = 0; i < k % permutations; ++i)
+    std::next_permutation(order.begin(), order.end());
   return order;
 }
 

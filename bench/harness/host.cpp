@@ -45,11 +45,10 @@ bool host_connect() {
   }
   // The benchmark stops the bus before it exits; that must not end it.
   g_dbus_connection_set_exit_on_close(h.connection, FALSE);
-  h.proxy = qxcore_dbus_proxy_new_sync(
-      h.connection,
-      GDBusProxyFlags(G_DBUS_PROXY_FLAGS_DO_NOT_LOAD_PROPERTIES |
-                      G_DBUS_PROXY_FLAGS_DO_NOT_CONNECT_SIGNALS),
-      kCoreName, kCorePath, nullptr, &error);
+  h.proxy = qxcore_dbus_proxy_new_sync(h.connection,
+                                       GDBusProxyFlags(G_DBUS_PROXY_FLAGS_DO_NOT_LOAD_PROPERTIES |
+                                                       G_DBUS_PROXY_FLAGS_DO_NOT_CONNECT_SIGNALS),
+                                       kCoreName, kCorePath, nullptr, &error);
   if (h.proxy == nullptr) {
     g_printerr("host: cannot create the binding proxy: %s\n", error->message);
     g_error_free(error);
@@ -92,9 +91,10 @@ bool kiv_request(Method m) {
   switch (m) {
     case Method::kNaviFocus: return kiv_set_navi_focus(2) == 0;
     case Method::kLocation:
-      return kiv_report_location(kTimestamp, 481234567, 115678901, 1, 5000, 1, 52000, 1, 13000,
-                                 1, 90000000) == 0;
-    case Method::kTouch: return kiv_send_touch_event(kTimestamp, kPointers, kIds, kX, kY, 0, 0) == 0;
+      return kiv_report_location(kTimestamp, 481234567, 115678901, 1, 5000, 1, 52000, 1, 13000, 1,
+                                 90000000) == 0;
+    case Method::kTouch:
+      return kiv_send_touch_event(kTimestamp, kPointers, kIds, kX, kY, 0, 0) == 0;
   }
   return false;
 }
@@ -136,21 +136,20 @@ bool request(Method m, Path p) {
                                              G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr),
                       m);
     case Path::kRaw:
-      return reply_ok(g_dbus_connection_call_sync(host().connection, kCoreName, kCorePath,
-                                                  kInterface, method_name(m), params(m),
-                                                  reply_type(m), G_DBUS_CALL_FLAGS_NONE, -1,
-                                                  nullptr, nullptr),
+      return reply_ok(g_dbus_connection_call_sync(
+                          host().connection, kCoreName, kCorePath, kInterface, method_name(m),
+                          params(m), reply_type(m), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr),
                       m);
   }
   return false;
 }
 
 bool raw_navi_focus(const char *destination, const char *path) {
-  return reply_ok(g_dbus_connection_call_sync(host().connection, destination, path,
-                                              kInterface, "set_navi_focus", params(Method::kNaviFocus),
-                                              G_VARIANT_TYPE_UNIT, G_DBUS_CALL_FLAGS_NONE, -1,
-                                              nullptr, nullptr),
-                  Method::kNaviFocus);
+  return reply_ok(
+      g_dbus_connection_call_sync(host().connection, destination, path, kInterface,
+                                  "set_navi_focus", params(Method::kNaviFocus), G_VARIANT_TYPE_UNIT,
+                                  G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr),
+      Method::kNaviFocus);
 }
 
 // ---- events --------------------------------------------------------------
@@ -183,8 +182,9 @@ void kiv_mic(uint8_t open, uint8_t, uint8_t, int32_t max_unacked) {
 
 void kiv_phone(kiv_phone_status_info *info) {
   if (info->entry_count > 0)
-    g_seen_value.store(info->entries[info->entry_count - 1].value2 + uint8_t(info->entries[0].text4[0]),
-                       std::memory_order_relaxed);
+    g_seen_value.store(
+        info->entries[info->entry_count - 1].value2 + uint8_t(info->entries[0].text4[0]),
+        std::memory_order_relaxed);
   g_kiv_phone.hit();
 }
 
@@ -207,8 +207,8 @@ void raw_event(const gchar *member, GVariant *params, Countdown &mic, Countdown 
   }
 }
 
-void raw_signal(GDBusConnection *, const gchar *, const gchar *, const gchar *,
-                const gchar *member, GVariant *params, gpointer) {
+void raw_signal(GDBusConnection *, const gchar *, const gchar *, const gchar *, const gchar *member,
+                GVariant *params, gpointer) {
   raw_event(member, params, g_raw_mic, g_raw_phone);
 }
 
@@ -233,10 +233,13 @@ RawReceiver::~RawReceiver() {
   // Quit from inside the loop: a quit made before the loop starts running
   // would be lost.
   GSource *quit = g_idle_source_new();
-  g_source_set_callback(quit, [](gpointer l) -> gboolean {
-    g_main_loop_quit(static_cast<GMainLoop *>(l));
-    return G_SOURCE_REMOVE;
-  }, loop_, nullptr);
+  g_source_set_callback(
+      quit,
+      [](gpointer l) -> gboolean {
+        g_main_loop_quit(static_cast<GMainLoop *>(l));
+        return G_SOURCE_REMOVE;
+      },
+      loop_, nullptr);
   g_source_attach(quit, context_);
   g_source_unref(quit);
   thread_.join();
@@ -247,9 +250,8 @@ void RawReceiver::run() {
   g_main_context_push_thread_default(context_);
   loop_ = g_main_loop_new(context_, FALSE);
   guint id = g_dbus_connection_signal_subscribe(host().connection, nullptr, kInterface, nullptr,
-                                                kRawSignalPath, nullptr,
-                                                G_DBUS_SIGNAL_FLAGS_NONE, raw_signal, nullptr,
-                                                nullptr);
+                                                kRawSignalPath, nullptr, G_DBUS_SIGNAL_FLAGS_NONE,
+                                                raw_signal, nullptr, nullptr);
   proxy_ = g_dbus_proxy_new_sync(host().connection, G_DBUS_PROXY_FLAGS_NONE, nullptr, kCoreName,
                                  kProxySignalPath, kInterface, nullptr, nullptr);
   if (proxy_ != nullptr) g_signal_connect(proxy_, "g-signal", G_CALLBACK(proxy_signal), nullptr);
@@ -273,8 +275,7 @@ uint64_t run_burst(Countdown &countdown, const char *what, uint32_t count, uint3
   countdown.arm(count);
   uint64_t t0 = now_ns();
   // No callback: sent without expecting a reply, the service just emits.
-  g_dbus_connection_call(host().connection, kCoreName, kControlPath, kControlInterface,
-                         "Burst",
+  g_dbus_connection_call(host().connection, kCoreName, kControlPath, kControlInterface, "Burst",
                          g_variant_new("(suu)", what, count, entries), nullptr,
                          G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr, nullptr);
   if (!countdown.wait(timeout_ms)) return 0;

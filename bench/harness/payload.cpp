@@ -45,8 +45,7 @@ std::vector<uint8_t> phone_status_bytes(uint32_t entries) {
 
 GVariant *phone_status_variant(uint32_t entries) {
   std::vector<uint8_t> b = phone_status_bytes(entries);
-  return g_variant_ref_sink(
-      g_variant_new_fixed_array(G_VARIANT_TYPE_BYTE, b.data(), b.size(), 1));
+  return g_variant_ref_sink(g_variant_new_fixed_array(G_VARIANT_TYPE_BYTE, b.data(), b.size(), 1));
 }
 
 }  // namespace qxbench

@@ -1,5 +1,5 @@
-// Processes and /proc readings for the benchmark: the private bus, child
-// processes, resident memory and CPU time.
+// Processes and /proc readings for the benchmark: child processes (on the
+// tests' support library), resident memory and CPU time.
 #pragma once
 
 #include <gio/gio.h>
@@ -11,35 +11,14 @@
 
 namespace qxbench {
 
-// A private dbus-daemon (GTestDBus). DBUS_SESSION_BUS_ADDRESS points at it
-// from construction on, so the library and every child use it; the machine's
-// own session bus is never touched. The daemon is stopped in the destructor
-// and by GTestDBus's watcher if this process dies.
-class PrivateBus {
- public:
-  PrivateBus();
-  ~PrivateBus();
-  PrivateBus(const PrivateBus &) = delete;
-  PrivateBus &operator=(const PrivateBus &) = delete;
-
- private:
-  GTestDBus *bus_;
-};
-
 // Path of the running executable (valgrind reports the client's, not its own).
 std::string self_exe();
 
-// Starts argv[0] (searched in PATH) with the other arguments; its standard
-// output and error go to `output_path` (appended). The child gets SIGTERM
-// when this process dies. Returns the pid, or -1.
-pid_t spawn(const std::vector<std::string> &argv, const std::string &output_path);
-
-// Waits at most `timeout_ms` for `pid` to end; kills it with SIGKILL after
-// that. Returns its exit code, or -1 when it was killed or died by a signal.
-int wait_child(pid_t pid, int timeout_ms);
-
-// Sends SIGTERM and waits (bounded, then SIGKILL).
-void stop_child(pid_t pid, int timeout_ms = 5000);
+// Runs argv (a qxtest::ChildProcess, its stdout and stderr appended to
+// `output_path`) for at most `timeout_ms`. Returns its exit code, or -1 when
+// it could not start, died by a signal or was killed at the time-out.
+int run_to_end(const std::vector<std::string> &argv, const std::string &output_path,
+               int timeout_ms);
 
 // Polls the bus until `name` has an owner or `timeout_ms` has passed.
 bool wait_for_name(GDBusConnection *connection, const char *name, int timeout_ms);

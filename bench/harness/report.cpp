@@ -170,9 +170,8 @@ void Table::compare(const Samples &samples, const Compare &c) {
 
 void Table::add(Row row) { rows_.push_back(std::move(row)); }
 
-void Table::add_note(const std::string &section, const std::string &measure,
-                     const std::string &a, const std::string &b, const std::string &result,
-                     const std::string &verdict) {
+void Table::add_note(const std::string &section, const std::string &measure, const std::string &a,
+                     const std::string &b, const std::string &result, const std::string &verdict) {
   Row row;
   row.section = section;
   row.measure = measure;
@@ -183,10 +182,9 @@ void Table::add_note(const std::string &section, const std::string &measure,
   rows_.push_back(row);
 }
 
-void Table::add_value(const std::string &section, const std::string &measure,
-                      const std::string &a, const std::string &b, double value,
-                      const std::string &shown, double target, bool at_most, bool judged,
-                      const std::string &range) {
+void Table::add_value(const std::string &section, const std::string &measure, const std::string &a,
+                      const std::string &b, double value, const std::string &shown, double target,
+                      bool at_most, bool judged, const std::string &range) {
   Row row;
   row.section = section;
   row.measure = measure;
@@ -217,8 +215,8 @@ void Table::print(FILE *out, const std::string &title) const {
       section = r.section;
       fprintf(out, "%s\n", section.c_str());
     }
-    fprintf(out, fmt, r.measure.c_str(), r.a.c_str(), r.b.c_str(), r.result.c_str(),
-            r.iqr.c_str(), r.range.c_str(), r.target.c_str(), r.verdict.c_str());
+    fprintf(out, fmt, r.measure.c_str(), r.a.c_str(), r.b.c_str(), r.result.c_str(), r.iqr.c_str(),
+            r.range.c_str(), r.target.c_str(), r.verdict.c_str());
   }
   fflush(out);
 }
@@ -262,12 +260,12 @@ bool Table::write_json(const std::string &path) const {
   js << "[\n";
   for (size_t i = 0; i < rows_.size(); ++i) {
     const Row &r = rows_[i];
-    js << "  {\"section\": " << json_string(r.section) << ", \"measure\": " << json_string(r.measure)
-       << ", \"a\": " << json_string(r.a) << ", \"b\": " << json_string(r.b)
-       << ", \"result\": " << json_string(r.result) << ", \"target\": " << json_string(r.target)
-       << ", \"verdict\": " << json_string(r.verdict) << ", \"n\": " << r.s.n
-       << ", \"median\": " << r.s.median << ", \"q1\": " << r.s.q1 << ", \"q3\": " << r.s.q3
-       << ", \"min\": " << r.s.min << ", \"max\": " << r.s.max << "}"
+    js << "  {\"section\": " << json_string(r.section)
+       << ", \"measure\": " << json_string(r.measure) << ", \"a\": " << json_string(r.a)
+       << ", \"b\": " << json_string(r.b) << ", \"result\": " << json_string(r.result)
+       << ", \"target\": " << json_string(r.target) << ", \"verdict\": " << json_string(r.verdict)
+       << ", \"n\": " << r.s.n << ", \"median\": " << r.s.median << ", \"q1\": " << r.s.q1
+       << ", \"q3\": " << r.s.q3 << ", \"min\": " << r.s.min << ", \"max\": " << r.s.max << "}"
        << (i + 1 < rows_.size() ? "," : "") << "\n";
   }
   js << "]\n";

@@ -51,12 +51,12 @@ Stats stats_of(std::vector<double> v);
 struct Row {
   std::string section;
   std::string measure;
-  std::string a, b;       // the two sides, as shown
-  std::string result;     // ratio or difference (median)
+  std::string a, b;        // the two sides, as shown
+  std::string result;      // ratio or difference (median)
   std::string iqr, range;  // spread over repetitions
   std::string target;
-  std::string verdict;    // "met", "MISSED", "info", "no data"
-  Stats s;                // numbers behind `result`
+  std::string verdict;  // "met", "MISSED", "info", "no data"
+  Stats s;              // numbers behind `result`
 };
 
 enum class Display { kTime, kRate };

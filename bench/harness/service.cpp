@@ -19,8 +19,7 @@ QXCoreDbus *g_skeleton = nullptr;
 
 // ---- skeleton service: lean handlers, no recording ----------------------
 
-gboolean on_set_navi_focus(QXCoreDbus *object, GDBusMethodInvocation *invocation, gint,
-                           gpointer) {
+gboolean on_set_navi_focus(QXCoreDbus *object, GDBusMethodInvocation *invocation, gint, gpointer) {
   qxcore_dbus_complete_set_navi_focus(object, invocation);
   return TRUE;
 }
@@ -32,9 +31,8 @@ gboolean on_report_location_data(QXCoreDbus *object, GDBusMethodInvocation *invo
   return TRUE;
 }
 
-gboolean on_send_touch_event(QXCoreDbus *object, GDBusMethodInvocation *invocation, guint64,
-                             gint, GVariant *ids, GVariant *x, GVariant *y, gint, gint,
-                             gpointer) {
+gboolean on_send_touch_event(QXCoreDbus *object, GDBusMethodInvocation *invocation, guint64, gint,
+                             GVariant *ids, GVariant *x, GVariant *y, gint, gint, gpointer) {
   gsize n = 0;
   g_variant_get_fixed_array(ids, &n, sizeof(guint32));
   g_variant_get_fixed_array(x, &n, sizeof(guint32));
@@ -101,9 +99,8 @@ void burst(const char *what, guint count, guint entries) {
     for (guint i = 0; i < count; ++i) qxcore_dbus_emit_mic_req_cb(g_skeleton, TRUE, FALSE, TRUE, 7);
   } else if (strcmp(what, "mic-raw") == 0) {
     for (guint i = 0; i < count; ++i)
-      g_dbus_connection_emit_signal(g_connection, nullptr, kRawSignalPath, kInterface,
-                                    "mic_req_cb", g_variant_new("(bbbi)", TRUE, FALSE, TRUE, 7),
-                                    nullptr);
+      g_dbus_connection_emit_signal(g_connection, nullptr, kRawSignalPath, kInterface, "mic_req_cb",
+                                    g_variant_new("(bbbi)", TRUE, FALSE, TRUE, 7), nullptr);
   } else if (strcmp(what, "mic-proxy") == 0) {
     for (guint i = 0; i < count; ++i)
       g_dbus_connection_emit_signal(g_connection, nullptr, kProxySignalPath, kInterface,
@@ -117,8 +114,7 @@ void burst(const char *what, guint count, guint entries) {
     for (guint i = 0; i < count; ++i) {
       if (raw_path != nullptr)
         g_dbus_connection_emit_signal(g_connection, nullptr, raw_path, kInterface,
-                                      "phone_status_cb", g_variant_new("(@ay)", payload),
-                                      nullptr);
+                                      "phone_status_cb", g_variant_new("(@ay)", payload), nullptr);
       else
         qxcore_dbus_emit_phone_status_cb(g_skeleton, payload);
     }
@@ -183,16 +179,15 @@ bool start(const char *name) {
   GError *error = nullptr;
   g_skeleton = qxcore_dbus_skeleton_new();
   g_signal_connect(g_skeleton, "handle-set-navi-focus", G_CALLBACK(on_set_navi_focus), nullptr);
-  g_signal_connect(g_skeleton, "handle-report-location-data",
-                   G_CALLBACK(on_report_location_data), nullptr);
-  g_signal_connect(g_skeleton, "handle-send-touch-event", G_CALLBACK(on_send_touch_event),
+  g_signal_connect(g_skeleton, "handle-report-location-data", G_CALLBACK(on_report_location_data),
                    nullptr);
+  g_signal_connect(g_skeleton, "handle-send-touch-event", G_CALLBACK(on_send_touch_event), nullptr);
   if (!g_dbus_interface_skeleton_export(G_DBUS_INTERFACE_SKELETON(g_skeleton), g_connection,
                                         kCorePath, &error))
     return fail("export", error);
-  guint id = g_dbus_connection_register_object(g_connection, kRawObjectPath,
-                                               qxcore_dbus_interface_info(), &kRawVTable, nullptr,
-                                               nullptr, &error);
+  guint id =
+      g_dbus_connection_register_object(g_connection, kRawObjectPath, qxcore_dbus_interface_info(),
+                                        &kRawVTable, nullptr, nullptr, &error);
   if (id == 0) return fail("register_object", error);
   return export_control() && request_name(name);
 }
@@ -206,10 +201,13 @@ int run_service(const char *name) {
   bool ok = start(name != nullptr ? name : kCoreName);
   if (!ok) return 1;
   GMainLoop *loop = g_main_loop_new(nullptr, FALSE);
-  g_unix_signal_add(SIGTERM, [](gpointer l) -> gboolean {
-    g_main_loop_quit(static_cast<GMainLoop *>(l));
-    return G_SOURCE_REMOVE;
-  }, loop);
+  g_unix_signal_add(
+      SIGTERM,
+      [](gpointer l) -> gboolean {
+        g_main_loop_quit(static_cast<GMainLoop *>(l));
+        return G_SOURCE_REMOVE;
+      },
+      loop);
   g_main_loop_run(loop);
   g_main_loop_unref(loop);
   // The process ends here; the kernel reclaims the connection.

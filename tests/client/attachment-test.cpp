@@ -8,16 +8,16 @@
 #include <memory>
 #include <string>
 
+#include "bus-cycle.h"
 #include "client-env.h"
 #include "kiv.h"
-#include "bus-cycle.h"
 #include "trace-lines.h"
 
 namespace {
 
-using clienttest::emit_from;
-using clienttest::reconnect;
-using clienttest::Recorder;
+using qxtest::emit_from;
+using qxtest::reconnect;
+using qxtest::Recorder;
 
 // Never destroyed: the bus thread is never joined and may still deliver a
 // callback while the process runs its exit-time destructors.
@@ -51,7 +51,7 @@ class AttachedWithSomeCallbacks : public ::testing::Environment {
     g_events_right_after_attach = g_events.events();
   }
   void TearDown() override {
-    clienttest::prepare_for_exit();
+    qxtest::prepare_for_exit();
     g_service.reset();
   }
 };
@@ -88,10 +88,10 @@ TEST(Registry, SignalWithoutCallbackStillWritesItsLine) {
   qxtest::StdoutCapture out;
   EXPECT_TRUE(
       events_of([](QXCoreDbus *s) { qxcore_dbus_emit_usb_connect_status_cb(s, 1); }).empty());
-  auto lines = clienttest::trace_lines(out.text());
+  auto lines = qxtest::trace_lines(out.text());
   ASSERT_EQ(lines.size(), 2u);  // the signal's line, then the marker's
-  EXPECT_TRUE(clienttest::is_trace_line(lines[0], "on_usb_connect_status_cb",
-                                        "client callback on_usb_connect_status_cb  1 "));
+  EXPECT_TRUE(qxtest::is_trace_line(lines[0], "on_usb_connect_status_cb",
+                                    "client callback on_usb_connect_status_cb  1 "));
 }
 
 TEST(Registry, RegistrationAfterAttachWaitsForTheNextProxy) {
@@ -144,7 +144,7 @@ TEST(Attach, DetachRightAfterAttachLeavesTheAttachment) {
   EXPECT_EQ(kiv_detach_dbus(), 0);  // may find no loop yet, or quit it
   EXPECT_EQ(kiv_detach_dbus(), 0);
   // Whichever happened, a loop runs again that no detach has quit.
-  EXPECT_TRUE(qxtest::wait_until(clienttest::loop_is_running));
+  EXPECT_TRUE(qxtest::wait_until(qxtest::loop_is_running));
   EXPECT_EQ(kiv_set_navi_focus(1), 0);
   EXPECT_EQ(events_of([](QXCoreDbus *s) { qxcore_dbus_emit_core_ready_status_cb(s, 2); }),
             std::vector<std::string>{"ready 2"});

@@ -5,7 +5,7 @@
 #include "kiv.h"
 #include "private-bus.h"
 
-namespace clienttest {
+namespace qxtest {
 
 inline bool loop_is_running() {
   GMainLoop *current = loop_acquire();
@@ -43,4 +43,4 @@ inline void prepare_for_exit() {
   }
 }
 
-}  // namespace clienttest
+}  // namespace qxtest

@@ -14,7 +14,7 @@
 #include "fake-service.h"
 #include "private-bus.h"
 
-namespace clienttest {
+namespace qxtest {
 
 // What the callbacks saw, in arrival order.
 class Recorder {
@@ -51,4 +51,4 @@ void emit_from(qxtest::FakeService &service, Emit emit) {
   service.invoke([&] { emit(service.skeleton()); });
 }
 
-}  // namespace clienttest
+}  // namespace qxtest

@@ -7,15 +7,15 @@
 #include <thread>
 #include <vector>
 
+#include "bus-cycle.h"
 #include "client-env.h"
 #include "kiv.h"
-#include "bus-cycle.h"
 
 namespace {
 
 // Never destroyed: the bus thread is never joined and may still deliver a
 // callback while the process runs its exit-time destructors.
-clienttest::Recorder &g_events = *new clienttest::Recorder;
+qxtest::Recorder &g_events = *new qxtest::Recorder;
 void on_status(int32_t v) { g_events.add("status " + std::to_string(v)); }
 void on_other_status(int32_t) {}
 void on_ready(int32_t) { g_events.add("ready"); }
@@ -77,7 +77,7 @@ TEST(Concurrency, RequestsDuringRepeatedDetachesReturnZeroOrMinusOneAndTheLibrar
   std::printf("requests: %d succeeded, %d failed\n", succeeded.load(), failed.load());
 
   // Afterwards: one bus thread, one proxy, one handler per signal.
-  ASSERT_TRUE(clienttest::reconnect());
+  ASSERT_TRUE(qxtest::reconnect());
   EXPECT_EQ(kiv_set_navi_focus(1), 0);
   g_events.clear();
   service.invoke([&] {
@@ -90,7 +90,7 @@ TEST(Concurrency, RequestsDuringRepeatedDetachesReturnZeroOrMinusOneAndTheLibrar
     return !events.empty() && events.back() == "ready";
   }));
   EXPECT_EQ(g_events.events(), (std::vector<std::string>{"status 1", "status 2", "ready"}));
-  clienttest::prepare_for_exit();
+  qxtest::prepare_for_exit();
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace clienttest {
+namespace qxtest {
 
 struct HostileText {
   const char *what;
@@ -29,7 +29,9 @@ inline const std::vector<HostileText> &hostile_texts() {
       {"carriage return", "ok\rforged", "ok\\x0dforged", true},
       {"other control bytes and DEL", "\x01\x07\x08\t\x1f\x7f|", "\\x01\\x07\\x08\\x09\\x1f\\x7f|",
        true},
-      {"invalid UTF-8: stray, cut and broken sequences", "\xff\xfe" "a\xc3(\xe2\x82",
+      {"invalid UTF-8: stray, cut and broken sequences",
+       "\xff\xfe"
+       "a\xc3(\xe2\x82",
        "\\xff\\xfea\\xc3(\\xe2\\x82", false},
       {"overlong, surrogate, above U+10FFFF", "\xc0\xaf\xed\xa0\x80\xf4\x90\x80\x80",
        "\\xc0\\xaf\\xed\\xa0\\x80\\xf4\\x90\\x80\\x80", false},
@@ -42,4 +44,4 @@ inline const std::vector<HostileText> &hostile_texts() {
   return cases;
 }
 
-}  // namespace clienttest
+}  // namespace qxtest

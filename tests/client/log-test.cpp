@@ -67,7 +67,7 @@ TEST(Log, TraceMacroWritesFunctionAndLineInBlue) {
   const int line = __LINE__ + 1;
   KIV_TRACE("value %d,%s ", 2, "two");
   std::string text = out.text();
-  EXPECT_TRUE(clienttest::has_one_trace_line(text, "TestBody", "value 2,two "));
+  EXPECT_TRUE(qxtest::has_one_trace_line(text, "TestBody", "value 2,two "));
   char field[16];
   snprintf(field, sizeof field, "[%04d]", line);
   EXPECT_NE(text.find(std::string("[TestBody]") + field), std::string::npos) << text;
@@ -87,8 +87,8 @@ TEST(Log, ConversionsWriteWhatPrintfWrites) {
   expect_like_printf("%d|%i|%d|%d", INT_MIN, INT_MAX, 0, -7);
   expect_like_printf("[%04d][%04d][%04d][%05u]", 42, 12345, -5, 7u);
   expect_like_printf("%u,%x,%X,%-5d|%3d|%%", UINT_MAX, 0xbeefu, 0xbeefu, -4, 9);
-  expect_like_printf("%" G_GUINT64_FORMAT ",%" G_GINT64_FORMAT ",%" G_GINT64_FORMAT,
-                     G_MAXUINT64, G_MININT64, gint64(5000000000));
+  expect_like_printf("%" G_GUINT64_FORMAT ",%" G_GINT64_FORMAT ",%" G_GINT64_FORMAT, G_MAXUINT64,
+                     G_MININT64, gint64(5000000000));
   expect_like_printf("%ld,%lu,%lld,%llu,%zu", LONG_MIN, ULONG_MAX, LLONG_MIN, ULLONG_MAX,
                      size_t(-1));
   expect_like_printf("%hhd,%hhu,%hd,%hu", 300, 300, 70000, 70000);
@@ -109,7 +109,7 @@ TEST(Log, UnknownConversionEndsTheMessage) {
 }
 
 TEST(Log, ControlBytesAndInvalidUtf8OfArgumentsAreEscaped) {
-  for (const auto &c : clienttest::hostile_texts()) {
+  for (const auto &c : qxtest::hostile_texts()) {
     SCOPED_TRACE(c.what);
     qxtest::StdoutCapture out;
     EXPECT_EQ(LOG(kLogLevel, nullptr, "<%s>\n", c.raw.c_str()), int(c.written.size()) + 3);
@@ -119,7 +119,7 @@ TEST(Log, ControlBytesAndInvalidUtf8OfArgumentsAreEscaped) {
 
 TEST(Log, CutMessagesKeepTheirBytesAndNeverHalfAnEscape) {
   // Valid UTF-8 is cut where vsnprintf cut it, also inside a character.
-  const std::string accents = clienttest::repeated("\xc3\xa9", 2500);
+  const std::string accents = qxtest::repeated("\xc3\xa9", 2500);
   char expected[4095];
   snprintf(expected, sizeof expected, "x%s", accents.c_str());
   qxtest::StdoutCapture out;

@@ -27,7 +27,7 @@ TEST(AttachWithoutBus, FailsWithOneTextAndWorksOnceABusIsReachable) {
   EXPECT_EQ(kiv_attach_dbus(), 0);
   EXPECT_EQ(kiv_set_navi_focus(1), 0);
   EXPECT_EQ(kiv_report_driving_status(1), 0);
-  clienttest::prepare_for_exit();
+  qxtest::prepare_for_exit();
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 
 namespace {
 
-using clienttest::numbered_entry;
-using clienttest::phone_payload;
-using clienttest::PhoneEntry;
+using qxtest::numbered_entry;
+using qxtest::phone_payload;
+using qxtest::PhoneEntry;
 
 struct Free {
   void operator()(kiv_phone_status_info *info) const { phone_status_free(info); }

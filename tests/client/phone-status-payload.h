@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace clienttest {
+namespace qxtest {
 
 struct PhoneEntry {
   uint32_t value1 = 0;
@@ -51,4 +51,4 @@ inline PhoneEntry numbered_entry(int i) {
           "state" + n,        uint32_t(2000 + i), "extra" + n};
 }
 
-}  // namespace clienttest
+}  // namespace qxtest

@@ -8,7 +8,7 @@
 
 #include "kiv.h"
 
-namespace clienttest {
+namespace qxtest {
 
 enum class Trace { every_call, throttled, none };
 
@@ -97,4 +97,4 @@ inline const std::vector<RequestCase> &request_cases() {
   return cases;
 }
 
-}  // namespace clienttest
+}  // namespace qxtest

@@ -1,5 +1,5 @@
 // The 22 requests against the fake core service on a private bus.
-#include "requests.h"
+#include "log.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +15,10 @@
 
 namespace {
 
-using clienttest::has_one_trace_line;
-using clienttest::request_cases;
-using clienttest::Trace;
-using clienttest::trace_lines;
+using qxtest::has_one_trace_line;
+using qxtest::request_cases;
+using qxtest::Trace;
+using qxtest::trace_lines;
 
 std::unique_ptr<qxtest::FakeService> g_service;
 
@@ -29,7 +29,7 @@ class AttachedToService : public ::testing::Environment {
     ASSERT_EQ(kiv_attach_dbus(), 0);
   }
   void TearDown() override {
-    clienttest::prepare_for_exit();
+    qxtest::prepare_for_exit();
     g_service.reset();
   }
 };
@@ -86,7 +86,7 @@ std::vector<int> calls_that_log(int n, const char *function, const std::string &
     EXPECT_EQ(call(), 0);
     auto lines = trace_lines(out.text());
     for (; seen < lines.size(); ++seen) {
-      EXPECT_TRUE(clienttest::is_trace_line(lines[seen], function, message));
+      EXPECT_TRUE(qxtest::is_trace_line(lines[seen], function, message));
       logged.push_back(i);
     }
   }
@@ -197,18 +197,18 @@ TEST(Requests, InvalidInputIsRefusedWithoutSendingAndTracedOnlyWhereReadable) {
 
 TEST(Requests, HostileTextOfTheHostIsEscapedInTheTraceOnly) {
   const int32_t methods[] = {3};
-  for (const auto &c : clienttest::hostile_texts()) {
+  for (const auto &c : qxtest::hostile_texts()) {
     SCOPED_TRACE(c.what);
     const int expected = c.utf8 ? 0 : -1;  // invalid UTF-8 is refused after its line
     qxtest::StdoutCapture phone;
     EXPECT_EQ(kiv_report_phone_action(c.raw.c_str(), c.raw.c_str(), 1), expected);
-    EXPECT_TRUE(clienttest::is_trace_line(
-        phone.text(), "kiv_report_phone_action",
-        "kiv_report_phone_action " + c.written + ", " + c.written + ",1 "));
+    EXPECT_TRUE(
+        qxtest::is_trace_line(phone.text(), "kiv_report_phone_action",
+                              "kiv_report_phone_action " + c.written + ", " + c.written + ",1 "));
     qxtest::StdoutCapture bt;
     EXPECT_EQ(kiv_set_bt_Info(c.raw.c_str(), methods, 1), expected);
-    EXPECT_TRUE(clienttest::is_trace_line(bt.text(), "kiv_set_bt_Info",
-                                          "kiv_set_bt_Info   " + c.written + ",3 "));
+    EXPECT_TRUE(qxtest::is_trace_line(bt.text(), "kiv_set_bt_Info",
+                                      "kiv_set_bt_Info   " + c.written + ",3 "));
   }
 }
 

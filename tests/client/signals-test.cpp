@@ -14,9 +14,9 @@
 
 namespace {
 
-using clienttest::emit_from;
-using clienttest::has_one_trace_line;
-using clienttest::Recorder;
+using qxtest::emit_from;
+using qxtest::has_one_trace_line;
+using qxtest::Recorder;
 
 // Never destroyed: the bus thread is never joined and may still deliver a
 // callback while the process runs its exit-time destructors.
@@ -104,7 +104,7 @@ class AttachedWithCallbacks : public ::testing::Environment {
     ASSERT_EQ(kiv_attach_dbus(), 0);
   }
   void TearDown() override {
-    clienttest::prepare_for_exit();
+    qxtest::prepare_for_exit();
     g_service.reset();
   }
 };
@@ -117,15 +117,15 @@ GVariant *ay(const std::vector<uint8_t> &bytes) {
 }
 
 std::vector<uint8_t> ten_entries() {
-  std::vector<clienttest::PhoneEntry> entries;
-  for (int i = 0; i < 10; ++i) entries.push_back(clienttest::numbered_entry(i));
-  return clienttest::phone_payload(entries, 7);
+  std::vector<qxtest::PhoneEntry> entries;
+  for (int i = 0; i < 10; ++i) entries.push_back(qxtest::numbered_entry(i));
+  return qxtest::phone_payload(entries, 7);
 }
 
 std::string ten_entries_event() {
   std::string s = "phone_status 10,7";
   for (int i = 0; i < 10; ++i) {
-    auto e = clienttest::numbered_entry(i);
+    auto e = qxtest::numbered_entry(i);
     s += "|" + join(e.value1, e.text1.c_str(), e.text2.c_str(), e.text3.c_str(), e.value2,
                     e.text4.c_str());
   }
@@ -233,19 +233,18 @@ TEST(Signals, EachReachesItsCallbackWithItsValuesAndLogsItsLine) {
 }
 
 TEST(Signals, HostileTextFromTheServiceIsEscapedInTheTraceOnly) {
-  for (const auto &c : clienttest::hostile_texts()) {
+  for (const auto &c : qxtest::hostile_texts()) {
     if (!c.utf8) continue;  // a D-Bus string cannot carry it
     SCOPED_TRACE(c.what);
     g_events.clear();
     qxtest::StdoutCapture out;
-    emit_from(*g_service, [&](QXCoreDbus *s) {
-      qxcore_dbus_emit_bt_on_pair_req_cb(s, c.raw.c_str(), 3);
-    });
+    emit_from(*g_service,
+              [&](QXCoreDbus *s) { qxcore_dbus_emit_bt_on_pair_req_cb(s, c.raw.c_str(), 3); });
     ASSERT_TRUE(g_events.wait_for(1));
     EXPECT_EQ(g_events.events(), std::vector<std::string>{"bt_on_pair_req " + c.raw + ",3"});
-    EXPECT_TRUE(clienttest::is_trace_line(
-        out.text(), "on_bt_on_pair_req_cb",
-        "client callback on_bt_on_pair_req_cb  " + c.written + ",3 "));
+    EXPECT_TRUE(
+        qxtest::is_trace_line(out.text(), "on_bt_on_pair_req_cb",
+                              "client callback on_bt_on_pair_req_cb  " + c.written + ",3 "));
   }
 }
 
@@ -261,8 +260,8 @@ TEST(Signals, ABurstArrivesInTheOrderItWasEmitted) {
 }
 
 TEST(Signals, MalformedPhoneStatusPayloadsReachNoCallback) {
-  using clienttest::phone_payload;
-  auto one = phone_payload({clienttest::numbered_entry(1)}, 0);
+  using qxtest::phone_payload;
+  auto one = phone_payload({qxtest::numbered_entry(1)}, 0);
   auto cut = std::vector<uint8_t>(one.begin(), one.end() - 1);
   auto no_length = one;
   no_length[3] = 0;

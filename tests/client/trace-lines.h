@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace clienttest {
+namespace qxtest {
 
 inline constexpr const char *kTracePrefix = "[QXCore][time:";
 
@@ -52,4 +52,4 @@ inline ::testing::AssertionResult has_one_trace_line(const std::string &text,
   return is_trace_line(lines[0], function, message);
 }
 
-}  // namespace clienttest
+}  // namespace qxtest

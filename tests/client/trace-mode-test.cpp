@@ -27,9 +27,9 @@ int trace(int value) { return KIV_TRACE("value %d,%s ", value, "a\x1b[2Jb"); }
 
 ::testing::AssertionResult is_line(Expect mode, const std::string &line, int value) {
   const std::string message = "value " + std::to_string(value) + ",a\\x1b[2Jb ";
-  if (mode == Expect::kColour) return clienttest::is_trace_line(line, "trace", message);
+  if (mode == Expect::kColour) return qxtest::is_trace_line(line, "trace", message);
   const std::regex plain(R"(\[QXCore\]\[time:[0-9]+:00[0-9]{3}\]\[trace\]\[[0-9]{4}\])" +
-                         clienttest::regex_escape(message) + "\n");
+                         qxtest::regex_escape(message) + "\n");
   if (std::regex_match(line, plain)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << ::testing::PrintToString(line) << " is no plain line";
 }
@@ -52,7 +52,7 @@ TEST(TraceMode, FirstLinesFromManyThreadsFollowTheVariableAndItIsReadOnce) {
     for (int r : results) EXPECT_EQ(r, 0);
     return;
   }
-  auto lines = clienttest::trace_lines(text);
+  auto lines = qxtest::trace_lines(text);
   ASSERT_EQ(lines.size(), 9u) << text;
   std::vector<bool> seen(9);
   size_t total = 0;

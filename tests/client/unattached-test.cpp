@@ -13,8 +13,8 @@
 
 namespace {
 
-using clienttest::request_cases;
-using clienttest::Trace;
+using qxtest::request_cases;
+using qxtest::Trace;
 
 std::unique_ptr<qxtest::FakeService> g_service;
 
@@ -22,7 +22,7 @@ class ServiceOnly : public ::testing::Environment {
  public:
   void SetUp() override { g_service = std::make_unique<qxtest::FakeService>(); }
   void TearDown() override {
-    clienttest::prepare_for_exit();
+    qxtest::prepare_for_exit();
     g_service.reset();
   }
 };
@@ -41,7 +41,7 @@ TEST(Unattached, EveryRequestFailsWithoutSendingAndStillWritesItsLine) {
     EXPECT_EQ(c.call(), -1);
     std::string text = out.text();
     if (c.trace == Trace::every_call)
-      EXPECT_TRUE(clienttest::has_one_trace_line(text, c.function, c.message));
+      EXPECT_TRUE(qxtest::has_one_trace_line(text, c.function, c.message));
     else
       EXPECT_EQ(text, "");
   }
@@ -58,11 +58,11 @@ TEST(Unattached, ConnectingBeforeAttachConnectsNothing) {
 
   ASSERT_EQ(kiv_attach_dbus(), 0);
   qxtest::StdoutCapture out;
-  clienttest::emit_from(*g_service, [](QXCoreDbus *s) { qxcore_dbus_emit_navi_focus_cb(s, 3); });
+  qxtest::emit_from(*g_service, [](QXCoreDbus *s) { qxcore_dbus_emit_navi_focus_cb(s, 3); });
   // The handler of the connection pass logs, with no callback to call.
-  ASSERT_TRUE(qxtest::wait_until([&] { return !clienttest::trace_lines(out.text()).empty(); }));
-  EXPECT_TRUE(clienttest::has_one_trace_line(out.text(), "on_navi_focus_cb",
-                                             "client callback on_navi_focus_cb  3 "));
+  ASSERT_TRUE(qxtest::wait_until([&] { return !qxtest::trace_lines(out.text()).empty(); }));
+  EXPECT_TRUE(qxtest::has_one_trace_line(out.text(), "on_navi_focus_cb",
+                                         "client callback on_navi_focus_cb  3 "));
   EXPECT_EQ(g_connected_early_calls, 0);
   EXPECT_EQ(kiv_set_navi_focus(1), 0);
 }

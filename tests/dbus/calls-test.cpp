@@ -88,33 +88,7 @@ void run_while_pumping(F f) {
   t.join();
 }
 
-class CallsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    service_ = std::make_unique<FakeService>();
-    connection_ = qxtest::shared_bus().connect();
-    proxy_ = make_proxy("com.core.qx");
-  }
-  void TearDown() override {
-    g_clear_object(&proxy_);
-    if (connection_ != nullptr) g_dbus_connection_close_sync(connection_, nullptr, nullptr);
-    g_clear_object(&connection_);
-    service_.reset();
-    while (g_main_context_iteration(nullptr, FALSE)) {
-    }
-  }
-  QXCoreDbus *make_proxy(const char *name, GDBusProxyFlags flags = G_DBUS_PROXY_FLAGS_NONE) {
-    GError *error = nullptr;
-    QXCoreDbus *p = qxcore_dbus_proxy_new_sync(connection_, flags, name,
-                                               "/com/core/qx", nullptr, &error);
-    EXPECT_NE(p, nullptr) << error->message;
-    return p;
-  }
-
-  std::unique_ptr<FakeService> service_;
-  GDBusConnection *connection_ = nullptr;
-  QXCoreDbus *proxy_ = nullptr;
-};
+using CallsTest = qxtest::ProxyFixture;
 
 TEST_F(CallsTest, EverySyncCallDeliversItsArgumentsAndStoresTheResult) {
   for (size_t i = 0; i < kCallCases.size(); ++i)
@@ -221,7 +195,9 @@ class WrongReplyService {
           g_dbus_method_invocation_return_value(
               invocation, replies_result(method) ? g_variant_new("()") : g_variant_new("(i)", 3));
         },
-        nullptr, nullptr, {nullptr}};
+        nullptr,
+        nullptr,
+        {nullptr}};
     id_ = g_dbus_connection_register_object(connection_, "/com/core/qx", node_->interfaces[0],
                                             &vtable, nullptr, nullptr, nullptr);
     EXPECT_NE(id_, 0u);
@@ -339,16 +315,15 @@ TEST_F(CallsTest, BadInputIsRefusedBeforeAnythingIsSent) {
 // The call functions take any GDBusProxy (as GLib's type-verifying cast
 // does), and refuse anything else with GLib's own warnings, sending nothing.
 TEST_F(CallsTest, AnyGDBusProxyServesAndOtherObjectsAreRefusedByGLib) {
-  GDBusProxy *plain = g_dbus_proxy_new_sync(connection_, G_DBUS_PROXY_FLAGS_NONE,
-                                            qxcore_dbus_interface_info(), "com.core.qx",
-                                            "/com/core/qx", "com.halvern.QXCore.dbus", nullptr,
-                                            nullptr);
+  GDBusProxy *plain = g_dbus_proxy_new_sync(
+      connection_, G_DBUS_PROXY_FLAGS_NONE, qxcore_dbus_interface_info(), "com.core.qx",
+      "/com/core/qx", "com.halvern.QXCore.dbus", nullptr, nullptr);
   ASSERT_NE(plain, nullptr);
   auto *as_binding = reinterpret_cast<QXCoreDbus *>(plain);
   service_->set_result("report_driving_status_data", 4);
   gint out = -1;
-  EXPECT_TRUE(qxcore_dbus_call_report_driving_status_data_sync(as_binding, 2, &out, nullptr,
-                                                               nullptr));
+  EXPECT_TRUE(
+      qxcore_dbus_call_report_driving_status_data_sync(as_binding, 2, &out, nullptr, nullptr));
   EXPECT_EQ(out, 4);
   GAsyncResult *res = await([&](GAsyncReadyCallback cb, gpointer d) {
     qxcore_dbus_call_send_key_event(as_binding, 7, 8, TRUE, nullptr, cb, d);
@@ -363,12 +338,15 @@ TEST_F(CallsTest, AnyGDBusProxyServesAndOtherObjectsAreRefusedByGLib) {
   auto *not_proxy = reinterpret_cast<QXCoreDbus *>(other);
   {
     qxtest::ExpectLog cast("invalid cast from 'GObject' to 'GDBusProxy'");
-    qxtest::ExpectLog sync("g_dbus_proxy_call_sync_internal: assertion 'G_IS_DBUS_PROXY (proxy)' failed");
-    qxtest::ExpectLog async("g_dbus_proxy_call_internal: assertion 'G_IS_DBUS_PROXY (proxy)' failed");
-    qxtest::ExpectLog finish("g_dbus_proxy_call_finish_internal: assertion 'G_IS_DBUS_PROXY (proxy)' failed");
+    qxtest::ExpectLog sync(
+        "g_dbus_proxy_call_sync_internal: assertion 'G_IS_DBUS_PROXY (proxy)' failed");
+    qxtest::ExpectLog async(
+        "g_dbus_proxy_call_internal: assertion 'G_IS_DBUS_PROXY (proxy)' failed");
+    qxtest::ExpectLog finish(
+        "g_dbus_proxy_call_finish_internal: assertion 'G_IS_DBUS_PROXY (proxy)' failed");
     // The floating arrays are consumed all the same (the leak checkers see it).
-    EXPECT_FALSE(qxcore_dbus_call_send_touch_event_sync(not_proxy, 1, 1, au({1}), au({2}),
-                                                        au({3}), 0, 0, &out, nullptr, nullptr));
+    EXPECT_FALSE(qxcore_dbus_call_send_touch_event_sync(not_proxy, 1, 1, au({1}), au({2}), au({3}),
+                                                        0, 0, &out, nullptr, nullptr));
     qxcore_dbus_call_set_bt_info(not_proxy, "00:11", ai({1}), 1, nullptr, nullptr, nullptr);
     qxcore_dbus_call_set_bt_info(nullptr, "00:11", ai({1}), 1, nullptr, nullptr, nullptr);
     EXPECT_FALSE(qxcore_dbus_call_set_navi_focus_finish(not_proxy, nullptr, nullptr));

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <thread>
 
+#include "private-bus.h"
+
 namespace qxtest {
 
 namespace {
@@ -19,10 +21,9 @@ GLogWriterOutput watch_writer(GLogLevelFlags level, const GLogField *fields, gsi
     std::string message;
     for (gsize i = 0; i < n_fields; ++i)
       if (g_strcmp0(fields[i].key, "MESSAGE") == 0 && fields[i].value != nullptr)
-        message = fields[i].length < 0
-                      ? static_cast<const char *>(fields[i].value)
-                      : std::string(static_cast<const char *>(fields[i].value),
-                                    size_t(fields[i].length));
+        message = fields[i].length < 0 ? static_cast<const char *>(fields[i].value)
+                                       : std::string(static_cast<const char *>(fields[i].value),
+                                                     size_t(fields[i].length));
     bool expected = false;
     {
       std::lock_guard<std::mutex> lock(g_log_mutex);
@@ -126,14 +127,29 @@ size_t SignalRecorder::count() const {
   return emissions_.size();
 }
 
-bool pump_until(const std::function<bool()> &done) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() >= deadline) return done();
-    if (!g_main_context_iteration(nullptr, FALSE))
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+void ProxyFixture::SetUp() {
+  service_ = std::make_unique<FakeService>();
+  connection_ = shared_bus().connect();
+  proxy_ = make_proxy("com.core.qx");
+  ASSERT_NE(proxy_, nullptr);
+}
+
+void ProxyFixture::TearDown() {
+  g_clear_object(&proxy_);
+  if (connection_ != nullptr) g_dbus_connection_close_sync(connection_, nullptr, nullptr);
+  g_clear_object(&connection_);
+  service_.reset();
+  while (g_main_context_iteration(nullptr, FALSE)) {
   }
-  return true;
+}
+
+QXCoreDbus *ProxyFixture::make_proxy(const char *name, GDBusProxyFlags flags) {
+  GError *error = nullptr;
+  QXCoreDbus *p =
+      qxcore_dbus_proxy_new_sync(connection_, flags, name, "/com/core/qx", nullptr, &error);
+  EXPECT_NE(p, nullptr) << error->message;
+  g_clear_error(&error);
+  return p;
 }
 
 std::string zero_arguments(const GDBusMethodInfo *method) {
@@ -159,8 +175,8 @@ GVariant *call_and_wait(GDBusConnection *connection, const char *bus_name, const
     GError *error = nullptr;
   } result;
   g_dbus_connection_call(
-      connection, bus_name, "/com/core/qx", "com.halvern.QXCore.dbus", method, parameters,
-      nullptr, G_DBUS_CALL_FLAGS_NONE, 5000, nullptr,
+      connection, bus_name, "/com/core/qx", "com.halvern.QXCore.dbus", method, parameters, nullptr,
+      G_DBUS_CALL_FLAGS_NONE, 5000, nullptr,
       [](GObject *source, GAsyncResult *res, gpointer data) {
         auto *r = static_cast<Result *>(data);
         r->reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), res, &r->error);

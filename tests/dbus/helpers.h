@@ -1,14 +1,20 @@
 // Helpers for the binding tests: a GLib log watch that fails a test on any
 // warning or critical it did not expect, a recorder of object-signal
-// emissions, and bounded waiting on the default main context.
+// emissions, and calls that wait on the default main context.
 #pragma once
 
 #include <gio/gio.h>
+#include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include "fake-service.h"
+#include "qxcore-dbus.h"
+#include "wait.h"
 
 namespace qxtest {
 
@@ -45,8 +51,8 @@ class SignalRecorder {
   size_t count() const;
 
  private:
-  static void marshal(GClosure *closure, GValue *return_value, guint n_values,
-                      const GValue *values, gpointer, gpointer);
+  static void marshal(GClosure *closure, GValue *return_value, guint n_values, const GValue *values,
+                      gpointer, gpointer);
   gpointer instance_;
   gulong handler_ = 0;
   Answer answer_;
@@ -54,8 +60,18 @@ class SignalRecorder {
   std::vector<std::string> emissions_;
 };
 
-// Iterates the global default main context until `done` or a 10 s bound.
-bool pump_until(const std::function<bool()> &done);
+// A FakeService on the shared private bus and a client proxy for it on a
+// connection of its own; the test's objects are gone when it ends.
+class ProxyFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  QXCoreDbus *make_proxy(const char *name, GDBusProxyFlags flags = G_DBUS_PROXY_FLAGS_NONE);
+
+  std::unique_ptr<FakeService> service_;
+  GDBusConnection *connection_ = nullptr;
+  QXCoreDbus *proxy_ = nullptr;
+};
 
 // A D-Bus text for a tuple of zero values of the method's in arguments
 // (0, false, '' and []), for g_variant_parse.

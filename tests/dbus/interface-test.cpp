@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "binding.h"
 #include "helpers.h"
 #include "qxcore-dbus.h"
+#include "table-derived.h"
 
 namespace {
 
@@ -33,31 +33,51 @@ std::string hyphenated(std::string s) {
 }
 
 TEST(InterfaceInfo, MembersAndSignaturesInOrder) {
-  const std::vector<std::string> methods = {
-      "set_video_focus", "set_audio_focus", "send_key_event", "send_key_event_long_press",
-      "send_touch_event", "set_navi_focus", "set_call_availability", "report_location_data",
-      "report_gps_satellite_data", "report_speed_data", "report_driving_status_data",
-      "report_night_mode_data", "report_sensor_error", "set_bt_info", "req_bt_delayed_pair",
-      "bt_on_ready_for_pair", "send_bt_auth_data", "report_phone_action",
-      "report_media_pb_action", "set_navi_status", "send_share_message",
-      "reserve_send_for_debug"};
-  const std::vector<std::string> in_signatures = {
-      "(ib)", "(ib)", "(tub)", "(tu)", "(tiauauauii)", "(i)", "(b)", "(tiibibibibi)",
-      "(ibiaiaiabaiai)", "(ibbbi)", "(i)", "(b)", "(ii)", "(saii)", "()", "(b)", "(si)",
-      "(ssi)", "(i)", "(b)", "(iii)", "(iiis)"};
+  const std::vector<std::string> methods = {"set_video_focus",
+                                            "set_audio_focus",
+                                            "send_key_event",
+                                            "send_key_event_long_press",
+                                            "send_touch_event",
+                                            "set_navi_focus",
+                                            "set_call_availability",
+                                            "report_location_data",
+                                            "report_gps_satellite_data",
+                                            "report_speed_data",
+                                            "report_driving_status_data",
+                                            "report_night_mode_data",
+                                            "report_sensor_error",
+                                            "set_bt_info",
+                                            "req_bt_delayed_pair",
+                                            "bt_on_ready_for_pair",
+                                            "send_bt_auth_data",
+                                            "report_phone_action",
+                                            "report_media_pb_action",
+                                            "set_navi_status",
+                                            "send_share_message",
+                                            "reserve_send_for_debug"};
+  const std::vector<std::string> in_signatures = {"(ib)",    "(ib)",          "(tub)",
+                                                  "(tu)",    "(tiauauauii)",  "(i)",
+                                                  "(b)",     "(tiibibibibi)", "(ibiaiaiabaiai)",
+                                                  "(ibbbi)", "(i)",           "(b)",
+                                                  "(ii)",    "(saii)",        "()",
+                                                  "(b)",     "(si)",          "(ssi)",
+                                                  "(i)",     "(b)",           "(iii)",
+                                                  "(iiis)"};
   const std::vector<bool> replies_result = {0, 0, 1, 1, 1, 0, 0, 1, 1, 1, 1,
                                             1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0};
   const std::vector<std::string> signals = {
-      "video_focus_req_cb", "video_playback_cb", "audio_focus_req_cb", "audio_playback_cb",
-      "navi_focus_cb", "voice_session_notifi_cb", "battery_notifi_cb", "mic_req_cb",
-      "bt_on_pair_req_cb", "bt_on_auth_result_cb", "phone_status_cb", "media_pb_status_cb",
-      "media_pb_meta_cb", "navi_status_cb", "navi_next_turn_cb", "navi_next_turn_distance_cb",
-      "sensor_request_cb", "usb_connect_status_cb", "core_ready_status_cb",
-      "core_video_setup_cb", "core_share_message_cb", "reserve_for_debug_cb"};
+      "video_focus_req_cb",         "video_playback_cb",   "audio_focus_req_cb",
+      "audio_playback_cb",          "navi_focus_cb",       "voice_session_notifi_cb",
+      "battery_notifi_cb",          "mic_req_cb",          "bt_on_pair_req_cb",
+      "bt_on_auth_result_cb",       "phone_status_cb",     "media_pb_status_cb",
+      "media_pb_meta_cb",           "navi_status_cb",      "navi_next_turn_cb",
+      "navi_next_turn_distance_cb", "sensor_request_cb",   "usb_connect_status_cb",
+      "core_ready_status_cb",       "core_video_setup_cb", "core_share_message_cb",
+      "reserve_for_debug_cb"};
   const std::vector<std::string> signal_signatures = {
-      "(ii)", "(i)", "(i)", "(ii)", "(i)", "(i)", "(iib)", "(bbbi)", "(si)", "(i)", "(ay)",
-      "(isubbb)", "(sssssui)", "(i)", "(siisii)", "(iiii)", "(ix)", "(i)", "(i)", "(i)",
-      "(iii)", "(iiis)"};
+      "(ii)", "(i)", "(i)",  "(ii)",     "(i)",       "(i)",   "(iib)",    "(bbbi)",
+      "(si)", "(i)", "(ay)", "(isubbb)", "(sssssui)", "(i)",   "(siisii)", "(iiii)",
+      "(ix)", "(i)", "(i)",  "(i)",      "(iii)",     "(iiis)"};
 
   GDBusInterfaceInfo *info = qxcore_dbus_interface_info();
   ASSERT_NE(info, nullptr);
@@ -65,8 +85,7 @@ TEST(InterfaceInfo, MembersAndSignaturesInOrder) {
   EXPECT_STREQ(info->name, "com.halvern.QXCore.dbus");
   EXPECT_EQ(info->ref_count, -1);
   EXPECT_EQ(info->annotations, nullptr);
-  EXPECT_STREQ(reinterpret_cast<qxcore::dbus::InterfaceInfo *>(info)->hyphen_name,
-               "qxcore-dbus");
+  EXPECT_STREQ(reinterpret_cast<qxcore::dbus::InterfaceInfo *>(info)->hyphen_name, "qxcore-dbus");
   ASSERT_EQ(names(info->methods), methods);
   ASSERT_EQ(names(info->signals), signals);
   EXPECT_TRUE(names(info->properties).empty());
@@ -178,7 +197,7 @@ TEST(InterfaceType, ObjectSignalsInOrderWithTheirTypes) {
   EXPECT_EQ(order, expected_order);
 
   const std::vector<guint> handle_counts = {3, 3, 4, 3, 8, 2, 2, 12, 9, 6, 2,
-                                            2, 3, 4, 1, 2, 3, 4, 2, 2, 4, 5};
+                                            2, 3, 4, 1, 2, 3, 4, 2,  2, 4, 5};
   for (guint i = 0; info->methods[i] != nullptr; ++i) {
     GSignalQuery q;
     g_signal_query(g_signal_lookup(expected_order[i].c_str(), QXCORE_TYPE_DBUS), &q);
@@ -267,9 +286,8 @@ void every_slot_init(gpointer g_iface, gpointer) {
 }
 
 TEST(InterfaceType, EachObjectSignalRunsItsOwnSlot) {
-  GType type = g_type_register_static_simple(G_TYPE_OBJECT, "QXTestEverySlot",
-                                             sizeof(GObjectClass), nullptr, sizeof(GObject),
-                                             nullptr, GTypeFlags(0));
+  GType type = g_type_register_static_simple(G_TYPE_OBJECT, "QXTestEverySlot", sizeof(GObjectClass),
+                                             nullptr, sizeof(GObject), nullptr, GTypeFlags(0));
   const GInterfaceInfo iface_info = {every_slot_init, nullptr, nullptr};
   g_type_add_interface_static(type, QXCORE_TYPE_DBUS, &iface_info);
   GObject *object = G_OBJECT(g_object_new(type, nullptr));

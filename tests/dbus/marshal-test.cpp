@@ -14,9 +14,8 @@ struct Seen {
   gpointer instance = nullptr;
 };
 
-gboolean on_touch(QXCoreDbus *object, GDBusMethodInvocation *invocation, guint64 timestamp,
-                  gint n, GVariant *ids, GVariant *x, GVariant *y, gint action, gint index,
-                  gpointer data) {
+gboolean on_touch(QXCoreDbus *object, GDBusMethodInvocation *invocation, guint64 timestamp, gint n,
+                  GVariant *ids, GVariant *x, GVariant *y, gint action, gint index, gpointer data) {
   auto *seen = static_cast<Seen *>(data);
   gchar *a = g_variant_print(ids, FALSE), *b = g_variant_print(x, FALSE),
         *c = g_variant_print(y, FALSE);
@@ -38,8 +37,7 @@ void on_sensor_swapped(gpointer data, gint type, gint64 period, QXCoreDbus *obje
 }
 
 void on_meta(QXCoreDbus *object, const gchar *song, const gchar *album, const gchar *artist,
-             const gchar *art, const gchar *playlist, guint duration, gint rating,
-             gpointer data) {
+             const gchar *art, const gchar *playlist, guint duration, gint rating, gpointer data) {
   auto *seen = static_cast<Seen *>(data);
   seen->text = std::string(song) + "|" + album + "|" + artist + "|" + art + "|" + playlist + "|" +
                std::to_string(duration) + "|" + std::to_string(rating);
@@ -54,8 +52,8 @@ TEST(SignalMarshalling, CHandlersGetTypedArgumentsInBothClosureOrders) {
   g_signal_connect(skeleton, "media-pb-meta-cb", G_CALLBACK(on_meta), &meta);
 
   const guint32 ids[] = {7, 8};
-  GVariant *au = g_variant_ref_sink(
-      g_variant_new_fixed_array(G_VARIANT_TYPE_UINT32, ids, 2, sizeof(guint32)));
+  GVariant *au =
+      g_variant_ref_sink(g_variant_new_fixed_array(G_VARIANT_TYPE_UINT32, ids, 2, sizeof(guint32)));
   gboolean handled = FALSE;
   g_signal_emit_by_name(skeleton, "handle-send-touch-event", nullptr, G_GUINT64_CONSTANT(1) << 40,
                         -2, au, au, au, 3, -4, &handled);
@@ -67,8 +65,8 @@ TEST(SignalMarshalling, CHandlersGetTypedArgumentsInBothClosureOrders) {
   EXPECT_EQ(sensor.text, "5 -8589934592");
   EXPECT_EQ(sensor.instance, skeleton);
 
-  qxcore_dbus_emit_media_pb_meta_cb(skeleton, "song", "album", "artist", "art", "list",
-                                    4000000000u, -1);
+  qxcore_dbus_emit_media_pb_meta_cb(skeleton, "song", "album", "artist", "art", "list", 4000000000u,
+                                    -1);
   EXPECT_EQ(meta.text, "song|album|artist|art|list|4000000000|-1");
   EXPECT_EQ(meta.instance, skeleton);
 

@@ -52,9 +52,11 @@ bool request_name(GDBusConnection *c) {
 QXCoreDbus *finish_async(const std::function<void(GAsyncReadyCallback, gpointer)> &start,
                          QXCoreDbus *(*finish)(GAsyncResult *, GError **)) {
   GAsyncResult *result = nullptr;
-  start([](GObject *, GAsyncResult *res, gpointer data) {
-    *static_cast<GAsyncResult **>(data) = G_ASYNC_RESULT(g_object_ref(res));
-  }, &result);
+  start(
+      [](GObject *, GAsyncResult *res, gpointer data) {
+        *static_cast<GAsyncResult **>(data) = G_ASYNC_RESULT(g_object_ref(res));
+      },
+      &result);
   EXPECT_TRUE(qxtest::pump_until([&] { return result != nullptr; }));
   if (result == nullptr) return nullptr;
   QXCoreDbus *proxy = finish(result, nullptr);
@@ -75,8 +77,8 @@ const std::vector<Constructor> kConstructors = {
      }},
     {"new_for_bus_sync",
      [](GDBusConnection *) {
-       return qxcore_dbus_proxy_new_for_bus_sync(G_BUS_TYPE_SESSION, G_DBUS_PROXY_FLAGS_NONE,
-                                                 kName, kPath, nullptr, nullptr);
+       return qxcore_dbus_proxy_new_for_bus_sync(G_BUS_TYPE_SESSION, G_DBUS_PROXY_FLAGS_NONE, kName,
+                                                 kPath, nullptr, nullptr);
      }},
     {"new",
      [](GDBusConnection *c) {

@@ -57,24 +57,8 @@ const std::vector<SignalCase> kSignalCases = {
 };
 // clang-format on
 
-class ProxyTest : public ::testing::Test {
+class ProxyTest : public qxtest::ProxyFixture {
  protected:
-  void SetUp() override {
-    service_ = std::make_unique<FakeService>();
-    connection_ = qxtest::shared_bus().connect();
-    GError *error = nullptr;
-    proxy_ = qxcore_dbus_proxy_new_sync(connection_, G_DBUS_PROXY_FLAGS_NONE, "com.core.qx",
-                                        "/com/core/qx", nullptr, &error);
-    ASSERT_NE(proxy_, nullptr) << error->message;
-  }
-  void TearDown() override {
-    g_clear_object(&proxy_);
-    if (connection_ != nullptr) g_dbus_connection_close_sync(connection_, nullptr, nullptr);
-    g_clear_object(&connection_);
-    service_.reset();
-    while (g_main_context_iteration(nullptr, FALSE)) {
-    }
-  }
   // Emits a raw D-Bus signal from the service's connection.
   void raw_signal(const char *interface, const char *name, GVariant *params) {
     GError *error = nullptr;
@@ -82,10 +66,6 @@ class ProxyTest : public ::testing::Test {
                                               interface, name, params, &error));
     g_clear_error(&error);
   }
-
-  std::unique_ptr<FakeService> service_;
-  GDBusConnection *connection_ = nullptr;
-  QXCoreDbus *proxy_ = nullptr;
 };
 
 TEST_F(ProxyTest, EverySignalReachesItsObjectSignalWithGLibValues) {
@@ -118,8 +98,7 @@ TEST_F(ProxyTest, ForeignTrafficReachesNoHandler) {
   const char *invalidated[] = {"state", nullptr};
   raw_signal("org.freedesktop.DBus.Properties", "PropertiesChanged",
              g_variant_new("(s@a{sv}^as)", "com.halvern.QXCore.dbus",
-                           g_variant_new_parsed("{'volume': <5>, 'status': <'x'>}"),
-                           invalidated));
+                           g_variant_new_parsed("{'volume': <5>, 'status': <'x'>}"), invalidated));
   qxcore_dbus_emit_video_playback_cb(service_->skeleton(), 77);  // sentinel: sent last
 
   ASSERT_TRUE(pump_until([&] { return recorders[1]->count() == 1; }));

@@ -28,8 +28,8 @@ class BusListener {
         [](GDBusConnection *, const gchar *sender, const gchar *path, const gchar *,
            const gchar *member, GVariant *params, gpointer data) {
           gchar *text = g_variant_print(params, TRUE);
-          static_cast<BusListener *>(data)->seen.push_back(std::string(sender) + " " + path +
-                                                           " " + member + " " + text);
+          static_cast<BusListener *>(data)->seen.push_back(std::string(sender) + " " + path + " " +
+                                                           member + " " + text);
           g_free(text);
         },
         this, nullptr);
@@ -74,9 +74,9 @@ class SkeletonTest : public ::testing::Test {
   GVariant *call_with_zeros(const GDBusMethodInfo *method, GError **error) {
     std::string type = "(";
     for (guint i = 0; method->in_args[i] != nullptr; ++i) type += method->in_args[i]->signature;
-    GVariant *params = g_variant_parse(G_VARIANT_TYPE((type + ")").c_str()),
-                                       qxtest::zero_arguments(method).c_str(), nullptr, nullptr,
-                                       nullptr);
+    GVariant *params =
+        g_variant_parse(G_VARIANT_TYPE((type + ")").c_str()),
+                        qxtest::zero_arguments(method).c_str(), nullptr, nullptr, nullptr);
     EXPECT_NE(params, nullptr) << method->name;
     GVariant *reply = qxtest::call_and_wait(client_, service_name(), method->name, params, error);
     g_variant_unref(params);  // parsed values are not floating
@@ -117,9 +117,8 @@ TEST_F(SkeletonTest, FirstHandlerThatClaimsTheCallAnswersIt) {
   SignalRecorder never(skeleton_, "handle-set-navi-focus",
                        [](const GValue *, guint) { return TRUE; });
   GError *error = nullptr;
-  GVariant *reply =
-      qxtest::call_and_wait(client_, service_name(), "set_navi_focus", g_variant_new("(i)", 3),
-                            &error);
+  GVariant *reply = qxtest::call_and_wait(client_, service_name(), "set_navi_focus",
+                                          g_variant_new("(i)", 3), &error);
   ASSERT_NE(reply, nullptr) << error->message;
   EXPECT_STREQ(g_variant_get_type_string(reply), "()");
   g_variant_unref(reply);
@@ -132,19 +131,19 @@ TEST_F(SkeletonTest, FirstHandlerThatClaimsTheCallAnswersIt) {
 // received; a method without arguments passes only the invocation.
 TEST_F(SkeletonTest, HandlersReceiveTypedArguments) {
   auto complete_touch = [](const GValue *v, guint) {
-    qxcore_dbus_complete_send_touch_event(
-        nullptr, G_DBUS_METHOD_INVOCATION(g_value_get_object(&v[1])), 0);
+    qxcore_dbus_complete_send_touch_event(nullptr,
+                                          G_DBUS_METHOD_INVOCATION(g_value_get_object(&v[1])), 0);
     return TRUE;
   };
   auto complete_pair = [](const GValue *v, guint) {
-    qxcore_dbus_complete_req_bt_delayed_pair(
-        nullptr, G_DBUS_METHOD_INVOCATION(g_value_get_object(&v[1])));
+    qxcore_dbus_complete_req_bt_delayed_pair(nullptr,
+                                             G_DBUS_METHOD_INVOCATION(g_value_get_object(&v[1])));
     return TRUE;
   };
   SignalRecorder touch(skeleton_, "handle-send-touch-event", complete_touch);
   SignalRecorder pair(skeleton_, "handle-req-bt-delayed-pair", complete_pair);
-  GVariant *touch_args = g_variant_new_parsed(
-      "(uint64 4294967297, 2, [uint32 1, 2], [uint32 3, 4], @au [], 1, 0)");
+  GVariant *touch_args =
+      g_variant_new_parsed("(uint64 4294967297, 2, [uint32 1, 2], [uint32 3, 4], @au [], 1, 0)");
   for (auto [method, params] : {std::pair{"send_touch_event", touch_args},
                                 std::pair{"req_bt_delayed_pair", g_variant_new("()")}}) {
     GError *error = nullptr;
@@ -230,8 +229,7 @@ TEST_F(SkeletonTest, SignalsGoOutOnEveryExportingConnection) {
   std::sort(listener.seen.begin(), listener.seen.end());
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(listener.seen, expected);
-  g_dbus_interface_skeleton_unexport_from_connection(G_DBUS_INTERFACE_SKELETON(skeleton_),
-                                                     second);
+  g_dbus_interface_skeleton_unexport_from_connection(G_DBUS_INTERFACE_SKELETON(skeleton_), second);
   g_dbus_connection_close_sync(second, nullptr, nullptr);
   g_object_unref(second);
 }
@@ -241,9 +239,8 @@ TEST_F(SkeletonTest, SignalsGoOutOnEveryExportingConnection) {
 TEST_F(SkeletonTest, EmissionOffTheBusRunsHandlersOnly) {
   QXCoreDbus *unexported = qxcore_dbus_skeleton_new();
   GError *error = nullptr;
-  QXCoreDbus *proxy =
-      qxcore_dbus_proxy_new_sync(client_, G_DBUS_PROXY_FLAGS_DO_NOT_LOAD_PROPERTIES,
-                                 service_name(), "/com/core/qx", nullptr, &error);
+  QXCoreDbus *proxy = qxcore_dbus_proxy_new_sync(client_, G_DBUS_PROXY_FLAGS_DO_NOT_LOAD_PROPERTIES,
+                                                 service_name(), "/com/core/qx", nullptr, &error);
   ASSERT_NE(proxy, nullptr) << error->message;
   BusListener listener(client_);
   for (QXCoreDbus *object : {unexported, proxy}) {

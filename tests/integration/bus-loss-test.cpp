@@ -42,7 +42,7 @@ class Daemon {
   // Starts the daemon; true once it listens.
   bool start() {
     g_unlink(socket_.c_str());
-    process_ = std::make_unique<qxrel::ChildProcess>(std::vector<std::string>{
+    process_ = std::make_unique<qxtest::ChildProcess>(std::vector<std::string>{
         QXINT_DBUS_DAEMON, "--nofork", "--print-address", "--config-file=" + config_});
     std::string line;
     return process_->read_line(line, 20s) && line.rfind("unix:", 0) == 0;
@@ -56,12 +56,12 @@ class Daemon {
 
  private:
   std::string socket_, config_;
-  std::unique_ptr<qxrel::ChildProcess> process_;
+  std::unique_ptr<qxtest::ChildProcess> process_;
 };
 
 std::mutex g_mutex;
 std::string g_reports;
-qxint::ShareEvents g_events;
+qxtest::ShareEvents g_events;
 
 void on_presence(uint8_t present) {
   std::lock_guard<std::mutex> lock(g_mutex);
@@ -74,10 +74,10 @@ std::string reports() {
 void on_share_message(int32_t what, int32_t, int32_t) { g_events.record(what); }
 
 // Emits and requests until both get through; the time that took.
-std::chrono::milliseconds until_events_and_requests_work(qxint::Sim &sim, int what) {
+std::chrono::milliseconds until_events_and_requests_work(qxtest::Sim &sim, int what) {
   auto start = Clock::now();
   bool event = false, request = false;
-  while (Clock::now() - start < qxint::kLong && !(event && request)) {
+  while (Clock::now() - start < qxtest::kLong && !(event && request)) {
     const int before = g_events.count.load();
     if (!event) sim.emit_share_message(what, 0);
     request = request || kiv_set_navi_focus(1) == 0;
@@ -95,18 +95,18 @@ TEST(BusLoss, HostLivesAndRecoversWhenTheBusComesBack) {
     Daemon daemon(dir);
     ASSERT_TRUE(daemon.start());
     g_setenv("DBUS_SESSION_BUS_ADDRESS", daemon.address().c_str(), TRUE);
-    auto sim = std::make_unique<qxint::Sim>(daemon.address());
+    auto sim = std::make_unique<qxtest::Sim>(daemon.address());
 
     kiv_reg_service_status_cb(on_presence);
     kiv_reg_share_message_cb(on_share_message);
     ASSERT_EQ(kiv_set_survive_bus_loss(1), 0);
     ASSERT_EQ(kiv_attach_dbus(), 0);
-    ASSERT_TRUE(qxtest::wait_until([] { return reports() == "1"; }, qxint::kLong)) << reports();
+    ASSERT_TRUE(qxtest::wait_until([] { return reports() == "1"; }, qxtest::kLong)) << reports();
     until_events_and_requests_work(*sim, 1);
 
     daemon.kill();
     sim.reset();
-    ASSERT_TRUE(qxtest::wait_until([] { return reports() == "10"; }, qxint::kLong)) << reports();
+    ASSERT_TRUE(qxtest::wait_until([] { return reports() == "10"; }, qxtest::kLong)) << reports();
     // Meanwhile nothing blocks: requests and attach fail at once.
     auto start = Clock::now();
     EXPECT_EQ(kiv_set_navi_focus(1), -1);
@@ -116,7 +116,7 @@ TEST(BusLoss, HostLivesAndRecoversWhenTheBusComesBack) {
 
     ASSERT_TRUE(daemon.start());
     const auto bus_up = Clock::now();
-    sim = std::make_unique<qxint::Sim>(daemon.address());
+    sim = std::make_unique<qxtest::Sim>(daemon.address());
     ASSERT_TRUE(sim->ready());
     until_events_and_requests_work(*sim, 2);
     const auto recovery =
@@ -124,13 +124,14 @@ TEST(BusLoss, HostLivesAndRecoversWhenTheBusComesBack) {
     EXPECT_LT(recovery, recovery_bound());
     // The new pass's first report is "absent" when it connects before the
     // service is back.
-    EXPECT_TRUE(qxtest::wait_until([] { return reports() == "101" || reports() == "1001"; },
-                                   qxint::kLong))
+    EXPECT_TRUE(
+        qxtest::wait_until([] { return reports() == "101" || reports() == "1001"; }, qxtest::kLong))
         << reports();
     EXPECT_EQ(kiv_attach_dbus(), 0);
-    printf("bus-loss: host survived the bus restart, presence %s, events and requests back "
-           "%lld ms after the new bus was up\n",
-           reports().c_str(), (long long)recovery.count());
+    printf(
+        "bus-loss: host survived the bus restart, presence %s, events and requests back "
+        "%lld ms after the new bus was up\n",
+        reports().c_str(), (long long)recovery.count());
     sim.reset();
   }
   g_rmdir(dir);

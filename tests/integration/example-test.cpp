@@ -3,9 +3,9 @@
 // phone disconnects.
 #include <gtest/gtest.h>
 
+#include "child-process.h"
 #include "integration-support.h"
 #include "private-bus.h"
-#include "target-command.h"
 
 namespace {
 
@@ -13,9 +13,9 @@ using namespace std::chrono_literals;
 
 TEST(GlibHostExample, ReactsOnItsMainLoopAndExitsZero) {
   const std::string address = qxtest::shared_bus().address();
-  qxint::Sim sim(address);
-  qxrel::ChildProcess host(qxtest::target_command({QXINT_GLIB_HOST, "--seconds", "30"}),
-                           {"DBUS_SESSION_BUS_ADDRESS=" + address});
+  qxtest::Sim sim(address);
+  qxtest::ChildProcess host(qxtest::target_command({QXINT_GLIB_HOST, "--seconds", "30"}),
+                            {"DBUS_SESSION_BUS_ADDRESS=" + address});
   // On "present" the host announces its call availability.
   ASSERT_TRUE(sim.wait_for_call("set_call_availability", 20s));
   ASSERT_TRUE(sim.command("emit navi_focus_cb (2)"));

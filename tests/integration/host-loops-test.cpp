@@ -12,7 +12,7 @@
 
 namespace {
 
-qxint::ShareEvents g_events;
+qxtest::ShareEvents g_events;
 pthread_t g_host_thread;
 
 void on_share_message(int32_t what, int32_t, int32_t) { g_events.record(what); }
@@ -22,7 +22,7 @@ class HostLoops : public ::testing::Test {
   static void SetUpTestSuite() {
     g_host_thread = pthread_self();
     const std::string &address = qxtest::shared_bus().address();
-    sim_ = new qxint::Sim(address);
+    sim_ = new qxtest::Sim(address);
     kiv_reg_share_message_cb(on_share_message);
     ASSERT_EQ(kiv_use_private_context(1), 0);
     ASSERT_EQ(kiv_attach_dbus(), 0);
@@ -36,9 +36,9 @@ class HostLoops : public ::testing::Test {
     EXPECT_FALSE(pthread_equal(g_events.first_thread.load(), g_host_thread))
         << "events ran on the host's thread";
   }
-  static qxint::Sim *sim_;
+  static qxtest::Sim *sim_;
 };
-qxint::Sim *HostLoops::sim_ = nullptr;
+qxtest::Sim *HostLoops::sim_ = nullptr;
 
 // The application quits from its main loop once an event has been handed
 // to it with g_main_context_invoke, as the example host does.
@@ -95,18 +95,21 @@ void count_on_host(SourceRecord &r, std::atomic<int> &n) {
 // repeating timeout.
 void add_host_sources(SourceRecord &record) {
   for (int i = 0; i < 20; ++i)
-    g_idle_add(+[](gpointer d) -> gboolean {
-      auto *r = static_cast<SourceRecord *>(d);
-      count_on_host(*r, r->idles);
-      return G_SOURCE_REMOVE;
-    },
-               &record);
-  g_timeout_add(2, +[](gpointer d) -> gboolean {
-    auto *r = static_cast<SourceRecord *>(d);
-    count_on_host(*r, r->timeouts);
-    return r->timeouts.load() < 20 ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
-  },
-                &record);
+    g_idle_add(
+        +[](gpointer d) -> gboolean {
+          auto *r = static_cast<SourceRecord *>(d);
+          count_on_host(*r, r->idles);
+          return G_SOURCE_REMOVE;
+        },
+        &record);
+  g_timeout_add(
+      2,
+      +[](gpointer d) -> gboolean {
+        auto *r = static_cast<SourceRecord *>(d);
+        count_on_host(*r, r->timeouts);
+        return r->timeouts.load() < 20 ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
+      },
+      &record);
 }
 
 TEST_F(HostLoops, OwnSourcesOnTheDefaultContextRunOnTheHostThread) {
@@ -121,15 +124,17 @@ TEST_F(HostLoops, OwnSourcesOnTheDefaultContextRunOnTheHostThread) {
     int before;
     int emitted;
   } ctx{main_loop, &record, before, 0};
-  g_timeout_add(5, +[](gpointer d) -> gboolean {
-    auto *c = static_cast<Ctx *>(d);
-    if (c->emitted < 10) sim_->emit_share_message(2, c->emitted++);
-    bool done = c->record->idles.load() == 20 && c->record->timeouts.load() == 20 &&
-                g_events.count.load() >= c->before + 10;
-    if (done) g_main_loop_quit(c->loop);
-    return done ? G_SOURCE_REMOVE : G_SOURCE_CONTINUE;
-  },
-                &ctx);
+  g_timeout_add(
+      5,
+      +[](gpointer d) -> gboolean {
+        auto *c = static_cast<Ctx *>(d);
+        if (c->emitted < 10) sim_->emit_share_message(2, c->emitted++);
+        bool done = c->record->idles.load() == 20 && c->record->timeouts.load() == 20 &&
+                    g_events.count.load() >= c->before + 10;
+        if (done) g_main_loop_quit(c->loop);
+        return done ? G_SOURCE_REMOVE : G_SOURCE_CONTINUE;
+      },
+      &ctx);
   g_main_loop_run(main_loop);
   g_main_loop_unref(main_loop);
   EXPECT_EQ(record.off_thread.load(), 0) << "host sources ran on another thread";
@@ -144,7 +149,8 @@ TEST_F(HostLoops, BlockingIterationOfTheDefaultContextDoesNotHang) {
   for (int i = 0; i < 5; ++i) sim_->emit_share_message(3, i);
   // The events do not wake the host's context (they go to the bus thread's):
   // a tick does, until they have all arrived.
-  guint tick = g_timeout_add(5, +[](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
+  guint tick = g_timeout_add(
+      5, +[](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
   // Each blocking iteration returns once a host source is due; ctest bounds
   // the loop.
   while (record.idles.load() < 20 || record.timeouts.load() < 20 ||

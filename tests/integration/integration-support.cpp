@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "child-process.h"
 #include "private-bus.h"
-#include "target-command.h"
 
-namespace qxint {
+namespace qxtest {
 
 Sim::Sim(const std::string &address, const std::vector<std::string> &options) {
   std::vector<std::string> argv{QXINT_SIM, "--address", address};
   argv.insert(argv.end(), options.begin(), options.end());
-  process_ = std::make_unique<qxrel::ChildProcess>(qxtest::target_command(argv));
+  process_ = std::make_unique<qxtest::ChildProcess>(qxtest::target_command(argv));
   ready_ = qxtest::wait_until([&] { return service_owned(address); }, kLong);
   EXPECT_TRUE(ready_) << "qxcore-sim did not take com.core.qx";
 }
@@ -56,4 +56,4 @@ void ShareEvents::record(int32_t what) {
   count.fetch_add(1);
 }
 
-}  // namespace qxint
+}  // namespace qxtest

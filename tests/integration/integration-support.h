@@ -14,7 +14,7 @@
 
 #include "child-process.h"
 
-namespace qxint {
+namespace qxtest {
 
 // qxcore-sim on the bus at `address`, with extra command-line options; the
 // constructor returns once it owns com.core.qx (bounded), the destructor
@@ -32,7 +32,7 @@ class Sim {
   bool ready() const { return ready_; }
 
  private:
-  std::unique_ptr<qxrel::ChildProcess> process_;
+  std::unique_ptr<qxtest::ChildProcess> process_;
   bool ready_ = false;
 };
 
@@ -51,4 +51,4 @@ struct ShareEvents {
 // A generous bound: tells "arrived" from "never arrives".
 inline constexpr std::chrono::seconds kLong{20};
 
-}  // namespace qxint
+}  // namespace qxtest

@@ -31,7 +31,7 @@ std::string reports() {
 }
 
 bool wait_reports(int n) {
-  return qxtest::wait_until([n] { return g_report_count.load() >= n; }, qxint::kLong);
+  return qxtest::wait_until([n] { return g_report_count.load() >= n; }, qxtest::kLong);
 }
 
 TEST(Presence, FirstStateThenEveryRestartInOrder) {
@@ -44,19 +44,25 @@ TEST(Presence, FirstStateThenEveryRestartInOrder) {
   EXPECT_EQ(reports(), "0") << "first report with no service";
 
   for (int k = 1; k <= kRestarts; ++k) {
-    qxint::Sim sim(address);
+    qxtest::Sim sim(address);
     ASSERT_TRUE(wait_reports(2 * k)) << "restart " << k;
     sim.kill();
     ASSERT_TRUE(wait_reports(2 * k + 1)) << "restart " << k;
   }
-  EXPECT_EQ(reports(), "0101010101" "0");
+  EXPECT_EQ(reports(),
+            "0101010101"
+            "0");
 
   // A reconnect gives a first report of its own: present this time.
-  qxint::Sim sim(address);
+  qxtest::Sim sim(address);
   ASSERT_TRUE(wait_reports(2 * kRestarts + 2));
   kiv_detach_dbus();
   ASSERT_TRUE(wait_reports(2 * kRestarts + 3));
-  EXPECT_EQ(reports(), "0101010101" "0" "1" "1");
+  EXPECT_EQ(reports(),
+            "0101010101"
+            "0"
+            "1"
+            "1");
   EXPECT_FALSE(g_on_host_thread.load()) << "a report ran on the host's thread";
   printf("presence: %d service restarts, reports %s\n", kRestarts, reports().c_str());
 }

@@ -19,10 +19,12 @@
 namespace {
 
 constexpr int kEvents = 3;
-qxint::Sim *g_sim = nullptr;
+qxtest::Sim *g_sim = nullptr;
 std::atomic<int> g_faults{0};
 int g_handled = 0;  // Qt thread only
+#if defined(__SANITIZE_THREAD__)
 std::atomic<int> g_posted{0};
+#endif
 
 void on_qt_thread() {
   if (QThread::currentThread() != QCoreApplication::instance()->thread()) g_faults.fetch_add(1);
@@ -45,8 +47,8 @@ void on_share_message(int32_t, int32_t, int32_t) {
   // inline slot-object code. Under TSan the Qt thread polls a counter.
   g_posted.fetch_add(1);
 #else
-  QMetaObject::invokeMethod(QCoreApplication::instance(), [] { on_qt_thread(); },
-                            Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [] { on_qt_thread(); }, Qt::QueuedConnection);
 #endif
 }
 
@@ -56,7 +58,7 @@ int main(int argc, char **argv) {
   const char *mode = argc > 1 ? argv[1] : "after";
   const bool attach_first = strcmp(mode, "before") == 0;
   qxtest::PrivateBus bus;
-  qxint::Sim sim(bus.address());
+  qxtest::Sim sim(bus.address());
   if (!sim.ready()) return 2;
   g_sim = &sim;
   kiv_reg_share_message_cb(on_share_message);

@@ -36,22 +36,41 @@ TEST(Requests, EachFailureHasItsReason) {
   ASSERT_EQ(kiv_attach_dbus(), 0);
   ASSERT_EQ(kiv_set_request_timeout(500), 0);
   const ReasonCase cases[] = {
-      {"invalid input", {},
-       [] { return kiv_reserve_send_for_debug(0, 0, 0, nullptr); }, KIV_ERROR_INVALID_INPUT,
-       "invalid input", 0},
-      {"no service", {}, [] { return kiv_set_navi_focus(1); }, KIV_ERROR_NO_SERVICE,
-       "no service owns com.core.qx", 0},
-      {"timeout", {"--delay", "set_navi_focus=5000"}, [] { return kiv_set_navi_focus(1); },
-       KIV_ERROR_TIMEOUT, "timeout", 0},
-      {"D-Bus error", {"--error", "set_navi_status"}, [] { return kiv_set_navi_status(1); },
-       KIV_ERROR_DBUS, "com.core.qx.Error.Failed", 0},
-      {"kiv_result", {"--result", "report_night_mode_data=3"},
-       [] { return kiv_report_night_mode(1); }, KIV_ERROR_RESULT, "kiv_result 3", 3},
+      {"invalid input",
+       {},
+       [] { return kiv_reserve_send_for_debug(0, 0, 0, nullptr); },
+       KIV_ERROR_INVALID_INPUT,
+       "invalid input",
+       0},
+      {"no service",
+       {},
+       [] { return kiv_set_navi_focus(1); },
+       KIV_ERROR_NO_SERVICE,
+       "no service owns com.core.qx",
+       0},
+      {"timeout",
+       {"--delay", "set_navi_focus=5000"},
+       [] { return kiv_set_navi_focus(1); },
+       KIV_ERROR_TIMEOUT,
+       "timeout",
+       0},
+      {"D-Bus error",
+       {"--error", "set_navi_status"},
+       [] { return kiv_set_navi_status(1); },
+       KIV_ERROR_DBUS,
+       "com.core.qx.Error.Failed",
+       0},
+      {"kiv_result",
+       {"--result", "report_night_mode_data=3"},
+       [] { return kiv_report_night_mode(1); },
+       KIV_ERROR_RESULT,
+       "kiv_result 3",
+       3},
   };
   for (const ReasonCase &c : cases) {
     SCOPED_TRACE(c.name);
-    std::unique_ptr<qxint::Sim> sim;
-    if (!c.sim_options.empty()) sim = std::make_unique<qxint::Sim>(address, c.sim_options);
+    std::unique_ptr<qxtest::Sim> sim;
+    if (!c.sim_options.empty()) sim = std::make_unique<qxtest::Sim>(address, c.sim_options);
     EXPECT_EQ(c.request(), -1);
     EXPECT_EQ(kiv_last_error(), c.code);
     EXPECT_STREQ(kiv_last_error_text(), c.text);
@@ -72,7 +91,7 @@ TEST(Requests, EachFailureHasItsReason) {
 }
 
 TEST(Requests, TimeoutBoundsARequestToAHungService) {
-  qxint::Sim sim(qxtest::shared_bus().address(), {"--delay", "report_driving_status_data=20000"});
+  qxtest::Sim sim(qxtest::shared_bus().address(), {"--delay", "report_driving_status_data=20000"});
   ASSERT_EQ(kiv_attach_dbus(), 0);
   // Set while attached: the existing proxy takes it.
   ASSERT_EQ(kiv_set_request_timeout(200), 0);
@@ -95,9 +114,10 @@ TEST(Requests, TimeoutBoundsARequestToAHungService) {
       std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
   EXPECT_EQ(kiv_last_error(), KIV_ERROR_TIMEOUT);
   EXPECT_LT(ms_after_detach, 10000);
-  printf("request-timeout: 200 ms timeout, service delaying 20 s: returned -1 after %lld ms, "
-         "%lld ms after a reconnect\n",
-         (long long)ms, (long long)ms_after_detach);
+  printf(
+      "request-timeout: 200 ms timeout, service delaying 20 s: returned -1 after %lld ms, "
+      "%lld ms after a reconnect\n",
+      (long long)ms, (long long)ms_after_detach);
   kiv_set_request_timeout(-1);
 }
 

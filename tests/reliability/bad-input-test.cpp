@@ -38,7 +38,7 @@ class BadInput : public ::testing::Test {
     qxtest::shared_bus();
     service_ = new qxtest::FakeService();
     ASSERT_EQ(kiv_attach_dbus(), 0);
-    qxrel::keep_alive_when_bus_closes();
+    qxtest::keep_alive_when_bus_closes();
   }
   static void TearDownTestSuite() {
     delete service_;
@@ -54,8 +54,8 @@ TEST_F(BadInput, Requests) {
       {"bt info: invalid UTF-8 address", [] { return kiv_set_bt_Info(kBadUtf8, kInts, 1); }, -1,
        nullptr},
       {"bt info: NULL methods", [] { return kiv_set_bt_Info("00:11", nullptr, 2); }, -1, nullptr},
-      {"bt info: zero methods", [] { return kiv_set_bt_Info("00:11", kInts, 0); }, 0,
-       "set_bt_info", "@ai [], 0)"},
+      {"bt info: zero methods", [] { return kiv_set_bt_Info("00:11", kInts, 0); }, 0, "set_bt_info",
+       "@ai [], 0)"},
       {"bt info: negative count", [] { return kiv_set_bt_Info("00:11", kInts, -3); }, 0,
        "set_bt_info", "@ai [], -3)"},
       {"auth data: NULL", [] { return kiv_send_bt_auth_data(nullptr, 1); }, -1, nullptr},
@@ -71,28 +71,32 @@ TEST_F(BadInput, Requests) {
        nullptr},
       {"debug: invalid UTF-8", [] { return kiv_reserve_send_for_debug(1, 2, 3, kBadUtf8); }, -1,
        nullptr},
-      {"touch: NULL ids",
-       [] { return kiv_send_touch_event(1, 2, nullptr, kIds, kIds, 0, 0); }, -1, nullptr},
+      {"touch: NULL ids", [] { return kiv_send_touch_event(1, 2, nullptr, kIds, kIds, 0, 0); }, -1,
+       nullptr},
       {"touch: NULL x", [] { return kiv_send_touch_event(1, 2, kIds, nullptr, kIds, 0, 0); }, -1,
        nullptr},
       {"touch: NULL y", [] { return kiv_send_touch_event(1, 2, kIds, kIds, nullptr, 0, 0); }, -1,
        nullptr},
-      {"touch: zero pointers", [] { return kiv_send_touch_event(1, 0, kIds, kIds, kIds, 0, 0); },
-       0, "send_touch_event", "@au [], @au [], @au []"},
+      {"touch: zero pointers", [] { return kiv_send_touch_event(1, 0, kIds, kIds, kIds, 0, 0); }, 0,
+       "send_touch_event", "@au [], @au [], @au []"},
       {"touch: negative pointers",
        [] { return kiv_send_touch_event(1, -5, kIds, kIds, kIds, 0, 0); }, 0, "send_touch_event",
        "@au [], @au [], @au []"},
       {"satellites: NULL prns in use",
-       [] { return kiv_report_gps_satellite(2, 1, 0, nullptr, nullptr, nullptr, nullptr, nullptr); },
+       [] {
+         return kiv_report_gps_satellite(2, 1, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
+       },
        -1, nullptr},
       {"satellites: NULL snrs in view",
-       [] { return kiv_report_gps_satellite(0, 1, 3, nullptr, nullptr, kFlags, kInts, kInts); },
-       -1, nullptr},
+       [] { return kiv_report_gps_satellite(0, 1, 3, nullptr, nullptr, kFlags, kInts, kInts); }, -1,
+       nullptr},
       {"satellites: NULL flags in view",
-       [] { return kiv_report_gps_satellite(0, 1, 3, nullptr, kInts, nullptr, kInts, kInts); },
-       -1, nullptr},
+       [] { return kiv_report_gps_satellite(0, 1, 3, nullptr, kInts, nullptr, kInts, kInts); }, -1,
+       nullptr},
       {"satellites: none, all NULL",
-       [] { return kiv_report_gps_satellite(0, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr); },
+       [] {
+         return kiv_report_gps_satellite(0, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
+       },
        0, "report_gps_satellite_data", "[0], [0], [false], [0], [0]"},
       {"satellites: negative counts, all NULL",
        [] {
@@ -172,10 +176,14 @@ TEST_F(BadInput, SetHelpers) {
     std::function<GVariant *(bool, int32_t)> set;  // (with items, count)
   };
   const std::vector<Setter> setters = {
-      {"set_ay_to_v", "ay", [](bool items, int32_t n) { return set_ay_to_v(items ? kFlags : nullptr, n); }},
-      {"set_ai_to_v", "ai", [](bool items, int32_t n) { return set_ai_to_v(items ? kInts : nullptr, n); }},
-      {"set_au_to_v", "au", [](bool items, int32_t n) { return set_au_to_v(items ? kIds : nullptr, n); }},
-      {"set_ab_to_v", "ab", [](bool items, int32_t n) { return set_ab_to_v(items ? kFlags : nullptr, n); }},
+      {"set_ay_to_v", "ay",
+       [](bool items, int32_t n) { return set_ay_to_v(items ? kFlags : nullptr, n); }},
+      {"set_ai_to_v", "ai",
+       [](bool items, int32_t n) { return set_ai_to_v(items ? kInts : nullptr, n); }},
+      {"set_au_to_v", "au",
+       [](bool items, int32_t n) { return set_au_to_v(items ? kIds : nullptr, n); }},
+      {"set_ab_to_v", "ab",
+       [](bool items, int32_t n) { return set_ab_to_v(items ? kFlags : nullptr, n); }},
   };
   for (const auto &s : setters) {
     for (int32_t count : {5, 1, 0, -1, INT32_MIN, INT32_MAX})

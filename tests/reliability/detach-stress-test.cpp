@@ -54,7 +54,7 @@ TEST(DetachStress, RequestsDuringDetachLoopAndSignalStorm) {
   kiv_reg_share_message_cb(on_share_message);
   kiv_reg_navi_status_cb(on_navi_status_a);
   ASSERT_EQ(kiv_attach_dbus(), 0);
-  qxrel::keep_alive_when_bus_closes();
+  qxtest::keep_alive_when_bus_closes();
 
   std::atomic<bool> stop{false};
   std::atomic<long> ok{0}, failed{0}, other{0}, detaches{0}, emitted{0}, registrations{0};
@@ -136,11 +136,12 @@ TEST(DetachStress, RequestsDuringDetachLoopAndSignalStorm) {
       20s))
       << "events do not flow after the detach loop";
 
-  printf("detach-stress: %d threads, %ld requests (%ld ok, %ld failed), %ld detaches, "
-         "%ld registrations, %ld signals emitted, %ld delivered; afterwards 120 of 120 "
-         "requests ok (%d failed while settling)\n",
-         kRequestThreads, during_ok + during_failed, during_ok, during_failed, detaches.load(),
-         registrations.load(), emitted.load(), g_signals.load(), settle_failed);
+  printf(
+      "detach-stress: %d threads, %ld requests (%ld ok, %ld failed), %ld detaches, "
+      "%ld registrations, %ld signals emitted, %ld delivered; afterwards 120 of 120 "
+      "requests ok (%d failed while settling)\n",
+      kRequestThreads, during_ok + during_failed, during_ok, during_failed, detaches.load(),
+      registrations.load(), emitted.load(), g_signals.load(), settle_failed);
 }
 
 }  // namespace

@@ -25,8 +25,14 @@ std::atomic<int> g_events{0};
 void on_share_message(int32_t, int32_t, int32_t) { g_events.fetch_add(1); }
 
 // Child exit codes: which check failed.
-enum ChildStatus { kChildOk = 0, kAttachNotRefused = 10, kAttachSlow, kRequestNotRefused,
-                   kRequestSlow, kWrongReason };
+enum ChildStatus {
+  kChildOk = 0,
+  kAttachNotRefused = 10,
+  kAttachSlow,
+  kRequestNotRefused,
+  kRequestSlow,
+  kWrongReason
+};
 
 int child_checks() {
   auto start = Clock::now();
@@ -56,7 +62,7 @@ TEST(Fork, ChildRefusesAtOnceParentCarriesOn) {
   qxtest::FakeService service;
   kiv_reg_share_message_cb(on_share_message);
   ASSERT_EQ(kiv_attach_dbus(), 0);
-  qxrel::keep_alive_when_bus_closes();
+  qxtest::keep_alive_when_bus_closes();
   ASSERT_EQ(kiv_report_driving_status(1), 0);
 
   int verdict_pipe[2];

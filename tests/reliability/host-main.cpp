@@ -18,8 +18,8 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cstdarg>
 #include <chrono>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -40,9 +40,9 @@ std::atomic<int> g_order_errors{0};  // duplicates, gaps or reordering
 std::atomic<int> g_startup_hits{0};
 
 void on_share_message(int32_t what, int32_t seq, int32_t) {
-  if (what == qxrel::kSyncStream) {
+  if (what == qxtest::kSyncStream) {
     g_synced.store(1);
-  } else if (what == qxrel::kBroadcastStream) {
+  } else if (what == qxtest::kBroadcastStream) {
     if (seq == g_next.load())
       g_next.fetch_add(1);
     else
@@ -90,7 +90,7 @@ int run_many(int threads, int requests, int signals) {
     say("attach-failed");
     return 1;
   }
-  qxrel::keep_alive_when_bus_closes();
+  qxtest::keep_alive_when_bus_closes();
   say("attached");
   if (!wait_for(g_synced, 1, std::chrono::seconds(60))) {
     say("sync-timeout");
@@ -103,8 +103,7 @@ int run_many(int threads, int requests, int signals) {
     workers.emplace_back([&, t] {
       for (int i = 0; i < requests; ++i) {
         // Alternate a rule-B request (kiv_result) and a rule-A one.
-        int r = (i % 2 == 0) ? kiv_report_driving_status(t * requests + i)
-                             : kiv_set_navi_focus(i);
+        int r = (i % 2 == 0) ? kiv_report_driving_status(t * requests + i) : kiv_set_navi_focus(i);
         (r == 0 ? ok : failed).fetch_add(1);
       }
     });

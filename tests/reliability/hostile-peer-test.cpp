@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <condition_variable>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -95,7 +95,7 @@ class Environment : public ::testing::Environment {
     kiv_reg_share_message_cb(on_share_message);
     kiv_reg_phone_status_cb(on_phone_status);
     ASSERT_EQ(kiv_attach_dbus(), 0);
-    qxrel::keep_alive_when_bus_closes();
+    qxtest::keep_alive_when_bus_closes();
     ASSERT_TRUE(control_round());
   }
   void TearDown() override { g_service.reset(); }
@@ -104,8 +104,8 @@ const auto *g_env = ::testing::AddGlobalTestEnvironment(new Environment);
 
 struct SignalCase {
   const char *name;
-  bool from_owner;     // else from a connection that does not own the name
-  bool unicast;        // sent to this process's connection only
+  bool from_owner;  // else from a connection that does not own the name
+  bool unicast;     // sent to this process's connection only
   const char *path;
   const char *interface;
   const char *member;
@@ -147,11 +147,9 @@ TEST(HostilePeers, SignalsThatMustReachNoCallback) {
   ASSERT_NE(stranger, nullptr);
   const std::vector<SignalCase> cases = {
       {"stranger, broadcast", false, false, kPath, kInterface, "core_share_message_cb", "(iii)"},
-      {"stranger, unicast to us", false, true, kPath, kInterface, "core_share_message_cb",
-       "(iii)"},
+      {"stranger, unicast to us", false, true, kPath, kInterface, "core_share_message_cb", "(iii)"},
       {"owner, wrong signature", true, false, kPath, kInterface, "core_share_message_cb", "(s)"},
-      {"owner, too few arguments", true, false, kPath, kInterface, "core_share_message_cb",
-       "(ii)"},
+      {"owner, too few arguments", true, false, kPath, kInterface, "core_share_message_cb", "(ii)"},
       {"owner, too many arguments", true, false, kPath, kInterface, "core_share_message_cb",
        "(iiii)"},
       {"owner, wrong argument type", true, false, kPath, kInterface, "core_share_message_cb",
@@ -174,8 +172,8 @@ TEST(HostilePeers, SignalsThatMustReachNoCallback) {
   const std::vector<SignalCase> unowned = {
       {"no owner: stranger, broadcast", false, false, kPath, kInterface, "core_share_message_cb",
        "(iii)"},
-      {"no owner: stranger, unicast to us", false, true, kPath, kInterface,
-       "core_share_message_cb", "(iii)"},
+      {"no owner: stranger, unicast to us", false, true, kPath, kInterface, "core_share_message_cb",
+       "(iii)"},
   };
   const int before = g_hostile_seen.load();
   for (const auto &c : unowned) emit_raw(stranger, c);
@@ -222,8 +220,8 @@ TEST(HostilePeers, MalformedPhoneStatusPayloads) {
       {"total_length beyond the bytes", cat({be32(5000), be32(1), be32(0), entry("x")}), false, 0,
        ""},
       {"total_length 4 GiB", cat({be32(0xFFFFFFFF), be32(0), be32(0)}), false, 0, ""},
-      {"entry_count beyond total_length", cat({be32(1048), be32(2), be32(0), entry("x")}), false,
-       0, ""},
+      {"entry_count beyond total_length", cat({be32(1048), be32(2), be32(0), entry("x")}), false, 0,
+       ""},
       {"entry_count 2^32-1", cat({be32(12), be32(0xFFFFFFFF), be32(0)}), false, 0, ""},
       {"entry cut short", cat({be32(1000), be32(1), be32(0), entry("x")}), false, 0, ""},
       {"text without NUL", cat({be32(1048), be32(1), be32(0), entry("", 'A')}), true, 1, all_a},
@@ -235,8 +233,8 @@ TEST(HostilePeers, MalformedPhoneStatusPayloads) {
       std::lock_guard<std::mutex> lock(g_phone_mutex);
       g_phone.clear();
     }
-    GVariant *payload = g_variant_new_fixed_array(G_VARIANT_TYPE_BYTE, c.bytes.data(),
-                                                  c.bytes.size(), 1);
+    GVariant *payload =
+        g_variant_new_fixed_array(G_VARIANT_TYPE_BYTE, c.bytes.data(), c.bytes.size(), 1);
     qxcore_dbus_emit_phone_status_cb(g_service->skeleton(), payload);
     ASSERT_TRUE(control_round()) << c.name << ": the library stopped delivering";
     std::lock_guard<std::mutex> lock(g_phone_mutex);

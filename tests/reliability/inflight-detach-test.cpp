@@ -31,7 +31,7 @@ size_t count_of(const std::string &text, const std::string &what) {
 }
 
 TEST(InflightDetach, OnlyTheNewPassIsCalled) {
-  qxint::Sim sim(qxtest::shared_bus().address(), {"--delay", "set_navi_focus=4000"});
+  qxtest::Sim sim(qxtest::shared_bus().address(), {"--delay", "set_navi_focus=4000"});
   kiv_reg_share_message_cb(on_old);
   kiv_reg_service_status_cb(on_presence);
   ASSERT_EQ(kiv_attach_dbus(), 0);
@@ -61,9 +61,10 @@ TEST(InflightDetach, OnlyTheNewPassIsCalled) {
   EXPECT_EQ(g_added.load(), 0);
   request.join();
   EXPECT_EQ(request_result.load(), 0) << "the request on the old proxy did not complete";
-  printf("inflight-detach: signal after the new pass reached the new callback %d time(s), "
-         "the old ones %d, the held request returned %d\n",
-         g_new.load(), g_old.load() + g_added.load(), request_result.load());
+  printf(
+      "inflight-detach: signal after the new pass reached the new callback %d time(s), "
+      "the old ones %d, the held request returned %d\n",
+      g_new.load(), g_old.load() + g_added.load(), request_result.load());
 }
 
 }  // namespace

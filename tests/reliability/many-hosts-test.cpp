@@ -27,15 +27,15 @@ TEST(ManyHosts, EverySignalOnceAndInOrderEveryRequestAnswered) {
   const std::string env = "DBUS_SESSION_BUS_ADDRESS=" + qxtest::shared_bus().address();
   std::string line;
 
-  qxrel::ChildProcess service(qxrel::helper_command("qxrel-service", {"1"}), {env});
+  qxtest::ChildProcess service(qxtest::helper_command("qxrel-service", {"1"}), {env});
   ASSERT_TRUE(service.wait_for_line("ready", line, 60s)) << "service did not start";
 
-  std::vector<std::unique_ptr<qxrel::ChildProcess>> hosts;
+  std::vector<std::unique_ptr<qxtest::ChildProcess>> hosts;
   for (int i = 0; i < kHosts; ++i)
-    hosts.push_back(std::make_unique<qxrel::ChildProcess>(
-        qxrel::helper_command("qxrel-host", {"many", std::to_string(kThreads),
-                                             std::to_string(kRequestsPerThread),
-                                             std::to_string(kSignals)}),
+    hosts.push_back(std::make_unique<qxtest::ChildProcess>(
+        qxtest::helper_command(
+            "qxrel-host", {"many", std::to_string(kThreads), std::to_string(kRequestsPerThread),
+                           std::to_string(kSignals)}),
         std::vector<std::string>{env}));
   for (int i = 0; i < kHosts; ++i)
     ASSERT_TRUE(hosts[i]->wait_for_line("attached", line, 60s)) << "host " << i << ": " << line;
@@ -73,19 +73,20 @@ TEST(ManyHosts, EverySignalOnceAndInOrderEveryRequestAnswered) {
     EXPECT_EQ(ok, kThreads * kRequestsPerThread) << "host " << i;
     EXPECT_EQ(failed, 0) << "host " << i;
     int status = hosts[i]->wait_exit(60s);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "host " << i << " status "
-                                                               << status;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "host " << i << " status " << status;
     delivered += signals;
     requests_ok += ok;
   }
-  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                std::chrono::steady_clock::now() - start)
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                  start)
                 .count();
   service.close_stdin();
   service.wait_exit(30s);
-  printf("many-hosts: %d hosts x %d threads, %d signals broadcast, %ld delivered, "
-         "%ld requests answered, %lld ms\n",
-         kHosts, kThreads, kSignals, delivered, requests_ok, static_cast<long long>(ms));
+  printf(
+      "many-hosts: %d hosts x %d threads, %d signals broadcast, %ld delivered, "
+      "%ld requests answered, %lld ms\n",
+      kHosts, kThreads, kSignals, delivered, requests_ok, static_cast<long long>(ms));
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 // within it, arg2 a free value (the broadcast's total).
 #pragma once
 
-namespace qxrel {
+namespace qxtest {
 
-inline constexpr int kSyncStream = -1;       // probe: "are your signals wired?"
+inline constexpr int kSyncStream = -1;         // probe: "are your signals wired?"
 inline constexpr int kBroadcastStream = 1000;  // the many-hosts broadcast
 // Instance k of a restarted service emits stream k (1 <= k < kBroadcastStream).
 
-}  // namespace qxrel
+}  // namespace qxtest

@@ -46,14 +46,14 @@ class OwnerWindow : public ::testing::Test {
     env_ = "DBUS_SESSION_BUS_ADDRESS=" + qxtest::shared_bus().address();
     kiv_reg_share_message_cb(on_share_message);
     ASSERT_EQ(kiv_attach_dbus(), 0);  // no service exists yet
-    qxrel::keep_alive_when_bus_closes();
+    qxtest::keep_alive_when_bus_closes();
   }
-  static std::unique_ptr<qxrel::ChildProcess> start_service(int instance, int count,
-                                                            int spacing_ms) {
-    return std::make_unique<qxrel::ChildProcess>(
-        qxrel::helper_command("qxrel-early-service", {std::to_string(instance),
-                                                      std::to_string(count),
-                                                      std::to_string(spacing_ms)}),
+  static std::unique_ptr<qxtest::ChildProcess> start_service(int instance, int count,
+                                                             int spacing_ms) {
+    return std::make_unique<qxtest::ChildProcess>(
+        qxtest::helper_command(
+            "qxrel-early-service",
+            {std::to_string(instance), std::to_string(count), std::to_string(spacing_ms)}),
         std::vector<std::string>{env_});
   }
   static std::string env_;
@@ -85,23 +85,23 @@ TEST_F(OwnerWindow, SignalsDuringSlowStartUpArriveAndImpostorsDoNot) {
   // In the window: broadcast, and straight to this process.
   GDBusConnection *impostor = qxtest::shared_bus().connect();
   GDBusConnection *host = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
-  for (const char *destination : {static_cast<const char *>(nullptr),
-                                  g_dbus_connection_get_unique_name(host)})
-    g_dbus_connection_emit_signal(impostor, destination, "/com/core/qx",
-                                  "com.halvern.QXCore.dbus", "core_share_message_cb",
-                                  g_variant_new("(iii)", kImpostor, 0, 0), nullptr);
+  for (const char *destination :
+       {static_cast<const char *>(nullptr), g_dbus_connection_get_unique_name(host)})
+    g_dbus_connection_emit_signal(impostor, destination, "/com/core/qx", "com.halvern.QXCore.dbus",
+                                  "core_share_message_cb", g_variant_new("(iii)", kImpostor, 0, 0),
+                                  nullptr);
   g_dbus_connection_flush_sync(impostor, nullptr, nullptr);
   ASSERT_TRUE(service->wait_for_line("emitted", line, 30s));
   std::vector<int> expected;
   for (int i = 0; i < kCount; ++i) expected.push_back(i);
-  EXPECT_TRUE(qxtest::wait_until([&] { return seen_of(kInstance).size() >= size_t(kCount); },
-                                 10s));
+  EXPECT_TRUE(qxtest::wait_until([&] { return seen_of(kInstance).size() >= size_t(kCount); }, 10s));
   const std::vector<int> got = seen_of(kInstance);
   EXPECT_EQ(got, expected);
   EXPECT_TRUE(seen_of(kImpostor).empty());
-  printf("owner-window: slow start-up, %zu of %d signals delivered in order, %zu from the "
-         "impostor\n",
-         got.size(), kCount, seen_of(kImpostor).size());
+  printf(
+      "owner-window: slow start-up, %zu of %d signals delivered in order, %zu from the "
+      "impostor\n",
+      got.size(), kCount, seen_of(kImpostor).size());
   g_dbus_connection_close_sync(impostor, nullptr, nullptr);
   g_object_unref(impostor);
   g_object_unref(host);

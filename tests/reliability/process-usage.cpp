@@ -17,7 +17,7 @@
 extern "C" size_t __sanitizer_get_current_allocated_bytes(void);
 #endif
 
-namespace qxrel {
+namespace qxtest {
 
 int open_fd_count() {
   int n = 0;
@@ -39,4 +39,4 @@ size_t live_heap_bytes() {
 #endif
 }
 
-}  // namespace qxrel
+}  // namespace qxtest

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-namespace qxrel {
+namespace qxtest {
 
 // Entries of /proc/self/fd.
 int open_fd_count();
@@ -11,4 +11,4 @@ int open_fd_count();
 // allocator's count in sanitizer builds, glibc's mallinfo2 otherwise.
 size_t live_heap_bytes();
 
-}  // namespace qxrel
+}  // namespace qxtest

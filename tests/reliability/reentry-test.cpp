@@ -51,7 +51,7 @@ TEST(Reentry, CallbacksMakeBlockingRequestsAndDetach) {
   kiv_reg_navi_status_cb(on_navi_status);
   kiv_reg_video_playback_cb(on_video_playback);
   ASSERT_EQ(kiv_attach_dbus(), 0);
-  qxrel::keep_alive_when_bus_closes();
+  qxtest::keep_alive_when_bus_closes();
 
   constexpr int kRounds = 50;
   int answered = 0;
@@ -80,9 +80,10 @@ TEST(Reentry, CallbacksMakeBlockingRequestsAndDetach) {
   ASSERT_TRUE(round_trip(service, 2000)) << "events stopped after a detach from a callback";
   EXPECT_EQ(g_result_b.load(), 0);
 
-  printf("reentry: %d blocking requests from callbacks answered, %d detaches from a "
-         "callback\n",
-         answered, g_detaches.load());
+  printf(
+      "reentry: %d blocking requests from callbacks answered, %d detaches from a "
+      "callback\n",
+      answered, g_detaches.load());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gio/gio.h>
 
-namespace qxrel {
+namespace qxtest {
 
 void keep_alive_when_bus_closes() {
   // The reference is kept: were the last one dropped (the library releases
@@ -13,4 +13,4 @@ void keep_alive_when_bus_closes() {
   if (bus != nullptr) g_dbus_connection_set_exit_on_close(bus, FALSE);
 }
 
-}  // namespace qxrel
+}  // namespace qxtest

@@ -1,7 +1,7 @@
 // Small helpers shared by the reliability tests.
 #pragma once
 
-namespace qxrel {
+namespace qxtest {
 
 // The library's session-bus connection is GLib's shared one, which by
 // default ends the process when the bus goes away; the private test bus is
@@ -9,4 +9,4 @@ namespace qxrel {
 // connection so that it stays the one in use.
 void keep_alive_when_bus_closes();
 
-}  // namespace qxrel
+}  // namespace qxtest

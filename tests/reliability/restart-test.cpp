@@ -17,8 +17,8 @@
 #include "child-process.h"
 #include "kiv.h"
 #include "private-bus.h"
-#include "reliability-support.h"
 #include "process-usage.h"
+#include "reliability-support.h"
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
@@ -123,7 +123,7 @@ TEST(ServiceRestarts, RequestsAndSignalsRecoverWithoutHostAction) {
   const std::string env = "DBUS_SESSION_BUS_ADDRESS=" + qxtest::shared_bus().address();
   kiv_reg_share_message_cb(on_share_message);
   ASSERT_EQ(kiv_attach_dbus(), 0);
-  qxrel::keep_alive_when_bus_closes();
+  qxtest::keep_alive_when_bus_closes();
 
   Requester requester;
   std::vector<Phase> phases(kRestarts + 1);
@@ -134,16 +134,15 @@ TEST(ServiceRestarts, RequestsAndSignalsRecoverWithoutHostAction) {
   for (int k = 1; k <= kRestarts; ++k) {
     phases[k].spawned = Clock::now();
     {
-      qxrel::ChildProcess service(qxrel::helper_command("qxrel-service", {std::to_string(k)}),
-                                  {env});
+      qxtest::ChildProcess service(qxtest::helper_command("qxrel-service", {std::to_string(k)}),
+                                   {env});
       ASSERT_TRUE(service.wait_for_line("ready", line, 60s)) << "instance " << k;
       phases[k].ready = Clock::now();
       ASSERT_TRUE(service.send_line("emit-every 500"));
 
       EXPECT_TRUE(qxtest::wait_until([&] { return g_streams[k].count.load() >= 20; }, 30s))
           << "signals of instance " << k << " did not reach the callback";
-      EXPECT_TRUE(qxtest::wait_until(
-          [&] { return requester.seen_since(phases[k].ready, 0); }, 30s))
+      EXPECT_TRUE(qxtest::wait_until([&] { return requester.seen_since(phases[k].ready, 0); }, 30s))
           << "requests did not recover with instance " << k;
 
       phases[k].killed = Clock::now();
@@ -157,8 +156,8 @@ TEST(ServiceRestarts, RequestsAndSignalsRecoverWithoutHostAction) {
       requester.pause(true);
       // Let the last signals of the killed instance drain first.
       std::this_thread::sleep_for(100ms);
-      (k == 5 ? fds_baseline : fds_final) = qxrel::open_fd_count();
-      (k == 5 ? heap_baseline : heap_final) = qxrel::live_heap_bytes();
+      (k == 5 ? fds_baseline : fds_final) = qxtest::open_fd_count();
+      (k == 5 ? heap_baseline : heap_final) = qxtest::live_heap_bytes();
       requester.pause(false);
     }
   }
@@ -172,8 +171,7 @@ TEST(ServiceRestarts, RequestsAndSignalsRecoverWithoutHostAction) {
     for (int k = 1; k <= kRestarts; ++k) {
       if (r.start >= phases[k].ready && r.end <= phases[k].killed) {
         (r.result == 0 ? up_ok : up_failed)++;
-      } else if (r.start >= phases[k].gone &&
-                 (k == kRestarts || r.end <= phases[k + 1].spawned)) {
+      } else if (r.start >= phases[k].gone && (k == kRestarts || r.end <= phases[k + 1].spawned)) {
         (r.result == 0 ? down_ok : down_failed)++;
       }
     }
@@ -196,11 +194,12 @@ TEST(ServiceRestarts, RequestsAndSignalsRecoverWithoutHostAction) {
   const long heap_growth = long(heap_final) - long(heap_baseline);
   EXPECT_LT(heap_growth, 64 * 1024) << "heap grows with restarts";
 
-  printf("service-restarts: %d restarts survived, %zu requests (%ld ok with service, "
-         "%ld failed without), %ld signals delivered, fds %d -> %d, heap %+ld bytes "
-         "(restart 5 -> %d)\n",
-         kRestarts, requester.records().size(), up_ok, down_failed, signals, fds_baseline,
-         fds_final, heap_growth, kRestarts);
+  printf(
+      "service-restarts: %d restarts survived, %zu requests (%ld ok with service, "
+      "%ld failed without), %ld signals delivered, fds %d -> %d, heap %+ld bytes "
+      "(restart 5 -> %d)\n",
+      kRestarts, requester.records().size(), up_ok, down_failed, signals, fds_baseline, fds_final,
+      heap_growth, kRestarts);
 }
 
 }  // namespace

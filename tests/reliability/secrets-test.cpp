@@ -10,13 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "capture.h"
 #include "child-process.h"
 #include "fake-service.h"
 #include "kiv.h"
 #include "private-bus.h"
-#include "capture.h"
 #include "reliability-support.h"
-#include "target-command.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ TEST(Secrets, AuthDataNeverInLibraryOutput) {
   {
     qxtest::FdCapture capture_out(1), capture_err(2);
     ASSERT_EQ(kiv_attach_dbus(), 0);
-    qxrel::keep_alive_when_bus_closes();
+    qxtest::keep_alive_when_bus_closes();
     EXPECT_EQ(kiv_send_bt_auth_data(kSecret, 3), 0);  // taken
     service->set_error("send_bt_auth_data");
     EXPECT_EQ(kiv_send_bt_auth_data(kSecret, 3), -1);  // refused
@@ -62,11 +61,11 @@ TEST(Secrets, ServiceReceivesAuthData) {
 using namespace std::chrono_literals;
 
 // A tool with its standard error merged into the standard output we read.
-std::unique_ptr<qxrel::ChildProcess> start_tool(const char *path, std::vector<std::string> args) {
+std::unique_ptr<qxtest::ChildProcess> start_tool(const char *path, std::vector<std::string> args) {
   std::vector<std::string> argv = {"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>&1"};
   for (const auto &word : qxtest::target_command({path})) argv.push_back(word);
   argv.insert(argv.end(), args.begin(), args.end());
-  return std::make_unique<qxrel::ChildProcess>(
+  return std::make_unique<qxtest::ChildProcess>(
       argv, std::vector<std::string>{"DBUS_SESSION_BUS_ADDRESS=" + qxtest::shared_bus().address()});
 }
 
@@ -100,8 +99,12 @@ TEST(Secrets, AuthDataNeverInToolOutput) {
   const std::vector<Case> cases = {
       {"taken", {}, true, {"send", "kiv_send_bt_auth_data", s, "3"}, false, 0},
       {"taken from stdin", {}, true, {"send", "send_bt_auth_data", "-", "3"}, true, 0},
-      {"refused", {"--error", "send_bt_auth_data"}, true,
-       {"send", "kiv_send_bt_auth_data", s, "3"}, false, 1},
+      {"refused",
+       {"--error", "send_bt_auth_data"},
+       true,
+       {"send", "kiv_send_bt_auth_data", s, "3"},
+       false,
+       1},
       {"no service", {}, false, {"send", "kiv_send_bt_auth_data", s, "3"}, false, 1},
       {"bad pairing method", {}, true, {"send", "kiv_send_bt_auth_data", s, "three"}, false, 2},
       {"too few arguments", {}, true, {"send", "kiv_send_bt_auth_data", s}, false, 2},
@@ -109,7 +112,7 @@ TEST(Secrets, AuthDataNeverInToolOutput) {
       {"unknown request", {}, true, {"send", "kiv_send_bt_auth_dat", s, "3"}, false, 2},
   };
   for (const auto &c : cases) {
-    std::unique_ptr<qxrel::ChildProcess> sim;
+    std::unique_ptr<qxtest::ChildProcess> sim;
     std::string sim_out, line;
     if (c.with_service) {
       sim = start_tool(QXREL_SIM, c.sim_args);
@@ -128,7 +131,8 @@ TEST(Secrets, AuthDataNeverInToolOutput) {
                                                   << sim_out;
     if (c.exit_code == 0) {
       EXPECT_NE(sim_out.find("\"authData\":\"<redacted"), std::string::npos)
-          << c.name << ": the sim did not log the call:\n" << sim_out;
+          << c.name << ": the sim did not log the call:\n"
+          << sim_out;
     }
   }
 }

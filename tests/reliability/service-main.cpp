@@ -66,13 +66,12 @@ int main(int argc, char **argv) {
     } else if (command.rfind("broadcast ", 0) == 0) {
       int n = atoi(command.c_str() + 10);
       for (int i = 0; i < n; ++i)
-        qxcore_dbus_emit_core_share_message_cb(service.skeleton(), qxrel::kBroadcastStream, i,
-                                               n);
+        qxcore_dbus_emit_core_share_message_cb(service.skeleton(), qxtest::kBroadcastStream, i, n);
       // Flush: every signal has left the service before "done" is said.
       g_dbus_connection_flush_sync(service.connection(), nullptr, nullptr);
       say("broadcast-done " + std::to_string(n));
     } else if (command == "sync") {
-      qxcore_dbus_emit_core_share_message_cb(service.skeleton(), qxrel::kSyncStream, 0, 0);
+      qxcore_dbus_emit_core_share_message_cb(service.skeleton(), qxtest::kSyncStream, 0, 0);
     } else if (command == "calls") {
       say("calls " + std::to_string(service.calls().size()));
     }

@@ -32,12 +32,11 @@ TEST(StartupRace, SignalRightAfterAttachReachesCallback) {
   }
   int delivered = 0, lost = 0;
   for (int done = 0; done < kCycles;) {
-    std::vector<std::unique_ptr<qxrel::ChildProcess>> batch;
+    std::vector<std::unique_ptr<qxtest::ChildProcess>> batch;
     const int n = std::min(kParallel, kCycles - done);
     for (int i = 0; i < n; ++i)
-      batch.push_back(std::make_unique<qxrel::ChildProcess>(
-          qxrel::helper_command("qxrel-host", {"startup"}),
-          std::vector<std::string>{envs[i]}));
+      batch.push_back(std::make_unique<qxtest::ChildProcess>(
+          qxtest::helper_command("qxrel-host", {"startup"}), std::vector<std::string>{envs[i]}));
     for (auto &child : batch) {
       std::string line;
       bool said = child->wait_for_line("startup", line, 60s);

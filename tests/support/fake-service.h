@@ -57,7 +57,6 @@ class FakeService {
   gboolean handle(GDBusMethodInvocation *invocation);
 
  private:
-
   std::string address_;
   bool own_name_;
   GMainContext *context_ = nullptr;

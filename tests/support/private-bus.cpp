@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <thread>
 #include <vector>
 
 namespace qxtest {
@@ -63,20 +62,6 @@ PrivateBus &shared_bus() {
 
 void make_session_bus_unreachable() {
   g_setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/qxcore-test-no-bus", TRUE);
-}
-
-bool wait_until(const std::function<bool()> &done, std::chrono::milliseconds timeout,
-                GMainContext *context) {
-  auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() >= deadline) return done();
-    if (context != nullptr) {
-      while (g_main_context_iteration(context, FALSE)) {
-      }
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
 }
 
 }  // namespace qxtest

@@ -1,11 +1,11 @@
-// A private dbus-daemon for one test binary, and bounded waiting helpers.
+// A private dbus-daemon for one test or benchmark binary.
 #pragma once
 
 #include <gio/gio.h>
 
-#include <chrono>
-#include <functional>
 #include <string>
+
+#include "wait.h"
 
 namespace qxtest {
 
@@ -33,11 +33,5 @@ PrivateBus &shared_bus();
 
 // Points DBUS_SESSION_BUS_ADDRESS at a socket where nothing listens.
 void make_session_bus_unreachable();
-
-// Polls `done` until it is true or `timeout` passes; iterates `context`
-// (when given) between polls. Returns the final value of `done`.
-bool wait_until(const std::function<bool()> &done,
-                std::chrono::milliseconds timeout = std::chrono::seconds(10),
-                GMainContext *context = nullptr);
 
 }  // namespace qxtest

@@ -27,8 +27,7 @@ TEST(SimCommands, AcceptedForms) {
   } cases[] = {
       {"", Command::Kind::Nothing, nullptr},
       {"   # a comment", Command::Kind::Nothing, nullptr},
-      {"emit mic_req_cb (true, false, true, -1)", Command::Kind::Emit,
-       "(true, false, true, -1)"},
+      {"emit mic_req_cb (true, false, true, -1)", Command::Kind::Emit, "(true, false, true, -1)"},
       {"emit mic_req_cb true, false, true, -1\r", Command::Kind::Emit, "(true, false, true, -1)"},
       {"emit video_playback_cb (3)", Command::Kind::Emit, "(3,)"},
       {"emit video_playback_cb 3", Command::Kind::Emit, "(3,)"},

@@ -35,14 +35,7 @@ def read_recording(path):
 
 
 def run_headunit(s, headunit, name):
-    env = dict(s.env)
-    if "TSAN_OPTIONS" in env:
-        # The example hands its reactions from the bus thread to the main
-        # thread through a GAsyncQueue, whose futex-based lock ThreadSanitizer
-        # cannot see; its reports there are printed but do not fail the head
-        # unit (nor stop it). The recorder and the simulator stay fully checked.
-        env["TSAN_OPTIONS"] += ":halt_on_error=0:exitcode=0"
-    r = subprocess.run(target([headunit, "--seconds", "30"]), env=env, capture_output=True,
+    r = subprocess.run(target([headunit, "--seconds", "30"]), env=s.env, capture_output=True,
                        timeout=60)
     F.check(r.returncode == 0, "%s: %s exit %d" % (name, headunit, r.returncode))
 

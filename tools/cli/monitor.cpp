@@ -95,9 +95,7 @@ void on_mic_req(uint8_t open, uint8_t anc, uint8_t ec, int32_t max_unacked) {
 void on_pair_req(const char *address, int32_t method) {
   Event("bt_on_pair_req_cb").str("phoneAddress", address).i("pairingMethod", method).print();
 }
-void on_auth_result(int32_t status) {
-  Event("bt_on_auth_result_cb").i("status", status).print();
-}
+void on_auth_result(int32_t status) { Event("bt_on_auth_result_cb").i("status", status).print(); }
 void on_phone_status(kiv_phone_status_info *info) {
   Event e("phone_status_cb");
   if (info == nullptr) {

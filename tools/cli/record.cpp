@@ -3,13 +3,13 @@
 #include <gio/gio.h>
 #include <glib-unix.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <atomic>
 #include <deque>
-#include <mutex>
 #include <map>
+#include <mutex>
 #include <set>
 #include <utility>
 
@@ -249,8 +249,7 @@ gboolean drain(gpointer data) {
 // the method calls it sees with errors); only answers to our own calls
 // (GetNameOwner, BecomeMonitor) pass. Before BecomeMonitor the bus sends
 // us nothing but messages addressed to us.
-GDBusMessage *filter(GDBusConnection *, GDBusMessage *message, gboolean incoming,
-                     gpointer data) {
+GDBusMessage *filter(GDBusConnection *, GDBusMessage *message, gboolean incoming, gpointer data) {
   auto *s = static_cast<Shared *>(data);
   if (!incoming || !s->ready.load(std::memory_order_acquire)) return message;
   if (g_strcmp0(s->own_name.c_str(), g_dbus_message_get_destination(message)) == 0) {
@@ -343,8 +342,7 @@ int run_record(const std::vector<std::string> &args) {
                            G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
       nullptr, nullptr, &error);
   if (connection == nullptr) {
-    std::fprintf(stderr, "qxcore-cli: record: cannot connect to %s: %s\n", address,
-                 error->message);
+    std::fprintf(stderr, "qxcore-cli: record: cannot connect to %s: %s\n", address, error->message);
     return 1;
   }
   g_dbus_connection_set_exit_on_close(connection, FALSE);
@@ -354,8 +352,8 @@ int run_record(const std::vector<std::string> &args) {
 
   g_autoptr(GVariant) owner = g_dbus_connection_call_sync(
       connection, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-      "GetNameOwner", g_variant_new("(s)", kBusName), G_VARIANT_TYPE("(s)"),
-      G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
+      "GetNameOwner", g_variant_new("(s)", kBusName), G_VARIANT_TYPE("(s)"), G_DBUS_CALL_FLAGS_NONE,
+      -1, nullptr, nullptr);
 
   FILE *out = stdout;
   if (!output.empty()) {

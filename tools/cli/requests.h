@@ -15,7 +15,7 @@ const char *kind_name(Kind kind);
 
 // One parsed argument; which member is used depends on the kind.
 struct Value {
-  int64_t integer = 0;  // Int32, Flag
+  int64_t integer = 0;            // Int32, Flag
   uint64_t unsigned_integer = 0;  // Uint32, Uint64
   std::string text;
   std::vector<int32_t> int32s;

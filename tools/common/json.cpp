@@ -173,8 +173,14 @@ class Parser {
       case '{': return object(out, depth);
       case '[': return array(out, depth);
       case '"': out.type = JsonValue::Type::String; return string(out.string);
-      case 't': out.type = JsonValue::Type::Bool; out.boolean = true; return literal("true");
-      case 'f': out.type = JsonValue::Type::Bool; out.boolean = false; return literal("false");
+      case 't':
+        out.type = JsonValue::Type::Bool;
+        out.boolean = true;
+        return literal("true");
+      case 'f':
+        out.type = JsonValue::Type::Bool;
+        out.boolean = false;
+        return literal("false");
       case 'n': out.type = JsonValue::Type::Null; return literal("null");
       default:
         if (c == '-' || (c >= '0' && c <= '9')) return number(out);
@@ -352,7 +358,8 @@ class Parser {
         (negative && magnitude > static_cast<uint64_t>(INT64_MAX) + 1)) {
       out.integer_overflow = true;
     } else {
-      out.integer = negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude);
+      out.integer =
+          negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude);
     }
     return true;
   }

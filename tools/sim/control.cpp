@@ -59,7 +59,8 @@ std::string unknown_signal(const char *name) {
 }  // namespace
 
 SimControl::SimControl(SimService &service, std::function<void()> quit)
-    : service_(service), quit_(std::move(quit)),
+    : service_(service),
+      quit_(std::move(quit)),
       node_(g_dbus_node_info_new_for_xml(kControlXml, nullptr)) {
   g_assert(node_ != nullptr);
 }
@@ -71,9 +72,8 @@ SimControl::~SimControl() {
 
 bool SimControl::export_on(GDBusConnection *connection, GError **error) {
   static const GDBusInterfaceVTable vtable = {on_method_call, nullptr, nullptr, {nullptr}};
-  registration_ = g_dbus_connection_register_object(connection, kControlPath,
-                                                    node_->interfaces[0], &vtable, this,
-                                                    nullptr, error);
+  registration_ = g_dbus_connection_register_object(connection, kControlPath, node_->interfaces[0],
+                                                    &vtable, this, nullptr, error);
   if (registration_ == 0) return false;
   connection_ = G_DBUS_CONNECTION(g_object_ref(connection));
   return true;
@@ -112,8 +112,8 @@ void SimControl::call(const gchar *method, GVariant *parameters,
   for (const auto &h : kHandlers)
     if (std::strcmp(h.name, method) == 0) return (this->*h.handler)(parameters, invocation);
   // Not reached: GDBus answers names the interface does not declare.
-  g_dbus_method_invocation_return_dbus_error(
-      invocation, "org.freedesktop.DBus.Error.UnknownMethod", "unknown method");
+  g_dbus_method_invocation_return_dbus_error(invocation, "org.freedesktop.DBus.Error.UnknownMethod",
+                                             "unknown method");
 }
 
 void SimControl::emit_signal(GVariant *parameters, GDBusMethodInvocation *invocation) {

@@ -59,8 +59,7 @@ bool values_equal(const JsonValue &a, const JsonValue &b) {
   switch (a.type) {
     case Type::Null: return true;
     case Type::Bool: return a.boolean == b.boolean;
-    case Type::Integer:
-      return !a.integer_overflow && !b.integer_overflow && a.integer == b.integer;
+    case Type::Integer: return !a.integer_overflow && !b.integer_overflow && a.integer == b.integer;
     case Type::Fraction: return false;  // their values are not kept
     case Type::String: return a.string == b.string;
     case Type::Array:
@@ -212,8 +211,8 @@ class LineReader {
       const JsonValue *code = member(*args, m->out_args[0]->name);
       if (code == nullptr || code->type != Type::Integer || code->integer_overflow ||
           code->integer < INT32_MIN || code->integer > INT32_MAX)
-        return fail(std::string("the reply of ") + m->name + " has no \"" +
-                    m->out_args[0]->name + "\" from -2147483648 to 2147483647");
+        return fail(std::string("the reply of ") + m->name + " has no \"" + m->out_args[0]->name +
+                    "\" from -2147483648 to 2147483647");
       a.code = static_cast<int32_t>(code->integer);
     }
     a.error = false;
@@ -279,8 +278,8 @@ class LineReader {
     if (name != "com.core.qx") return true;
     owner_ = new_owner;
     const JsonValue *initial = member(doc, "initial");
-    bool started = !new_owner.empty() && !(initial != nullptr && initial->type == Type::Bool &&
-                                           initial->boolean);
+    bool started = !new_owner.empty() &&
+                   !(initial != nullptr && initial->type == Type::Bool && initial->boolean);
     if (started && out_.calls.empty() && out_.signals.empty()) out_.service_start_us = t_us_;
     return true;
   }
@@ -312,15 +311,15 @@ class LineReader {
       char type;
       int64_t min, max;
     };
-    static constexpr Range kRanges[] = {{'y', 0, UINT8_MAX},         {'n', INT16_MIN, INT16_MAX},
-                                        {'q', 0, UINT16_MAX},        {'i', INT32_MIN, INT32_MAX},
-                                        {'u', 0, UINT32_MAX},        {'x', INT64_MIN, INT64_MAX},
+    static constexpr Range kRanges[] = {{'y', 0, UINT8_MAX},  {'n', INT16_MIN, INT16_MAX},
+                                        {'q', 0, UINT16_MAX}, {'i', INT32_MIN, INT32_MAX},
+                                        {'u', 0, UINT32_MAX}, {'x', INT64_MIN, INT64_MAX},
                                         {'t', 0, INT64_MAX}};
     for (const Range &r : kRanges) {
       if (r.type != c) continue;
       if (v.type != Type::Integer || v.integer_overflow || v.integer < r.min || v.integer > r.max) {
-        problem = "is not an integer from " + std::to_string(r.min) + " to " +
-                  std::to_string(r.max);
+        problem =
+            "is not an integer from " + std::to_string(r.min) + " to " + std::to_string(r.max);
         return nullptr;
       }
       switch (c) {

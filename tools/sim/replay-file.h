@@ -21,8 +21,8 @@ inline constexpr size_t kMaxRecordingLine = 4u << 20;
 
 struct RecordedCall {
   unsigned line = 0;
-  int method = -1;          // index in qxcore_dbus_interface_info()
-  unsigned ordinal = 0;     // how many recorded calls of `method` come before it
+  int method = -1;       // index in qxcore_dbus_interface_info()
+  unsigned ordinal = 0;  // how many recorded calls of `method` come before it
   int64_t t_us = 0;
   qxtools::JsonValue args;  // an object, by argument name
   SimService::Answer answer;
@@ -30,11 +30,11 @@ struct RecordedCall {
 
 struct RecordedSignal {
   unsigned line = 0;
-  int signal = -1;             // index in qxcore_dbus_interface_info()
+  int signal = -1;  // index in qxcore_dbus_interface_info()
   int64_t t_us = 0;
-  GVariant *args = nullptr;    // the argument tuple, of the signal's type (owned)
-  int after_call = -1;         // the last recorded call before it, or -1
-  int after_signal = -1;       // the signal right before it (no call between), or -1
+  GVariant *args = nullptr;  // the argument tuple, of the signal's type (owned)
+  int after_call = -1;       // the last recorded call before it, or -1
+  int after_signal = -1;     // the signal right before it (no call between), or -1
 };
 
 struct Recording {

@@ -51,8 +51,7 @@ Replayer::~Replayer() {
 
 void Replayer::start() {
   start_us_ = g_get_monotonic_time();
-  arm(deadline_, start_us_ + scaled(rec_.last_us - rec_.service_start_us) + kGraceUs,
-      on_deadline);
+  arm(deadline_, start_us_ + scaled(rec_.last_us - rec_.service_start_us) + kGraceUs, on_deadline);
   advance();
 }
 
@@ -91,8 +90,8 @@ void Replayer::decide(int method, GDBusMethodInvocation *invocation, SimService:
   const RecordedCall &c = rec_.calls[index];
   if (!args_equal(c.args, made, options_.ignore))
     divergences_.push_back(std::string("arguments differ: ") + info->name + " (recording line " +
-                           std::to_string(c.line) + "): recorded " + text_of(c.args) +
-                           ", made " + made_text);
+                           std::to_string(c.line) + "): recorded " + text_of(c.args) + ", made " +
+                           made_text);
   answer = c.answer;
 }
 
@@ -204,9 +203,8 @@ size_t Replayer::report(FILE *out) {
   for (const std::string &l : lines)
     std::fprintf(out, "qxcore-sim: replay: divergence: %s\n", l.c_str());
   std::string summary = std::to_string(rec_.calls.size()) + " recorded calls, " +
-                        std::to_string(calls_made_) + " made; " +
-                        std::to_string(sent_us_.size()) + " of " +
-                        std::to_string(rec_.signals.size()) + " signals sent";
+                        std::to_string(calls_made_) + " made; " + std::to_string(sent_us_.size()) +
+                        " of " + std::to_string(rec_.signals.size()) + " signals sent";
   if (lines.empty())
     std::fprintf(out, "qxcore-sim: replay: no divergence (%s)\n", summary.c_str());
   else

@@ -53,8 +53,8 @@ class Replayer {
   static constexpr size_t kLookAhead = 8;
 
   // `done` is called once when the replay has ended.
-  Replayer(Recording recording, SimService &service, GDBusConnection *connection,
-           Options options, std::function<void()> done);
+  Replayer(Recording recording, SimService &service, GDBusConnection *connection, Options options,
+           std::function<void()> done);
   ~Replayer();
   Replayer(const Replayer &) = delete;
   Replayer &operator=(const Replayer &) = delete;
@@ -89,7 +89,7 @@ class Replayer {
   std::vector<gint64> made_us_;                 // per recorded call: when it was taken
   int latest_taken_ = -1;                       // the last recorded call taken, by index
   std::vector<std::string> divergences_;
-  std::vector<gint64> sent_us_;                 // per signal sent
+  std::vector<gint64> sent_us_;  // per signal sent
   size_t calls_made_ = 0;
 
   gint64 start_us_ = 0;

@@ -22,6 +22,8 @@
 #include <string>
 #include <string_view>
 
+#include "request-names.h"
+
 namespace qxsim {
 
 // Longest line the reader passes on; a longer one is reported and skipped.
@@ -32,11 +34,11 @@ inline constexpr size_t kMaxPhoneEntries = 1000;
 struct Command {
   enum class Kind { Nothing, Emit, Result, Sleep, Wait, Echo, Quit };
   Kind kind = Kind::Nothing;
-  int index = -1;             // Emit: signal index; Result, Wait: method index
-  GVariant *args = nullptr;   // Emit: the argument tuple (owned, not floating)
-  int32_t code = 0;           // Result
-  uint32_t ms = 0;            // Sleep; Wait: timeout, 0 for none
-  std::string text;           // Echo
+  int index = -1;            // Emit: signal index; Result, Wait: method index
+  GVariant *args = nullptr;  // Emit: the argument tuple (owned, not floating)
+  int32_t code = 0;          // Result
+  uint32_t ms = 0;           // Sleep; Wait: timeout, 0 for none
+  std::string text;          // Echo
 
   Command() = default;
   Command(const Command &) = delete;
@@ -63,8 +65,7 @@ bool build_phone_status_payload(std::string_view json, std::string &payload, std
 // Index of the signal named `name` in qxcore_dbus_interface_info(); -1 when
 // there is none.
 int find_signal(std::string_view name);
-// Method index in the interface description, from a method or kiv_ name.
-int find_method(std::string_view name);
+using qxtools::find_method;
 // The argument tuple type of a signal, e.g. "(bbbi)".
 std::string signature_of(const GDBusSignalInfo *signal);
 

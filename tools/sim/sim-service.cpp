@@ -49,8 +49,8 @@ std::string hyphenated(const char *prefix, const char *name) {
 
 }  // namespace
 
-std::string call_json(const GDBusMethodInfo *method, GVariant *parameters, int32_t code,
-                      bool error, uint32_t delay_ms, const std::string &rejected) {
+std::string call_json(const GDBusMethodInfo *method, GVariant *parameters, int32_t code, bool error,
+                      uint32_t delay_ms, const std::string &rejected) {
   std::string line = "{\"method\":";
   qxtools::json_append_string(line, method->name);
   line += ",\"args\":{";
@@ -137,8 +137,8 @@ gboolean SimService::handle(GDBusMethodInvocation *invocation) {
     answer(invocation, method, reply);
   } else {
     // Answer later from the main loop; other calls go on being served.
-    auto *p = new Pending{this, G_DBUS_METHOD_INVOCATION(g_object_ref(invocation)), method,
-                          reply, 0};
+    auto *p =
+        new Pending{this, G_DBUS_METHOD_INVOCATION(g_object_ref(invocation)), method, reply, 0};
     p->source = g_timeout_add(state.delay_ms, on_delay_done, p);
     pending_.push_back(p);
   }

@@ -104,7 +104,7 @@ bool complete_call(QXCoreDbus *skeleton, GDBusMethodInvocation *invocation, cons
 
 // The JSON line logged for a call: method, arguments by name, the answer.
 // A call that --strict rejects has `rejected` (what was wrong) instead.
-std::string call_json(const GDBusMethodInfo *method, GVariant *parameters, int32_t code,
-                      bool error, uint32_t delay_ms, const std::string &rejected = {});
+std::string call_json(const GDBusMethodInfo *method, GVariant *parameters, int32_t code, bool error,
+                      uint32_t delay_ms, const std::string &rejected = {});
 
 }  // namespace qxsim
