@@ -139,8 +139,8 @@ gint64 Replayer::due_us(size_t index, gint64 now) const {
     if (first_call_us_ < 0) return G_MAXINT64;  // the head unit has not started
     return first_call_us_ + scaled(s.t_us - first_call_recorded_us_) + kFallbackUs;
   }
-  return std::max(due, made_us_[latest_taken_] +
-                           scaled(s.t_us - rec_.calls[latest_taken_].t_us) + kFallbackUs);
+  return std::max(
+      due, made_us_[latest_taken_] + scaled(s.t_us - rec_.calls[latest_taken_].t_us) + kFallbackUs);
 }
 
 void Replayer::advance() {
