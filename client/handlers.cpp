@@ -3,6 +3,7 @@
 #include "handlers.h"
 
 #include "log.h"
+#include "phone-status.h"
 
 namespace {
 
@@ -70,6 +71,19 @@ void on_bt_on_pair_req_cb(QXCoreDbus *, const gchar *phoneAddress, gint pairingM
 void on_bt_on_auth_result_cb(QXCoreDbus *, gint status, gpointer user_data) {
   KIV_TRACE("client callback on_bt_on_auth_result_cb  %d ", status);
   if (auto cb = captured<kiv_bt_on_auth_result_cb>(user_data)) cb(status);
+}
+
+void on_phone_status_cb(QXCoreDbus *, GVariant *status, gpointer user_data) {
+  auto cb = captured<kiv_phone_status_cb>(user_data);
+  if (cb == nullptr) return;  // nothing would see the record
+  if (status == nullptr || !g_variant_is_of_type(status, G_VARIANT_TYPE("ay"))) return;
+  // The payload is read in place: the variant lives for the whole emission.
+  gsize size = 0;
+  const void *bytes = g_variant_get_fixed_array(status, &size, 1);
+  kiv_phone_status_info *info = phone_status_decode(static_cast<const uint8_t *>(bytes), size);
+  if (info == nullptr) return;
+  cb(info);
+  phone_status_free(info);
 }
 
 void on_media_pb_status_cb(QXCoreDbus *, gint state, const gchar *media_source,

@@ -8,6 +8,18 @@
 
 #include <sys/types.h>
 
+std::atomic<int32_t> report_location_count{0};
+std::atomic<int32_t> report_gps_satellite_count{0};
+
+bool log_throttle_step(std::atomic<int32_t> &counter) {
+  int32_t current = counter.load(std::memory_order_relaxed);
+  int32_t next;
+  do {
+    next = current + 1 >= kLogThrottlePeriod ? 0 : current + 1;
+  } while (!counter.compare_exchange_weak(current, next, std::memory_order_relaxed));
+  return next == 0;
+}
+
 namespace {
 
 constexpr size_t kMessageLimit = 4094;  // what vsnprintf with a 4095 limit keeps

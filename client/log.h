@@ -3,6 +3,7 @@
 
 #include <glib.h>
 
+#include <atomic>
 #include <cstdint>
 
 // Lines below this level (unsigned comparison) are suppressed.
@@ -24,6 +25,16 @@ inline constexpr uint32_t kLogLevel = 0x10000000u;
 // Returns 0 when suppressed, else the number of bytes written (negative on
 // an output error).
 int LOG(uint32_t level, const char *tag, const char *format, ...) G_GNUC_PRINTF(3, 4);
+
+// Log throttles of the two high-rate requests (kiv_report_location and
+// kiv_report_gps_satellite): one trace line per kLogThrottlePeriod calls.
+inline constexpr int32_t kLogThrottlePeriod = 50;
+extern std::atomic<int32_t> report_location_count;
+extern std::atomic<int32_t> report_gps_satellite_count;
+
+// Steps a throttle counter; true on every kLogThrottlePeriod-th call, when
+// the counter goes back to 0.
+bool log_throttle_step(std::atomic<int32_t> &counter);
 
 namespace qxlog {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "handlers.h"
+#include <glib.h>
 
 namespace {
 
@@ -77,16 +77,3 @@ kiv_phone_status_info *phone_status_decode(const uint8_t *bytes, size_t size) {
 }
 
 void phone_status_free(kiv_phone_status_info *info) { g_free(info); }
-
-void on_phone_status_cb(QXCoreDbus *proxy, GVariant *status, gpointer user_data) {
-  auto callback = reinterpret_cast<kiv_phone_status_cb>(user_data);
-  if (callback == nullptr) return;  // nothing would see the record
-  if (status == nullptr || !g_variant_is_of_type(status, G_VARIANT_TYPE("ay"))) return;
-  // The payload is read in place: the variant lives for the whole emission.
-  gsize size = 0;
-  const void *bytes = g_variant_get_fixed_array(status, &size, 1);
-  kiv_phone_status_info *info = phone_status_decode(static_cast<const uint8_t *>(bytes), size);
-  if (info == nullptr) return;
-  callback(info);
-  phone_status_free(info);
-}

@@ -7,9 +7,9 @@
 #include <type_traits>
 
 #include "attach.h"
-#include "binding.h"
 #include "handlers.h"
 #include "kiv.h"
+#include "table-derived.h"
 
 namespace {
 

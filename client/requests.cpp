@@ -1,33 +1,17 @@
-// The 22 request functions: trace line, array conversion, one blocking
-// method call through the current proxy, result 0 or -1.
+// The 22 request functions: trace line, then one blocking method call
+// through the current proxy, its result read by the method's result rule.
 //
 // Every request takes its own reference on the current proxy (no lock is
 // held across the call), so it never uses a proxy that the bus thread is
 // releasing. Invalid input (a NULL or non-UTF-8 string, a NULL array that
 // would be converted) gives -1 without sending anything; the trace line is
 // written unless writing it would read the invalid input.
-#include "requests.h"
-
 #include "attach.h"
 #include "kiv.h"
 #include "last-error.h"
 #include "log.h"
 
-std::atomic<int32_t> report_location_count{0};
-std::atomic<int32_t> report_gps_satellite_count{0};
-
 namespace {
-
-// Steps a throttle counter; true on every 50th call, when the counter goes
-// back to 0.
-bool throttle_step(std::atomic<int32_t> &counter) {
-  int32_t current = counter.load(std::memory_order_relaxed);
-  int32_t next;
-  do {
-    next = current + 1 >= kThrottlePeriod ? 0 : current + 1;
-  } while (!counter.compare_exchange_weak(current, next, std::memory_order_relaxed));
-  return next == 0;
-}
 
 int not_attached() {
   return fail_request(in_forked_child() ? KIV_ERROR_FORKED : KIV_ERROR_NOT_ATTACHED);
@@ -36,8 +20,6 @@ int not_attached() {
 int invalid_input() { return fail_request(KIV_ERROR_INVALID_INPUT); }
 
 bool valid_text(const char *text) { return text != nullptr && g_utf8_validate(text, -1, nullptr); }
-
-gboolean as_boolean(uint8_t flag) { return flag != 0; }
 
 // The result of one request and, when it fails, the calling thread's
 // reason (see kiv_last_error). Holds the call's GError.
@@ -66,6 +48,50 @@ class Outcome {
   GError *error_ = nullptr;
 };
 
+// A host array that goes on the wire as a floating GVariant. It is
+// converted only once there is a proxy to call, so a request that cannot
+// be made builds (and leaks) no variant; the call consumes it.
+template <typename T, GVariant *(*Convert)(const T *, int32_t)>
+struct HostArray {
+  const T *items;
+  int32_t count;
+};
+using Int32s = HostArray<int32_t, set_ai_to_v>;
+using Uint32s = HostArray<uint32_t, set_au_to_v>;
+using Flags = HostArray<uint8_t, set_ab_to_v>;
+
+// Each kiv_ argument as the binding call takes it: flags become gboolean,
+// arrays GVariants, everything else passes unchanged.
+template <typename T>
+T on_wire(T value) {
+  return value;
+}
+gboolean on_wire(uint8_t flag) { return flag != 0; }
+template <typename T, GVariant *(*Convert)(const T *, int32_t)>
+GVariant *on_wire(HostArray<T, Convert> array) {
+  return Convert(array.items, array.count);
+}
+
+// Requests of result rule A: `Call` is the binding's _sync function of the
+// method, which replies "()".
+template <auto Call, typename... A>
+int rule_a_request(A... args) {
+  ProxyRef proxy;
+  Outcome outcome;
+  return outcome.rule_a(proxy && Call(proxy.get(), on_wire(args)..., nullptr, outcome.error()));
+}
+
+// Requests of result rule B: the method replies "(i)" with kiv_result.
+template <auto Call, typename... A>
+int rule_b_request(A... args) {
+  ProxyRef proxy;
+  Outcome outcome;
+  gint kiv_result = 0;
+  const bool called =
+      proxy && Call(proxy.get(), on_wire(args)..., &kiv_result, nullptr, outcome.error());
+  return outcome.rule_b(called, kiv_result);
+}
+
 const int32_t kZeroInt = 0;
 const uint8_t kFalseFlag = 0;
 
@@ -75,166 +101,95 @@ extern "C" {
 
 int kiv_set_video_focus(int32_t focus_mode, uint8_t unsolicited) {
   KIV_TRACE("kiv_set_video_focus  %d,%d ", focus_mode, unsolicited);
-  ProxyRef proxy;
-  Outcome outcome;
-  return outcome.rule_a(proxy && qxcore_dbus_call_set_video_focus_sync(proxy.get(), focus_mode,
-                                                                       as_boolean(unsolicited),
-                                                                       nullptr, outcome.error()));
+  return rule_a_request<qxcore_dbus_call_set_video_focus_sync>(focus_mode, unsolicited);
 }
 
 int kiv_set_audio_focus(int32_t focus_state, uint8_t unsolicited) {
   KIV_TRACE("kiv_set_audio_focus  %d,%d ", focus_state, unsolicited);
-  ProxyRef proxy;
-  Outcome outcome;
-  return outcome.rule_a(proxy && qxcore_dbus_call_set_audio_focus_sync(proxy.get(), focus_state,
-                                                                       as_boolean(unsolicited),
-                                                                       nullptr, outcome.error()));
+  return rule_a_request<qxcore_dbus_call_set_audio_focus_sync>(focus_state, unsolicited);
 }
 
 int kiv_send_key_event(uint64_t timestamp, uint32_t keycode, uint8_t isDown) {
-  KIV_TRACE("kiv_send_key_event  %" G_GUINT64_FORMAT ",%u,%d ", guint64(timestamp), keycode,
-            isDown);
-  ProxyRef proxy;
-  Outcome outcome;
-  gint kiv_result = 0;
-  const bool called = proxy && qxcore_dbus_call_send_key_event_sync(proxy.get(), timestamp, keycode,
-                                                                    as_boolean(isDown), &kiv_result,
-                                                                    nullptr, outcome.error());
-  return outcome.rule_b(called, kiv_result);
+  KIV_TRACE("kiv_send_key_event  %" G_GUINT64_FORMAT ",%u,%d ", timestamp, keycode, isDown);
+  return rule_b_request<qxcore_dbus_call_send_key_event_sync>(timestamp, keycode, isDown);
 }
 
 int kiv_send_key_event_lp(uint64_t timestamp, uint32_t keycode) {
-  KIV_TRACE("kiv_send_key_event_lp  %" G_GUINT64_FORMAT ",%u ", guint64(timestamp), keycode);
-  ProxyRef proxy;
-  Outcome outcome;
-  gint kiv_result = 0;
-  const bool called =
-      proxy && qxcore_dbus_call_send_key_event_long_press_sync(
-                   proxy.get(), timestamp, keycode, &kiv_result, nullptr, outcome.error());
-  return outcome.rule_b(called, kiv_result);
+  KIV_TRACE("kiv_send_key_event_lp  %" G_GUINT64_FORMAT ",%u ", timestamp, keycode);
+  return rule_b_request<qxcore_dbus_call_send_key_event_long_press_sync>(timestamp, keycode);
 }
 
 int kiv_send_touch_event(uint64_t timestamp, int32_t numPointers, const uint32_t *pointerIds,
                          const uint32_t *x, const uint32_t *y, int32_t action,
                          int32_t actionIndex) {
   if (pointerIds == nullptr || x == nullptr || y == nullptr) return invalid_input();
-  ProxyRef proxy;
-  Outcome outcome;
-  if (!proxy) return not_attached();
-  // The floating array variants are consumed by the call.
-  gint kiv_result = 0;
-  const bool called = qxcore_dbus_call_send_touch_event_sync(
-      proxy.get(), timestamp, numPointers, set_au_to_v(pointerIds, numPointers),
-      set_au_to_v(x, numPointers), set_au_to_v(y, numPointers), action, actionIndex, &kiv_result,
-      nullptr, outcome.error());
-  return outcome.rule_b(called, kiv_result);
+  return rule_b_request<qxcore_dbus_call_send_touch_event_sync>(
+      timestamp, numPointers, Uint32s{pointerIds, numPointers}, Uint32s{x, numPointers},
+      Uint32s{y, numPointers}, action, actionIndex);
 }
 
 int kiv_set_navi_focus(int32_t type) {
   KIV_TRACE("kiv_set_navi_focus  %d ", type);
-  ProxyRef proxy;
-  Outcome outcome;
-  return outcome.rule_a(
-      proxy && qxcore_dbus_call_set_navi_focus_sync(proxy.get(), type, nullptr, outcome.error()));
+  return rule_a_request<qxcore_dbus_call_set_navi_focus_sync>(type);
 }
 
 int kiv_set_call_avail(uint8_t callAvailable) {
   KIV_TRACE("kiv_set_call_avail  %d ", callAvailable);
-  ProxyRef proxy;
-  Outcome outcome;
-  return outcome.rule_a(proxy &&
-                        qxcore_dbus_call_set_call_availability_sync(
-                            proxy.get(), as_boolean(callAvailable), nullptr, outcome.error()));
+  return rule_a_request<qxcore_dbus_call_set_call_availability_sync>(callAvailable);
 }
 
 int kiv_report_location(uint64_t timestamp, int32_t latitudeE7, int32_t longitudeE7,
                         uint8_t hasAccuracy, int32_t accuracyE3, uint8_t hasAltitude,
                         int32_t altitudeE2, uint8_t hasSpeed, int32_t speedE3, uint8_t hasBearing,
                         int32_t bearingE6) {
-  if (throttle_step(report_location_count)) KIV_TRACE("kiv_report_location   ");
-  ProxyRef proxy;
-  Outcome outcome;
-  gint kiv_result = 0;
-  const bool called =
-      proxy && qxcore_dbus_call_report_location_data_sync(
-                   proxy.get(), timestamp, latitudeE7, longitudeE7, as_boolean(hasAccuracy),
-                   accuracyE3, as_boolean(hasAltitude), altitudeE2, as_boolean(hasSpeed), speedE3,
-                   as_boolean(hasBearing), bearingE6, &kiv_result, nullptr, outcome.error());
-  return outcome.rule_b(called, kiv_result);
+  if (log_throttle_step(report_location_count)) KIV_TRACE("kiv_report_location   ");
+  return rule_b_request<qxcore_dbus_call_report_location_data_sync>(
+      timestamp, latitudeE7, longitudeE7, hasAccuracy, accuracyE3, hasAltitude, altitudeE2,
+      hasSpeed, speedE3, hasBearing, bearingE6);
 }
 
 int kiv_report_gps_satellite(int32_t numberInUse, uint8_t hasNumberInView, int32_t numberInView,
                              const int32_t *prns, const int32_t *snrsE3, const uint8_t *usedInFix,
                              const int32_t *azimuthsE3, const int32_t *elevationsE3) {
-  if (throttle_step(report_gps_satellite_count)) KIV_TRACE("client kiv_report_gps_satellite   ");
-  bool in_use = numberInUse > 0;
-  bool in_view = numberInView > 0;
+  if (log_throttle_step(report_gps_satellite_count))
+    KIV_TRACE("client kiv_report_gps_satellite   ");
+  const bool in_use = numberInUse > 0;
+  const bool in_view = numberInView > 0;
   if (in_use && prns == nullptr) return invalid_input();
   if (in_view && (snrsE3 == nullptr || usedInFix == nullptr || azimuthsE3 == nullptr ||
                   elevationsE3 == nullptr))
     return invalid_input();
-  ProxyRef proxy;
-  Outcome outcome;
-  if (!proxy) return not_attached();
   // No satellites: one-element arrays holding 0 (false), the caller's
   // arrays are not read.
-  int32_t use_count = in_use ? numberInUse : 1;
-  int32_t view_count = in_view ? numberInView : 1;
-  gint kiv_result = 0;
-  const bool called = qxcore_dbus_call_report_gps_satellite_data_sync(
-      proxy.get(), numberInUse, as_boolean(hasNumberInView), numberInView,
-      set_ai_to_v(in_use ? prns : &kZeroInt, use_count),
-      set_ai_to_v(in_view ? snrsE3 : &kZeroInt, view_count),
-      set_ab_to_v(in_view ? usedInFix : &kFalseFlag, view_count),
-      set_ai_to_v(in_view ? azimuthsE3 : &kZeroInt, view_count),
-      set_ai_to_v(in_view ? elevationsE3 : &kZeroInt, view_count), &kiv_result, nullptr,
-      outcome.error());
-  return outcome.rule_b(called, kiv_result);
+  const int32_t use_count = in_use ? numberInUse : 1;
+  const int32_t view_count = in_view ? numberInView : 1;
+  return rule_b_request<qxcore_dbus_call_report_gps_satellite_data_sync>(
+      numberInUse, hasNumberInView, numberInView, Int32s{in_use ? prns : &kZeroInt, use_count},
+      Int32s{in_view ? snrsE3 : &kZeroInt, view_count},
+      Flags{in_view ? usedInFix : &kFalseFlag, view_count},
+      Int32s{in_view ? azimuthsE3 : &kZeroInt, view_count},
+      Int32s{in_view ? elevationsE3 : &kZeroInt, view_count});
 }
 
 int kiv_report_speed(int32_t speedE3, uint8_t hasCruiseEngaged, uint8_t cruiseEngaged,
                      uint8_t hasCruiseSetSpeed, int32_t cruiseSetSpeed) {
-  ProxyRef proxy;
-  Outcome outcome;
-  gint kiv_result = 0;
-  const bool called = proxy && qxcore_dbus_call_report_speed_data_sync(
-                                   proxy.get(), speedE3, as_boolean(hasCruiseEngaged),
-                                   as_boolean(cruiseEngaged), as_boolean(hasCruiseSetSpeed),
-                                   cruiseSetSpeed, &kiv_result, nullptr, outcome.error());
-  return outcome.rule_b(called, kiv_result);
+  return rule_b_request<qxcore_dbus_call_report_speed_data_sync>(
+      speedE3, hasCruiseEngaged, cruiseEngaged, hasCruiseSetSpeed, cruiseSetSpeed);
 }
 
 int kiv_report_driving_status(int32_t drivingStatus) {
   KIV_TRACE("kiv_report_driving_status   %d ", drivingStatus);
-  ProxyRef proxy;
-  Outcome outcome;
-  gint kiv_result = 0;
-  const bool called =
-      proxy && qxcore_dbus_call_report_driving_status_data_sync(
-                   proxy.get(), drivingStatus, &kiv_result, nullptr, outcome.error());
-  return outcome.rule_b(called, kiv_result);
+  return rule_b_request<qxcore_dbus_call_report_driving_status_data_sync>(drivingStatus);
 }
 
 int kiv_report_night_mode(uint8_t night_mode) {
   KIV_TRACE("kiv_report_night_mode   %d ", night_mode);
-  ProxyRef proxy;
-  Outcome outcome;
-  gint kiv_result = 0;
-  const bool called =
-      proxy && qxcore_dbus_call_report_night_mode_data_sync(proxy.get(), as_boolean(night_mode),
-                                                            &kiv_result, nullptr, outcome.error());
-  return outcome.rule_b(called, kiv_result);
+  return rule_b_request<qxcore_dbus_call_report_night_mode_data_sync>(night_mode);
 }
 
 int kiv_report_sensor_err(int32_t sensor_type, int32_t errorType) {
   KIV_TRACE("kiv_report_sensor_err   %d,%d ", sensor_type, errorType);
-  ProxyRef proxy;
-  Outcome outcome;
-  gint kiv_result = 0;
-  const bool called =
-      proxy && qxcore_dbus_call_report_sensor_error_sync(proxy.get(), sensor_type, errorType,
-                                                         &kiv_result, nullptr, outcome.error());
-  return outcome.rule_b(called, kiv_result);
+  return rule_b_request<qxcore_dbus_call_report_sensor_error_sync>(sensor_type, errorType);
 }
 
 int kiv_set_bt_Info(const char *BTAddress, const int32_t *pairingMethod, int32_t pairingMethodLen) {
@@ -242,89 +197,54 @@ int kiv_set_bt_Info(const char *BTAddress, const int32_t *pairingMethod, int32_t
   if (BTAddress != nullptr && pairingMethod != nullptr && pairingMethodLen > 0)
     KIV_TRACE("kiv_set_bt_Info   %s,%d ", BTAddress, pairingMethod[0]);
   if (!valid_text(BTAddress) || pairingMethod == nullptr) return invalid_input();
-  ProxyRef proxy;
-  Outcome outcome;
-  if (!proxy) return not_attached();
-  return outcome.rule_a(qxcore_dbus_call_set_bt_info_sync(
-      proxy.get(), BTAddress, set_ai_to_v(pairingMethod, pairingMethodLen), pairingMethodLen,
-      nullptr, outcome.error()));
+  return rule_a_request<qxcore_dbus_call_set_bt_info_sync>(
+      BTAddress, Int32s{pairingMethod, pairingMethodLen}, pairingMethodLen);
 }
 
 int kiv_req_bt_delayed_pair(void) {
   KIV_TRACE("kiv_req_bt_delayed_pair  ");
-  ProxyRef proxy;
-  Outcome outcome;
-  return outcome.rule_a(
-      proxy && qxcore_dbus_call_req_bt_delayed_pair_sync(proxy.get(), nullptr, outcome.error()));
+  return rule_a_request<qxcore_dbus_call_req_bt_delayed_pair_sync>();
 }
 
 int kiv_bt_on_ready_for_pair(uint8_t alreadyPaired) {
   KIV_TRACE("kiv_bt_on_ready_for_pair  %d ", alreadyPaired);
-  ProxyRef proxy;
-  Outcome outcome;
-  return outcome.rule_a(proxy &&
-                        qxcore_dbus_call_bt_on_ready_for_pair_sync(
-                            proxy.get(), as_boolean(alreadyPaired), nullptr, outcome.error()));
+  return rule_a_request<qxcore_dbus_call_bt_on_ready_for_pair_sync>(alreadyPaired);
 }
 
 int kiv_send_bt_auth_data(const char *authData, int32_t pairingMethod) {
   // The authentication data is a secret: it never appears in the log.
   KIV_TRACE("kiv_send_bt_auth_data  %d ", pairingMethod);
   if (!valid_text(authData)) return invalid_input();
-  ProxyRef proxy;
-  Outcome outcome;
-  return outcome.rule_a(proxy &&
-                        qxcore_dbus_call_send_bt_auth_data_sync(
-                            proxy.get(), authData, pairingMethod, nullptr, outcome.error()));
+  return rule_a_request<qxcore_dbus_call_send_bt_auth_data_sync>(authData, pairingMethod);
 }
 
 int kiv_report_phone_action(const char *caller_number, const char *caller_id, int32_t action) {
   if (caller_number != nullptr && caller_id != nullptr)
     KIV_TRACE("kiv_report_phone_action %s, %s,%d ", caller_number, caller_id, action);
   if (!valid_text(caller_number) || !valid_text(caller_id)) return invalid_input();
-  ProxyRef proxy;
-  Outcome outcome;
-  gint kiv_result = 0;
-  const bool called = proxy && qxcore_dbus_call_report_phone_action_sync(
-                                   proxy.get(), caller_number, caller_id, action, &kiv_result,
-                                   nullptr, outcome.error());
-  return outcome.rule_b(called, kiv_result);
+  return rule_b_request<qxcore_dbus_call_report_phone_action_sync>(caller_number, caller_id,
+                                                                   action);
 }
 
 int kiv_report_media_pb_action(int32_t action) {
   KIV_TRACE("kiv_report_media_pb_action %d ", action);
-  ProxyRef proxy;
-  Outcome outcome;
-  gint kiv_result = 0;
-  const bool called = proxy && qxcore_dbus_call_report_media_pb_action_sync(
-                                   proxy.get(), action, &kiv_result, nullptr, outcome.error());
-  return outcome.rule_b(called, kiv_result);
+  return rule_b_request<qxcore_dbus_call_report_media_pb_action_sync>(action);
 }
 
 int kiv_set_navi_status(uint8_t start) {
   KIV_TRACE("kiv_set_navi_status  %d ", start);
-  ProxyRef proxy;
-  Outcome outcome;
-  return outcome.rule_a(proxy && qxcore_dbus_call_set_navi_status_sync(
-                                     proxy.get(), as_boolean(start), nullptr, outcome.error()));
+  return rule_a_request<qxcore_dbus_call_set_navi_status_sync>(start);
 }
 
 int kiv_send_share_message(int32_t what, int32_t arg1, int32_t arg2) {
   KIV_TRACE("kiv_send_share_message ");
-  ProxyRef proxy;
-  Outcome outcome;
-  return outcome.rule_a(proxy && qxcore_dbus_call_send_share_message_sync(
-                                     proxy.get(), what, arg1, arg2, nullptr, outcome.error()));
+  return rule_a_request<qxcore_dbus_call_send_share_message_sync>(what, arg1, arg2);
 }
 
 int kiv_reserve_send_for_debug(int32_t arg0, int32_t arg1, int32_t arg2, const char *arg3) {
   KIV_TRACE("kiv_reserve_send_for_debug ");
   if (!valid_text(arg3)) return invalid_input();
-  ProxyRef proxy;
-  Outcome outcome;
-  return outcome.rule_a(proxy &&
-                        qxcore_dbus_call_reserve_send_for_debug_sync(
-                            proxy.get(), arg0, arg1, arg2, arg3, nullptr, outcome.error()));
+  return rule_a_request<qxcore_dbus_call_reserve_send_for_debug_sync>(arg0, arg1, arg2, arg3);
 }
 
 }  // extern "C"

@@ -30,7 +30,7 @@ install(FILES ${PROJECT_BINARY_DIR}/QXCoreConfig.cmake
   ${PROJECT_BINARY_DIR}/QXCoreConfigVersion.cmake
   DESTINATION ${QXCORE_CMAKE_DIR} COMPONENT devel)
 
-install(FILES dbus/com.halvern.QXCore.dbus.xml
+install(FILES ${QXCORE_GENERATED_XML}
   DESTINATION ${CMAKE_INSTALL_DATADIR}/dbus-1/interfaces COMPONENT devel)
 
 if(TARGET qxcore-sim AND TARGET qxcore-cli)

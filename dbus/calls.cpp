@@ -5,7 +5,7 @@
 #include <cstring>
 #include <type_traits>
 
-#include "binding.h"
+#include "table-derived.h"
 
 using namespace qxcore::dbus;
 namespace iface = qxcore::iface;

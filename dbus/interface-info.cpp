@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <utility>
 
-#include "binding.h"
 #include "marshal.h"
+#include "table-derived.h"
 
 using namespace qxcore::dbus;
 namespace iface = qxcore::iface;

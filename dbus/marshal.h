@@ -11,40 +11,9 @@
 #include <cstddef>
 #include <utility>
 
-#include "binding.h"
+#include "table-derived.h"
 
 namespace qxcore::dbus {
-
-// The binding's C type for an argument whose D-Bus type starts with C (the
-// same mapping as gtype_of).
-template <char C>
-struct ArgType {
-  using type = GVariant *;  // the variant-flagged arrays
-};
-template <>
-struct ArgType<'i'> {
-  using type = gint;
-};
-template <>
-struct ArgType<'u'> {
-  using type = guint;
-};
-template <>
-struct ArgType<'b'> {
-  using type = gboolean;
-};
-template <>
-struct ArgType<'t'> {
-  using type = guint64;
-};
-template <>
-struct ArgType<'x'> {
-  using type = gint64;
-};
-template <>
-struct ArgType<'s'> {
-  using type = const gchar *;
-};
 
 // The value of a GValue of the matching fundamental type, read directly.
 template <typename T>
@@ -107,13 +76,12 @@ void marshal(GClosure *closure, GValue *return_value, guint, const GValue *value
 
 template <std::size_t I, std::size_t... K>
 constexpr GSignalCMarshaller handle_marshaller(std::index_sequence<K...>) {
-  return &marshal<gboolean, GDBusMethodInvocation *,
-                  typename ArgType<kMethods[I].args[K].type[0]>::type...>;
+  return &marshal<gboolean, GDBusMethodInvocation *, CType<kMethods[I].args[K].type[0]>...>;
 }
 
 template <std::size_t I, std::size_t... K>
 constexpr GSignalCMarshaller signal_marshaller(std::index_sequence<K...>) {
-  return &marshal<void, typename ArgType<kSignals[I].args[K].type[0]>::type...>;
+  return &marshal<void, CType<kSignals[I].args[K].type[0]>...>;
 }
 
 template <std::size_t... I>

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "binding.h"
+#include "table-derived.h"
 
 using namespace qxcore::dbus;
 namespace iface = qxcore::iface;

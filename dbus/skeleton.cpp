@@ -3,7 +3,7 @@
 // handlers that put each object signal on the bus.
 #include <gio/gunixfdlist.h>
 
-#include "binding.h"
+#include "table-derived.h"
 
 using namespace qxcore::dbus;
 namespace iface = qxcore::iface;

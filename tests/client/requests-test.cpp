@@ -1,5 +1,5 @@
 // The 22 requests against the fake core service on a private bus.
-#include "requests.h"
+#include "log.h"
 
 #include <gtest/gtest.h>
 

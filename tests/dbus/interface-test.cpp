@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "binding.h"
 #include "helpers.h"
 #include "qxcore-dbus.h"
+#include "table-derived.h"
 
 namespace {
 

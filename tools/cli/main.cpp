@@ -20,6 +20,7 @@
 
 #include "kiv.h"
 #include "monitor.h"
+#include "numbers.h"
 #include "record.h"
 #include "requests.h"
 
@@ -108,12 +109,8 @@ int run_monitor(const std::vector<std::string> &args) {
     }
     if (args[i] == "--count" && i + 1 < args.size()) {
       const std::string &n = args[++i];
-      char *end = nullptr;
-      errno = 0;
-      unsigned long long v = std::strtoull(n.c_str(), &end, 10);
-      if (n.empty() || n[0] < '0' || n[0] > '9' || *end != '\0' || errno != 0 || v == 0)
+      if (!qxtools::parse_decimal(n, uint64_t(1), UINT64_MAX, count))
         return usage_error("monitor --count " + n + ": expected a positive integer");
-      count = v;
       continue;
     }
     return usage_error("monitor: unexpected argument \"" + args[i] + "\"");

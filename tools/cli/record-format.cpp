@@ -3,26 +3,12 @@
 #include <cstring>
 
 #include "json.h"
+#include "phone-status-layout.h"
 #include "sim-command.h"
 
 namespace qxtools {
 
 namespace {
-
-// The payload layout, as the library decodes it.
-constexpr size_t kHeaderBytes = 12;
-constexpr size_t kEntryBytes = 1036;
-constexpr size_t kTextBytes = 257;
-
-struct EntryField {
-  const char *name;
-  size_t offset;
-  bool text;
-};
-constexpr EntryField kEntryFields[] = {
-    {"value1", 0, false}, {"text1", 4, true},     {"text2", 261, true},
-    {"text3", 518, true}, {"value2", 775, false}, {"text4", 779, true},
-};
 
 uint32_t read_be32(const uint8_t *p) {
   return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
@@ -30,22 +16,23 @@ uint32_t read_be32(const uint8_t *p) {
 
 // The entries form, or false when the library would deliver nothing.
 bool decode_entries(const uint8_t *p, size_t size, std::string &out) {
-  if (size < kHeaderBytes) return false;
+  if (size < kPhoneHeaderBytes) return false;
   uint32_t total = read_be32(p);
   uint64_t count = read_be32(p + 4);
-  if (total == 0 || total > size || total < kHeaderBytes + kEntryBytes * count) return false;
+  if (total == 0 || total > size || total < kPhoneHeaderBytes + kPhoneEntryBytes * count)
+    return false;
   out += "{\"header_value\":" + std::to_string(read_be32(p + 8)) + ",\"entries\":[";
   for (uint64_t i = 0; i < count; ++i) {
-    const uint8_t *entry = p + kHeaderBytes + kEntryBytes * i;
+    const uint8_t *entry = p + kPhoneHeaderBytes + kPhoneEntryBytes * i;
     out += i > 0 ? ",{" : "{";
-    for (const EntryField &f : kEntryFields) {
+    for (const PhoneEntryField &f : kPhoneEntryFields) {
       if (f.offset > 0) out += ',';
       json_append_string(out, f.name);
       out += ':';
       const uint8_t *field = entry + f.offset;
       if (f.text) {
-        const void *nul = std::memchr(field, 0, kTextBytes);
-        size_t len = nul != nullptr ? static_cast<const uint8_t *>(nul) - field : kTextBytes;
+        const void *nul = std::memchr(field, 0, kPhoneTextBytes);
+        size_t len = nul != nullptr ? static_cast<const uint8_t *>(nul) - field : kPhoneTextBytes;
         json_append_string(out, std::string_view(reinterpret_cast<const char *>(field), len));
       } else {
         out += std::to_string(read_be32(field));

@@ -1,12 +1,13 @@
 #include "requests.h"
 
-#include <glib.h>
+#include <gio/gio.h>
 
-#include <cerrno>
-#include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 #include "kiv.h"
+#include "numbers.h"
+#include "qxcore-dbus.h"
 #include "request-names.h"
 
 namespace qxcli {
@@ -14,7 +15,7 @@ namespace qxcli {
 namespace {
 
 struct Param {
-  const char *name;
+  const char *name;  // from the interface description
   Kind kind;
   int count_of = -1;  // arrays: index of the parameter that gives the length
 };
@@ -43,153 +44,93 @@ const int32_t *AI(V v, int i) { return v[i].int32s.empty() ? kZeroI : v[i].int32
 const uint32_t *AU(V v, int i) { return v[i].uint32s.empty() ? kZeroU : v[i].uint32s.data(); }
 const uint8_t *AB(V v, int i) { return v[i].flags.empty() ? kZeroB : v[i].flags.data(); }
 
-using K = Kind;
+// What the interface description cannot say about a request: the kiv_
+// call, and for each array in order the index of the count it goes with.
+struct Call {
+  int (*call)(V);
+  std::vector<int> array_counts = {};
+};
+
+// In the order of qxtools::kRequestNames.
+const Call kCalls[] = {
+    {[](V v) { return kiv_set_video_focus(I(v, 0), F(v, 1)); }},
+    {[](V v) { return kiv_set_audio_focus(I(v, 0), F(v, 1)); }},
+    {[](V v) { return kiv_send_key_event(T(v, 0), U(v, 1), F(v, 2)); }},
+    {[](V v) { return kiv_send_key_event_lp(T(v, 0), U(v, 1)); }},
+    {[](V v) {
+       return kiv_send_touch_event(T(v, 0), I(v, 1), AU(v, 2), AU(v, 3), AU(v, 4), I(v, 5),
+                                   I(v, 6));
+     },
+     {1, 1, 1}},
+    {[](V v) { return kiv_set_navi_focus(I(v, 0)); }},
+    {[](V v) { return kiv_set_call_avail(F(v, 0)); }},
+    {[](V v) {
+      return kiv_report_location(T(v, 0), I(v, 1), I(v, 2), F(v, 3), I(v, 4), F(v, 5), I(v, 6),
+                                 F(v, 7), I(v, 8), F(v, 9), I(v, 10));
+    }},
+    {[](V v) {
+       return kiv_report_gps_satellite(I(v, 0), F(v, 1), I(v, 2), AI(v, 3), AI(v, 4), AB(v, 5),
+                                       AI(v, 6), AI(v, 7));
+     },
+     {0, 2, 2, 2, 2}},
+    {[](V v) { return kiv_report_speed(I(v, 0), F(v, 1), F(v, 2), F(v, 3), I(v, 4)); }},
+    {[](V v) { return kiv_report_driving_status(I(v, 0)); }},
+    {[](V v) { return kiv_report_night_mode(F(v, 0)); }},
+    {[](V v) { return kiv_report_sensor_err(I(v, 0), I(v, 1)); }},
+    {[](V v) { return kiv_set_bt_Info(S(v, 0), AI(v, 1), I(v, 2)); }, {2}},
+    {[](V) { return kiv_req_bt_delayed_pair(); }},
+    {[](V v) { return kiv_bt_on_ready_for_pair(F(v, 0)); }},
+    {[](V v) { return kiv_send_bt_auth_data(S(v, 0), I(v, 1)); }},
+    {[](V v) { return kiv_report_phone_action(S(v, 0), S(v, 1), I(v, 2)); }},
+    {[](V v) { return kiv_report_media_pb_action(I(v, 0)); }},
+    {[](V v) { return kiv_set_navi_status(F(v, 0)); }},
+    {[](V v) { return kiv_send_share_message(I(v, 0), I(v, 1), I(v, 2)); }},
+    {[](V v) { return kiv_reserve_send_for_debug(I(v, 0), I(v, 1), I(v, 2), S(v, 3)); }},
+};
+static_assert(std::size(kCalls) == qxtools::kRequestCount);
+
+// The kind of a kiv_ parameter of D-Bus type `signature` (booleans are
+// 8-bit flags in the kiv_ functions).
+Kind kind_of(const char *signature) {
+  static const struct {
+    const char *signature;
+    Kind kind;
+  } kKinds[] = {
+      {"i", Kind::Int32},        {"u", Kind::Uint32},     {"t", Kind::Uint64},
+      {"b", Kind::Flag},         {"s", Kind::String},     {"ai", Kind::Int32Array},
+      {"au", Kind::Uint32Array}, {"ab", Kind::FlagArray},
+  };
+  for (const auto &k : kKinds)
+    if (std::strcmp(k.signature, signature) == 0) return k.kind;
+  g_error("qxcore-cli: no parameter kind for D-Bus type %s", signature);
+}
+
+bool is_array(Kind kind) {
+  return kind == Kind::Int32Array || kind == Kind::Uint32Array || kind == Kind::FlagArray;
+}
+
+Request make_request(int index) {
+  const GDBusMethodInfo *method =
+      qxcore_dbus_interface_info()
+          ->methods[qxtools::find_method(qxtools::kRequestNames[index].method)];
+  Request r{index, {}, kCalls[index].call};
+  size_t arrays = 0;
+  for (GDBusArgInfo **a = method->in_args; a != nullptr && *a != nullptr; ++a) {
+    Param p{(*a)->name, kind_of((*a)->signature)};
+    if (is_array(p.kind)) p.count_of = kCalls[index].array_counts.at(arrays++);
+    r.params.push_back(p);
+  }
+  g_assert(arrays == kCalls[index].array_counts.size());
+  return r;
+}
 
 const std::vector<Request> &requests() {
-  static const std::vector<Request> table = {
-      {0,
-       {{"focus_mode", K::Int32}, {"unsolicited", K::Flag}},
-       [](V v) { return kiv_set_video_focus(I(v, 0), F(v, 1)); }},
-      {1,
-       {{"focus_state", K::Int32}, {"unsolicited", K::Flag}},
-       [](V v) { return kiv_set_audio_focus(I(v, 0), F(v, 1)); }},
-      {2,
-       {{"timestamp", K::Uint64}, {"keycode", K::Uint32}, {"isDown", K::Flag}},
-       [](V v) { return kiv_send_key_event(T(v, 0), U(v, 1), F(v, 2)); }},
-      {3,
-       {{"timestamp", K::Uint64}, {"keycode", K::Uint32}},
-       [](V v) { return kiv_send_key_event_lp(T(v, 0), U(v, 1)); }},
-      {4,
-       {{"timestamp", K::Uint64},
-        {"numPointers", K::Int32},
-        {"pointerIds", K::Uint32Array, 1},
-        {"x", K::Uint32Array, 1},
-        {"y", K::Uint32Array, 1},
-        {"action", K::Int32},
-        {"actionIndex", K::Int32}},
-       [](V v) {
-         return kiv_send_touch_event(T(v, 0), I(v, 1), AU(v, 2), AU(v, 3), AU(v, 4), I(v, 5),
-                                     I(v, 6));
-       }},
-      {5, {{"type", K::Int32}}, [](V v) { return kiv_set_navi_focus(I(v, 0)); }},
-      {6, {{"callAvailable", K::Flag}}, [](V v) { return kiv_set_call_avail(F(v, 0)); }},
-      {7,
-       {{"timestamp", K::Uint64},
-        {"latitudeE7", K::Int32},
-        {"longitudeE7", K::Int32},
-        {"hasAccuracy", K::Flag},
-        {"accuracyE3", K::Int32},
-        {"hasAltitude", K::Flag},
-        {"altitudeE2", K::Int32},
-        {"hasSpeed", K::Flag},
-        {"speedE3", K::Int32},
-        {"hasBearing", K::Flag},
-        {"bearingE6", K::Int32}},
-       [](V v) {
-         return kiv_report_location(T(v, 0), I(v, 1), I(v, 2), F(v, 3), I(v, 4), F(v, 5), I(v, 6),
-                                    F(v, 7), I(v, 8), F(v, 9), I(v, 10));
-       }},
-      {8,
-       {{"numberInUse", K::Int32},
-        {"hasNumberInView", K::Flag},
-        {"numberInView", K::Int32},
-        {"prns", K::Int32Array, 0},
-        {"snrsE3", K::Int32Array, 2},
-        {"usedInFix", K::FlagArray, 2},
-        {"azimuthsE3", K::Int32Array, 2},
-        {"elevationsE3", K::Int32Array, 2}},
-       [](V v) {
-         return kiv_report_gps_satellite(I(v, 0), F(v, 1), I(v, 2), AI(v, 3), AI(v, 4), AB(v, 5),
-                                         AI(v, 6), AI(v, 7));
-       }},
-      {9,
-       {{"speedE3", K::Int32},
-        {"hasCruiseEngaged", K::Flag},
-        {"cruiseEngaged", K::Flag},
-        {"hasCruiseSetSpeed", K::Flag},
-        {"cruiseSetSpeed", K::Int32}},
-       [](V v) { return kiv_report_speed(I(v, 0), F(v, 1), F(v, 2), F(v, 3), I(v, 4)); }},
-      {10, {{"drivingStatus", K::Int32}}, [](V v) { return kiv_report_driving_status(I(v, 0)); }},
-      {11, {{"night_mode", K::Flag}}, [](V v) { return kiv_report_night_mode(F(v, 0)); }},
-      {12,
-       {{"sensor_type", K::Int32}, {"errorType", K::Int32}},
-       [](V v) { return kiv_report_sensor_err(I(v, 0), I(v, 1)); }},
-      {13,
-       {{"BTAddress", K::String},
-        {"pairingMethod", K::Int32Array, 2},
-        {"pairingMethodLen", K::Int32}},
-       [](V v) { return kiv_set_bt_Info(S(v, 0), AI(v, 1), I(v, 2)); }},
-      {14, {}, [](V) { return kiv_req_bt_delayed_pair(); }},
-      {15, {{"alreadyPaired", K::Flag}}, [](V v) { return kiv_bt_on_ready_for_pair(F(v, 0)); }},
-      {16,
-       {{"authData", K::String}, {"pairingMethod", K::Int32}},
-       [](V v) { return kiv_send_bt_auth_data(S(v, 0), I(v, 1)); }},
-      {17,
-       {{"caller_number", K::String}, {"caller_id", K::String}, {"action", K::Int32}},
-       [](V v) { return kiv_report_phone_action(S(v, 0), S(v, 1), I(v, 2)); }},
-      {18, {{"action", K::Int32}}, [](V v) { return kiv_report_media_pb_action(I(v, 0)); }},
-      {19, {{"start", K::Flag}}, [](V v) { return kiv_set_navi_status(F(v, 0)); }},
-      {20,
-       {{"what", K::Int32}, {"arg1", K::Int32}, {"arg2", K::Int32}},
-       [](V v) { return kiv_send_share_message(I(v, 0), I(v, 1), I(v, 2)); }},
-      {21,
-       {{"arg0", K::Int32}, {"arg1", K::Int32}, {"arg2", K::Int32}, {"arg3", K::String}},
-       [](V v) { return kiv_reserve_send_for_debug(I(v, 0), I(v, 1), I(v, 2), S(v, 3)); }},
-  };
+  static const std::vector<Request> table = [] {
+    std::vector<Request> t;
+    for (size_t i = 0; i < qxtools::kRequestCount; ++i) t.push_back(make_request(int(i)));
+    return t;
+  }();
   return table;
-}
-
-// Decimal, or hexadecimal with 0x; an optional '-' only when `allow_sign`.
-bool parse_magnitude(const std::string &s, bool allow_sign, bool &negative, uint64_t &out) {
-  size_t i = 0;
-  negative = false;
-  if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
-    if (s[i] == '-' && !allow_sign) return false;
-    negative = s[i] == '-';
-    ++i;
-  }
-  int base = 10;
-  if (s.size() - i > 2 && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
-    base = 16;
-    i += 2;
-  }
-  if (i >= s.size()) return false;
-  uint64_t v = 0;
-  for (; i < s.size(); ++i) {
-    int d;
-    char c = s[i];
-    if (c >= '0' && c <= '9')
-      d = c - '0';
-    else if (base == 16 && c >= 'a' && c <= 'f')
-      d = c - 'a' + 10;
-    else if (base == 16 && c >= 'A' && c <= 'F')
-      d = c - 'A' + 10;
-    else
-      return false;
-    if (v > (UINT64_MAX - d) / base) return false;
-    v = v * base + d;
-  }
-  out = v;
-  return true;
-}
-
-bool parse_signed(const std::string &s, int64_t min, int64_t max, int64_t &out) {
-  bool negative;
-  uint64_t m;
-  if (!parse_magnitude(s, true, negative, m)) return false;
-  if (negative) {
-    if (m > static_cast<uint64_t>(-(min + 1)) + 1) return false;
-    out = -static_cast<int64_t>(m - 1) - 1;
-  } else {
-    if (m > static_cast<uint64_t>(max)) return false;
-    out = static_cast<int64_t>(m);
-  }
-  return true;
-}
-
-bool parse_unsigned(const std::string &s, uint64_t max, uint64_t &out) {
-  bool negative;
-  return parse_magnitude(s, false, negative, out) && out <= max;
 }
 
 bool parse_flag(const std::string &s, int64_t &out) {
@@ -201,7 +142,7 @@ bool parse_flag(const std::string &s, int64_t &out) {
     out = 0;
     return true;
   }
-  return parse_signed(s, 0, 255, out);
+  return qxtools::parse_signed(s, 0, 255, out);
 }
 
 std::string expectation(Kind kind) {
@@ -244,9 +185,12 @@ bool parse_value(const Param &p, const std::string &text, Value &v, std::string 
     return false;
   };
   switch (p.kind) {
-    case Kind::Int32: return parse_signed(text, INT32_MIN, INT32_MAX, v.integer) || bad(text);
-    case Kind::Uint32: return parse_unsigned(text, UINT32_MAX, v.unsigned_integer) || bad(text);
-    case Kind::Uint64: return parse_unsigned(text, UINT64_MAX, v.unsigned_integer) || bad(text);
+    case Kind::Int32:
+      return qxtools::parse_signed(text, INT32_MIN, INT32_MAX, v.integer) || bad(text);
+    case Kind::Uint32:
+      return qxtools::parse_unsigned(text, 0, UINT32_MAX, v.unsigned_integer) || bad(text);
+    case Kind::Uint64:
+      return qxtools::parse_unsigned(text, 0, UINT64_MAX, v.unsigned_integer) || bad(text);
     case Kind::Flag: return parse_flag(text, v.integer) || bad(text);
     case Kind::String:
       if (!g_utf8_validate_len(text.data(), text.size(), nullptr)) {
@@ -262,10 +206,10 @@ bool parse_value(const Param &p, const std::string &text, Value &v, std::string 
         int64_t i;
         uint64_t u;
         if (p.kind == Kind::Int32Array) {
-          if (!parse_signed(item, INT32_MIN, INT32_MAX, i)) return bad(item);
+          if (!qxtools::parse_signed(item, INT32_MIN, INT32_MAX, i)) return bad(item);
           v.int32s.push_back(static_cast<int32_t>(i));
         } else if (p.kind == Kind::Uint32Array) {
-          if (!parse_unsigned(item, UINT32_MAX, u)) return bad(item);
+          if (!qxtools::parse_unsigned(item, 0, UINT32_MAX, u)) return bad(item);
           v.uint32s.push_back(static_cast<uint32_t>(u));
         } else {
           if (!parse_flag(item, i)) return bad(item);

@@ -1,5 +1,6 @@
 // The kiv_ request functions and the D-Bus methods they call, in the
-// interface's method order. Both tools accept either name.
+// interface's method order, and the tools' one method lookup: both tools
+// accept either name.
 #pragma once
 
 #include <cstddef>
@@ -50,5 +51,9 @@ inline int find_request(std::string_view name) {
   }
   return -1;
 }
+
+// Index in qxcore_dbus_interface_info()->methods of the method named as
+// find_request takes it; -1 when there is none.
+int find_method(std::string_view name);
 
 }  // namespace qxtools

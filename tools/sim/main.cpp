@@ -6,6 +6,7 @@
 #include <gio/gunixinputstream.h>
 #include <glib-unix.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "control.h"
+#include "numbers.h"
 #include "qxcore-dbus.h"
 #include "replay.h"
 #include "request-names.h"
@@ -47,37 +49,18 @@ void stop(App *app, int status) {
   g_main_loop_quit(app->loop);
 }
 
-int method_index_of(const std::string &name) {
-  int r = qxtools::find_request(name);
-  if (r < 0) return -1;
-  GDBusInterfaceInfo *info = qxcore_dbus_interface_info();
-  for (int i = 0; info->methods[i] != nullptr; ++i)
-    if (std::strcmp(info->methods[i]->name, qxtools::kRequestNames[r].method) == 0) return i;
-  return -1;
-}
-
-bool parse_number(const std::string &s, long long min, long long max, long long &out) {
-  if (s.empty() || s.size() > 19) return false;
-  size_t i = s[0] == '-' ? 1 : 0;
-  if (i == s.size()) return false;
-  for (size_t k = i; k < s.size(); ++k)
-    if (s[k] < '0' || s[k] > '9') return false;
-  out = std::stoll(s);
-  return out >= min && out <= max;
-}
-
 // Parses METHOD=NUMBER options; prints the problem and returns false.
-bool method_value(const char *option, const char *text, long long min, long long max, int &method,
-                  long long &value) {
+bool method_value(const char *option, const char *text, int64_t min, int64_t max, int &method,
+                  int64_t &value) {
   std::string s = text;
   size_t eq = s.find('=');
-  std::string name = s.substr(0, eq);
-  method = method_index_of(name);
-  if (eq == std::string::npos || method < 0 || !parse_number(s.substr(eq + 1), min, max, value)) {
+  method = qxtools::find_method(s.substr(0, eq));
+  if (eq == std::string::npos || method < 0 ||
+      !qxtools::parse_decimal(std::string_view(s).substr(eq + 1), min, max, value)) {
     std::fprintf(stderr,
                  "qxcore-sim: %s %s: expected METHOD=NUMBER with a method of "
                  "com.halvern.QXCore.dbus and a number from %lld to %lld\n",
-                 option, text, min, max);
+                 option, text, static_cast<long long>(min), static_cast<long long>(max));
     return false;
   }
   return true;
@@ -111,50 +94,66 @@ gboolean on_unix_signal(gpointer data) {
   return G_SOURCE_CONTINUE;
 }
 
-}  // namespace
-
-int main(int argc, char **argv) {
-  std::signal(SIGPIPE, SIG_IGN);
-
-  // Freed on every way out of main, the early error exits included.
-  g_autofree gchar *address = nullptr;
-  g_autofree gchar *log_path = nullptr;
-  g_autofree gchar *script_path = nullptr;
-  g_auto(GStrv) results = nullptr;
-  g_auto(GStrv) errors = nullptr;
-  g_auto(GStrv) delays = nullptr;
-  g_autofree gchar *replay_path = nullptr;
+// The command line, as GOption leaves it.
+struct Options {
+  gchar *address = nullptr;
+  gchar *log_path = nullptr;
+  gchar *script_path = nullptr;
+  GStrv results = nullptr;
+  GStrv errors = nullptr;
+  GStrv delays = nullptr;
+  gchar *replay_path = nullptr;
   double speed = 1.0;
-  g_auto(GStrv) ignores = nullptr;
+  GStrv ignores = nullptr;
   gboolean strict = FALSE;
   gboolean version = FALSE;
+
+  Options() = default;
+  Options(const Options &) = delete;
+  Options &operator=(const Options &) = delete;
+  ~Options() {
+    g_free(address);
+    g_free(log_path);
+    g_free(script_path);
+    g_strfreev(results);
+    g_strfreev(errors);
+    g_strfreev(delays);
+    g_free(replay_path);
+    g_strfreev(ignores);
+  }
+};
+
+// Exit status of a step that ends the program; kContinue when it does not.
+constexpr int kContinue = -1;
+
+int parse_options(int &argc, char **&argv, Options &o) {
   const GOptionEntry entries[] = {
-      {"address", 0, 0, G_OPTION_ARG_STRING, &address,
+      {"address", 0, 0, G_OPTION_ARG_STRING, &o.address,
        "Connect to the message bus at ADDRESS instead of the session bus", "ADDRESS"},
-      {"result", 0, 0, G_OPTION_ARG_STRING_ARRAY, &results,
+      {"result", 0, 0, G_OPTION_ARG_STRING_ARRAY, &o.results,
        "Answer METHOD with kiv_result CODE (methods that reply kiv_result; default 0)",
        "METHOD=CODE"},
-      {"error", 0, 0, G_OPTION_ARG_STRING_ARRAY, &errors, "Answer METHOD with a D-Bus error",
+      {"error", 0, 0, G_OPTION_ARG_STRING_ARRAY, &o.errors, "Answer METHOD with a D-Bus error",
        "METHOD"},
-      {"delay", 0, 0, G_OPTION_ARG_STRING_ARRAY, &delays,
+      {"delay", 0, 0, G_OPTION_ARG_STRING_ARRAY, &o.delays,
        "Answer METHOD after MS milliseconds (other calls are answered meanwhile)", "METHOD=MS"},
-      {"log", 0, 0, G_OPTION_ARG_FILENAME, &log_path,
+      {"log", 0, 0, G_OPTION_ARG_FILENAME, &o.log_path,
        "Write the JSON call log to FILE instead of standard output", "FILE"},
-      {"script", 0, 0, G_OPTION_ARG_FILENAME, &script_path,
+      {"script", 0, 0, G_OPTION_ARG_FILENAME, &o.script_path,
        "Read commands from FILE instead of standard input", "FILE"},
-      {"replay", 0, 0, G_OPTION_ARG_FILENAME, &replay_path,
+      {"replay", 0, 0, G_OPTION_ARG_FILENAME, &o.replay_path,
        "Play the service's side of a recording of qxcore-cli record and report how the "
        "head unit's calls diverge from it",
        "FILE"},
-      {"speed", 0, 0, G_OPTION_ARG_DOUBLE, &speed,
+      {"speed", 0, 0, G_OPTION_ARG_DOUBLE, &o.speed,
        "Replay X times as fast (0.01 to 100; default 1)", "X"},
-      {"ignore", 0, 0, G_OPTION_ARG_STRING_ARRAY, &ignores,
+      {"ignore", 0, 0, G_OPTION_ARG_STRING_ARRAY, &o.ignores,
        "Leave the argument FIELD out when a replay compares calls (timestamp always is)", "FIELD"},
-      {"strict", 0, 0, G_OPTION_ARG_NONE, &strict,
+      {"strict", 0, 0, G_OPTION_ARG_NONE, &o.strict,
        "Be strict: answer requests whose array lengths differ from their counts with a "
        "D-Bus error, and exit 1 when a replay finds any divergence",
        nullptr},
-      {"version", 0, 0, G_OPTION_ARG_NONE, &version, "Print the version and exit", nullptr},
+      {"version", 0, 0, G_OPTION_ARG_NONE, &o.version, "Print the version and exit", nullptr},
       {nullptr, 0, 0, G_OPTION_ARG_NONE, nullptr, nullptr, nullptr}};
   g_autoptr(GOptionContext) ctx = g_option_context_new("- development core service for qxcore");
   g_option_context_set_summary(
@@ -181,59 +180,54 @@ int main(int argc, char **argv) {
                  argv[1]);
     return 2;
   }
-  if (version) {
+  if (o.version) {
     std::printf("qxcore-sim %s\n", QXCORE_VERSION);
     return 0;
   }
+  return kContinue;
+}
 
-  qxsim::Recording recording;
-  qxsim::Replayer::Options replay_options;
-  if (replay_path != nullptr) {
-    if (script_path != nullptr) {
-      std::fprintf(stderr, "qxcore-sim: --replay and --script exclude each other\n");
-      return 2;
-    }
-    if (!(speed >= 0.01 && speed <= 100)) {
-      std::fprintf(stderr, "qxcore-sim: --speed %g: expected a number from 0.01 to 100\n", speed);
-      return 2;
-    }
-    replay_options.speed = speed;
-    replay_options.ignore.push_back("timestamp");
-    for (gchar **f = ignores; f != nullptr && *f != nullptr; ++f) {
-      if (!qxsim::is_argument_name(*f)) {
-        std::fprintf(stderr,
-                     "qxcore-sim: --ignore %s: no method of com.halvern.QXCore.dbus has an "
-                     "argument of that name\n",
-                     *f);
-        return 2;
-      }
-      replay_options.ignore.push_back(*f);
-    }
-    std::string problem;
-    if (!qxsim::load_recording(replay_path, recording, problem)) {
-      std::fprintf(stderr, "qxcore-sim: %s: %s\n", replay_path, problem.c_str());
-      return 2;
-    }
-  } else if (ignores != nullptr || speed != 1.0) {
+// --replay and its companions: the recording read and the replay options set.
+int load_replay(const Options &o, qxsim::Recording &recording,
+                qxsim::Replayer::Options &replay_options) {
+  if (o.replay_path == nullptr) {
+    if (o.ignores == nullptr && o.speed == 1.0) return kContinue;
     std::fprintf(stderr, "qxcore-sim: --speed and --ignore need --replay FILE\n");
     return 2;
   }
-
-  FILE *log = stdout;
-  if (log_path != nullptr) {
-    log = std::fopen(log_path, "w");
-    if (log == nullptr) {
-      std::fprintf(stderr, "qxcore-sim: cannot write %s: %s\n", log_path, std::strerror(errno));
+  if (o.script_path != nullptr) {
+    std::fprintf(stderr, "qxcore-sim: --replay and --script exclude each other\n");
+    return 2;
+  }
+  if (!(o.speed >= 0.01 && o.speed <= 100)) {
+    std::fprintf(stderr, "qxcore-sim: --speed %g: expected a number from 0.01 to 100\n", o.speed);
+    return 2;
+  }
+  replay_options.speed = o.speed;
+  replay_options.ignore.push_back("timestamp");
+  for (gchar **f = o.ignores; f != nullptr && *f != nullptr; ++f) {
+    if (!qxsim::is_argument_name(*f)) {
+      std::fprintf(stderr,
+                   "qxcore-sim: --ignore %s: no method of com.halvern.QXCore.dbus has an "
+                   "argument of that name\n",
+                   *f);
       return 2;
     }
+    replay_options.ignore.push_back(*f);
   }
+  std::string problem;
+  if (!qxsim::load_recording(o.replay_path, recording, problem)) {
+    std::fprintf(stderr, "qxcore-sim: %s: %s\n", o.replay_path, problem.c_str());
+    return 2;
+  }
+  return kContinue;
+}
 
-  App app;
-  app.service = std::make_unique<qxsim::SimService>(log);
-  app.service->set_strict(strict);
-  for (gchar **r = results; r != nullptr && *r != nullptr; ++r) {
+// --result, --error and --delay: how the service answers.
+int configure_answers(const Options &o, qxsim::SimService &service) {
+  for (gchar **r = o.results; r != nullptr && *r != nullptr; ++r) {
     int method;
-    long long code;
+    int64_t code;
     if (!method_value("--result", *r, INT32_MIN, INT32_MAX, method, code)) return 2;
     const GDBusMethodInfo *m = qxcore_dbus_interface_info()->methods[method];
     if (m->out_args == nullptr || m->out_args[0] == nullptr) {
@@ -243,47 +237,55 @@ int main(int argc, char **argv) {
                    *r, m->name);
       return 2;
     }
-    app.service->set_result(method, static_cast<int32_t>(code));
+    service.set_result(method, static_cast<int32_t>(code));
   }
-  for (gchar **e = errors; e != nullptr && *e != nullptr; ++e) {
-    int method = method_index_of(*e);
+  for (gchar **e = o.errors; e != nullptr && *e != nullptr; ++e) {
+    int method = qxtools::find_method(*e);
     if (method < 0) {
       std::fprintf(stderr, "qxcore-sim: --error %s: expected a method of com.halvern.QXCore.dbus\n",
                    *e);
       return 2;
     }
-    app.service->set_error(method);
+    service.set_error(method);
   }
-  for (gchar **d = delays; d != nullptr && *d != nullptr; ++d) {
+  for (gchar **d = o.delays; d != nullptr && *d != nullptr; ++d) {
     int method;
-    long long ms;
+    int64_t ms;
     if (!method_value("--delay", *d, 0, qxsim::kMaxSleepMs, method, ms)) return 2;
-    app.service->set_delay(method, static_cast<uint32_t>(ms));
+    service.set_delay(method, static_cast<uint32_t>(ms));
   }
+  return kContinue;
+}
 
-  if (replay_path != nullptr) {
-    // The replay reads no commands.
-  } else if (script_path != nullptr) {
-    GFile *file = g_file_new_for_path(script_path);
-    GFileInputStream *in = g_file_read(file, nullptr, &error);
-    g_object_unref(file);
-    if (in == nullptr) {
-      std::fprintf(stderr, "qxcore-sim: cannot read %s: %s\n", script_path, error->message);
-      return 2;
-    }
-    app.input = G_INPUT_STREAM(in);
-  } else {
+// Where commands come from: the script, standard input, or (replaying) nowhere.
+int open_commands(const Options &o, App &app) {
+  if (o.replay_path != nullptr) return kContinue;
+  if (o.script_path == nullptr) {
     app.input = g_unix_input_stream_new(0, FALSE);
+    return kContinue;
   }
+  g_autoptr(GError) error = nullptr;
+  GFile *file = g_file_new_for_path(o.script_path);
+  GFileInputStream *in = g_file_read(file, nullptr, &error);
+  g_object_unref(file);
+  if (in == nullptr) {
+    std::fprintf(stderr, "qxcore-sim: cannot read %s: %s\n", o.script_path, error->message);
+    return 2;
+  }
+  app.input = G_INPUT_STREAM(in);
+  return kContinue;
+}
 
-  g_autoptr(GDBusConnection) connection = nullptr;
-  if (address != nullptr) {
+// The bus connection, with /com/core/qx and the control object exported.
+int connect_and_export(const Options &o, App &app, GDBusConnection *&connection) {
+  g_autoptr(GError) error = nullptr;
+  if (o.address != nullptr) {
     connection = g_dbus_connection_new_for_address_sync(
-        address,
+        o.address,
         GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
                              G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
         nullptr, nullptr, &error);
-    app.bus_label = address;
+    app.bus_label = o.address;
   } else {
     connection = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
     app.bus_label = "the session bus";
@@ -303,11 +305,11 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "qxcore-sim: cannot export %s: %s\n", qxsim::kControlPath, error->message);
     return 1;
   }
+  return kContinue;
+}
 
-  if (replay_path != nullptr)
-    app.replayer = std::make_unique<qxsim::Replayer>(std::move(recording), *app.service, connection,
-                                                     replay_options, [&app] { stop(&app, 0); });
-
+// Owns the name and runs until quit, then leaves the bus in order.
+void run(App &app, GDBusConnection *connection, bool strict) {
   app.loop = g_main_loop_new(nullptr, FALSE);
   g_unix_signal_add(SIGINT, on_unix_signal, &app);
   g_unix_signal_add(SIGTERM, on_unix_signal, &app);
@@ -327,6 +329,43 @@ int main(int argc, char **argv) {
   g_bus_unown_name(owner);
   g_dbus_connection_flush_sync(connection, nullptr, nullptr);
   app.service.reset();
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  std::signal(SIGPIPE, SIG_IGN);
+
+  Options options;
+  if (int status = parse_options(argc, argv, options); status != kContinue) return status;
+  qxsim::Recording recording;
+  qxsim::Replayer::Options replay_options;
+  if (int status = load_replay(options, recording, replay_options); status != kContinue)
+    return status;
+
+  FILE *log = stdout;
+  if (options.log_path != nullptr) {
+    log = std::fopen(options.log_path, "w");
+    if (log == nullptr) {
+      std::fprintf(stderr, "qxcore-sim: cannot write %s: %s\n", options.log_path,
+                   std::strerror(errno));
+      return 2;
+    }
+  }
+
+  App app;
+  app.service = std::make_unique<qxsim::SimService>(log);
+  app.service->set_strict(options.strict);
+  int status = configure_answers(options, *app.service);
+  if (status == kContinue) status = open_commands(options, app);
+  g_autoptr(GDBusConnection) connection = nullptr;
+  if (status == kContinue) status = connect_and_export(options, app, connection);
+  if (status != kContinue) return status;
+
+  if (options.replay_path != nullptr)
+    app.replayer = std::make_unique<qxsim::Replayer>(std::move(recording), *app.service, connection,
+                                                     replay_options, [&app] { stop(&app, 0); });
+  run(app, connection, options.strict);
   if (log != stdout) std::fclose(log);
   return app.status;
 }

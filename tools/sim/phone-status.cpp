@@ -3,16 +3,18 @@
 #include <cstring>
 
 #include "json.h"
+#include "phone-status-layout.h"
 #include "sim-command.h"
 
 namespace qxsim {
 
 namespace {
 
-constexpr size_t kHeaderBytes = 12;
-constexpr size_t kEntryBytes = 1036;
-constexpr size_t kTextBytes = 257;
-constexpr size_t kMaxTextLength = kTextBytes - 1;  // the field keeps a NUL
+using qxtools::kPhoneEntryBytes;
+using qxtools::kPhoneEntryFields;
+using qxtools::kPhoneHeaderBytes;
+using qxtools::PhoneEntryField;
+constexpr size_t kMaxTextLength = qxtools::kPhoneTextBytes - 1;  // the field keeps a NUL
 
 void put_u32(std::string &p, size_t offset, uint32_t v) {
   p[offset] = static_cast<char>(v >> 24);
@@ -29,16 +31,6 @@ bool get_u32(const qxtools::JsonValue &v, uint32_t &out) {
   return true;
 }
 
-struct Field {
-  const char *name;
-  size_t offset;
-  bool text;
-};
-constexpr Field kFields[] = {
-    {"value1", 0, false}, {"text1", 4, true},     {"text2", 261, true},
-    {"text3", 518, true}, {"value2", 775, false}, {"text4", 779, true},
-};
-
 bool fill_entry(const qxtools::JsonValue &entry, size_t n, std::string &p, size_t base,
                 std::string &error) {
   std::string where = "entry " + std::to_string(n + 1);
@@ -47,8 +39,8 @@ bool fill_entry(const qxtools::JsonValue &entry, size_t n, std::string &p, size_
     return false;
   }
   for (const auto &[key, value] : entry.object) {
-    const Field *field = nullptr;
-    for (const Field &f : kFields)
+    const PhoneEntryField *field = nullptr;
+    for (const PhoneEntryField &f : kPhoneEntryFields)
       if (key == f.name) field = &f;
     if (field == nullptr) {
       error = where + " has the unknown field \"" + printable_word(key) +
@@ -126,13 +118,13 @@ bool build_phone_status_payload(std::string_view json, std::string &payload, std
         std::to_string(count) + " entries; expected at most " + std::to_string(kMaxPhoneEntries);
     return false;
   }
-  size_t total = kHeaderBytes + kEntryBytes * count;
+  size_t total = kPhoneHeaderBytes + kPhoneEntryBytes * count;
   payload.assign(total, '\0');
   put_u32(payload, 0, static_cast<uint32_t>(total));
   put_u32(payload, 4, static_cast<uint32_t>(count));
   put_u32(payload, 8, header_value);
   for (size_t i = 0; i < count; ++i)
-    if (!fill_entry(entries->array[i], i, payload, kHeaderBytes + kEntryBytes * i, error))
+    if (!fill_entry(entries->array[i], i, payload, kPhoneHeaderBytes + kPhoneEntryBytes * i, error))
       return false;
   return true;
 }

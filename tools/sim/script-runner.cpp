@@ -132,17 +132,17 @@ void ScriptRunner::run(Command &command) {
   }
 }
 
+template <guint ScriptRunner::*Source>
+gboolean ScriptRunner::resume_from(gpointer data) {
+  auto *self = static_cast<ScriptRunner *>(data);
+  self->*Source = 0;
+  self->resume();
+  return G_SOURCE_REMOVE;
+}
+
 void ScriptRunner::pause_for(uint32_t ms) {
   paused_ = true;
-  timer_ = g_timeout_add(
-      ms,
-      [](gpointer data) -> gboolean {
-        auto *self = static_cast<ScriptRunner *>(data);
-        self->timer_ = 0;
-        self->resume();
-        return G_SOURCE_REMOVE;
-      },
-      this);
+  timer_ = g_timeout_add(ms, resume_from<&ScriptRunner::timer_>, this);
 }
 
 void ScriptRunner::resume() {
@@ -160,14 +160,7 @@ void ScriptRunner::on_call() {
   // than inside the method handler.
   if (waiting_method_ < 0 || idle_ != 0 || !service_.take_call(waiting_method_)) return;
   waiting_method_ = -1;
-  idle_ = g_idle_add(
-      [](gpointer data) -> gboolean {
-        auto *self = static_cast<ScriptRunner *>(data);
-        self->idle_ = 0;
-        self->resume();
-        return G_SOURCE_REMOVE;
-      },
-      this);
+  idle_ = g_idle_add(resume_from<&ScriptRunner::idle_>, this);
 }
 
 }  // namespace qxsim

@@ -31,6 +31,10 @@ class ScriptRunner {
   void run(Command &command);
   void pause_for(uint32_t ms);
   void resume();
+  // GSourceFunc of the pause timer (timer_) and of the wait's idle (idle_):
+  // forgets the source's id, since it is being removed, and resumes.
+  template <guint ScriptRunner::*Source>
+  static gboolean resume_from(gpointer data);
   void report(const std::string &word, const std::string &message);
   void on_call();
 

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "json.h"
+#include "numbers.h"
 #include "qxcore-dbus.h"
-#include "request-names.h"
 
 namespace qxsim {
 
@@ -61,40 +61,12 @@ std::string_view split_word(std::string_view s, std::string_view &rest) {
   return s.substr(0, i);
 }
 
-// Strict decimal: optional '-' (when allowed), digits only, in [min, max].
-bool parse_integer(std::string_view s, int64_t min, int64_t max, int64_t &out) {
-  if (s.empty() || s.size() > 20) return false;
-  bool negative = s[0] == '-';
-  size_t i = negative ? 1 : 0;
-  if (i == s.size()) return false;
-  int64_t v = 0;
-  for (; i < s.size(); ++i) {
-    if (s[i] < '0' || s[i] > '9') return false;
-    if (v > (INT64_MAX - 9) / 10) return false;
-    v = v * 10 + (s[i] - '0');
-  }
-  if (negative) v = -v;
-  if (v < min || v > max) return false;
-  out = v;
-  return true;
-}
-
 }  // namespace
 
 int find_signal(std::string_view name) {
   GDBusInterfaceInfo *info = qxcore_dbus_interface_info();
   for (int i = 0; info->signals[i] != nullptr; ++i)
     if (name == info->signals[i]->name) return i;
-  return -1;
-}
-
-// Method index in the interface description, from a method or kiv_ name.
-int find_method(std::string_view name) {
-  int r = qxtools::find_request(name);
-  if (r < 0) return -1;
-  GDBusInterfaceInfo *info = qxcore_dbus_interface_info();
-  for (int i = 0; info->methods[i] != nullptr; ++i)
-    if (std::strcmp(info->methods[i]->name, qxtools::kRequestNames[r].method) == 0) return i;
   return -1;
 }
 
@@ -213,7 +185,7 @@ ParseResult parse_result(ParseResult r, std::string_view rest) {
                                      " has no kiv_result (it replies \"()\"); expected a method "
                                      "that answers a kiv_result");
   int64_t code;
-  if (!parse_integer(code_text, INT32_MIN, INT32_MAX, code))
+  if (!qxtools::parse_decimal(code_text, INT32_MIN, INT32_MAX, code))
     return failure(std::move(r), "\"" + printable_word(code_text) +
                                      "\" is not a result code; expected an integer from "
                                      "-2147483648 to 2147483647");
@@ -226,7 +198,7 @@ ParseResult parse_result(ParseResult r, std::string_view rest) {
 
 bool parse_ms(std::string_view text, uint32_t &ms) {
   int64_t v;
-  if (!parse_integer(text, 0, kMaxSleepMs, v)) return false;
+  if (!qxtools::parse_decimal(text, 0, kMaxSleepMs, v)) return false;
   ms = static_cast<uint32_t>(v);
   return true;
 }

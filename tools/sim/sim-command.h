@@ -22,6 +22,8 @@
 #include <string>
 #include <string_view>
 
+#include "request-names.h"
+
 namespace qxsim {
 
 // Longest line the reader passes on; a longer one is reported and skipped.
@@ -63,8 +65,7 @@ bool build_phone_status_payload(std::string_view json, std::string &payload, std
 // Index of the signal named `name` in qxcore_dbus_interface_info(); -1 when
 // there is none.
 int find_signal(std::string_view name);
-// Method index in the interface description, from a method or kiv_ name.
-int find_method(std::string_view name);
+using qxtools::find_method;
 // The argument tuple type of a signal, e.g. "(bbbi)".
 std::string signature_of(const GDBusSignalInfo *signal);
 

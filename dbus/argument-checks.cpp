@@ -1,6 +1,6 @@
 // Run-time check of the string and array arguments of the call and emit
 // functions.
-#include "binding.h"
+#include "table-derived.h"
 
 namespace qxcore::dbus {
 

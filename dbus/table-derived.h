@@ -204,37 +204,73 @@ inline constexpr auto kSignalSlotOffsets = offsets<iface::kSignalCount>(signal_s
 
 // ---- Types ----------------------------------------------------------------
 
-// GLib type of an argument in object signals.
-inline GType gtype_of(const Arg &a) {
-  switch (a.type[0]) {
-    case 'i': return G_TYPE_INT;
-    case 'u': return G_TYPE_UINT;
-    case 'b': return G_TYPE_BOOLEAN;
-    case 't': return G_TYPE_UINT64;
-    case 'x': return G_TYPE_INT64;
-    case 's': return G_TYPE_STRING;
-    default: return G_TYPE_VARIANT;  // the variant-flagged arrays
-  }
-}
+// One row of the type table: a D-Bus type code, the binding's C type for
+// it and the GLib type of its object-signal parameter.
+template <char Code, typename C, GType G>
+struct TypeRow {
+  static constexpr char code = Code;
+  using c_type = C;
+  static constexpr GType gtype = G;
+};
 
-// Whether C++ type T is the binding type of D-Bus type `sig` (gboolean is gint).
+// The one mapping of D-Bus types to C and GLib types; every array ("a...")
+// crosses the binding as a ready GVariant. The marshallers, the signal
+// parameter types and the forwarders' type check all read it.
+template <typename... Rows>
+struct TypeTable {
+  using Array = TypeRow<'a', GVariant *, G_TYPE_VARIANT>;
+
+  // The C type of D-Bus type code `code` (an array's: 'a').
+  template <char code, typename... R>
+  struct Find {
+    using type = Array::c_type;
+  };
+  template <char code, typename R, typename... Rest>
+  struct Find<code, R, Rest...> {
+    using type =
+        std::conditional_t<R::code == code, typename R::c_type, typename Find<code, Rest...>::type>;
+  };
+  template <char code>
+  using c_type = typename Find<code, Rows...>::type;
+
+  // GLib type of D-Bus type `sig`.
+  static constexpr GType gtype(std::string_view sig) {
+    GType t = Array::gtype;
+    ((sig.size() == 1 && sig[0] == Rows::code ? void(t = Rows::gtype) : void()), ...);
+    return t;
+  }
+  // Whether C++ type T is the binding type of D-Bus type `sig`.
+  template <typename T>
+  static constexpr bool binds(std::string_view sig) {
+    if (sig.size() > 1) return sig[0] == 'a' && std::is_same_v<T, Array::c_type>;
+    return ((sig[0] == Rows::code && std::is_same_v<T, typename Rows::c_type>) || ...);
+  }
+};
+
+// clang-format off
+using Types = TypeTable<
+    TypeRow<'i', gint, G_TYPE_INT>,
+    TypeRow<'u', guint, G_TYPE_UINT>,
+    TypeRow<'b', gboolean, G_TYPE_BOOLEAN>,  // the same C type as 'i'
+    TypeRow<'t', guint64, G_TYPE_UINT64>,
+    TypeRow<'x', gint64, G_TYPE_INT64>,
+    TypeRow<'s', const gchar *, G_TYPE_STRING>>;
+// clang-format on
+
+// The binding's C type of a D-Bus type starting with `code`.
+template <char code>
+using CType = Types::c_type<code>;
+static_assert(std::is_same_v<CType<'s'>, const gchar *> && std::is_same_v<CType<'a'>, GVariant *>);
+
+// GLib type of an argument in object signals.
+constexpr GType gtype_of(const Arg &a) { return Types::gtype(a.type); }
+
 template <typename T>
 constexpr bool binds(std::string_view sig) {
-  if constexpr (std::is_same_v<T, gint>)
-    return sig == "i" || sig == "b";
-  else if constexpr (std::is_same_v<T, guint>)
-    return sig == "u";
-  else if constexpr (std::is_same_v<T, guint64>)
-    return sig == "t";
-  else if constexpr (std::is_same_v<T, gint64>)
-    return sig == "x";
-  else if constexpr (std::is_same_v<T, const gchar *>)
-    return sig == "s";
-  else if constexpr (std::is_same_v<T, GVariant *>)
-    return sig.size() > 1 && sig[0] == 'a';
-  else
-    return false;
+  return Types::binds<T>(sig);
 }
+static_assert(binds<gint>("b") && binds<gint>("i") && !binds<guint>("i") &&
+              binds<GVariant *>("au") && !binds<GVariant *>("s"));
 
 template <typename... A>
 constexpr bool binds_all(const Member &m) {
