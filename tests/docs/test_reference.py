@@ -8,19 +8,16 @@ import signal
 import subprocess
 import sys
 import tempfile
+import unittest
 
-CHROMIUM, HTML, SYMBOLS, SCREENSHOT = sys.argv[1:5]
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tools"))
+from harness import main, program_args  # noqa: E402
+
 BOUND = 60  # seconds for one Chromium run
-failures = []
+FIGURES = {"pages": 0, "found": 0, "symbols": 0}
 
 
-def check(ok, message):
-    if not ok:
-        failures.append(message)
-        print("FAIL:", message, flush=True)
-
-
-def chromium(profile, *args):
+def chromium(test, profile, *args):
     """Runs headless Chromium with a fresh profile, away from every D-Bus."""
     argv = [CHROMIUM, "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
             "--disable-background-networking", "--disable-component-update", "--disable-sync",
@@ -40,7 +37,7 @@ def chromium(profile, *args):
             os.killpg(p.pid, signal.SIGKILL)  # helpers left behind, if any
         except ProcessLookupError:
             pass
-    check(p.returncode == 0, "chromium %s exited %d: %s" % (args, p.returncode, err[-400:]))
+    test.assertEqual(p.returncode, 0, "chromium %s: %s" % (args, err[-400:]))
     return out.decode("utf-8", "replace")
 
 
@@ -48,31 +45,45 @@ def url(page):
     return "file://" + os.path.join(HTML, page)
 
 
-symbols = [l.strip() for l in open(SYMBOLS) if l.strip() and not l.startswith("#")]
-with tempfile.TemporaryDirectory(prefix="qxdocs-") as profile:
-    index = chromium(profile, "--dump-dom", url("index.html"))
-    check("qxcore Reference Manual" in index, "index: no title")
-    pages = sorted(set(re.findall(r'href="([^"#/:]+\.html)"', index)) - {"index.html"})
-    check(len(pages) >= 11, "index links to %d pages: %r" % (len(pages), pages))
+class Reference(unittest.TestCase):
+    def setUp(self):
+        profile = tempfile.TemporaryDirectory(prefix="qxdocs-")
+        self.addCleanup(profile.cleanup)
+        self.profile = profile.name
 
-    anchors = {}
-    for page in pages:
-        dom = chromium(profile, "--dump-dom", url(page))
-        check("<h2" in dom or "<h1" in dom, "%s: nothing rendered" % page)
-        for name in re.findall(r'<a name="([^"]+)"', dom):
-            anchors.setdefault(name, page)
-    found = [s for s in symbols if s.replace("_", "-") in anchors]
-    missing = sorted(set(symbols) - set(found))
-    check(not missing, "exported symbols without an entry: %s" % " ".join(missing))
+    def test_every_symbol_has_its_entry(self):
+        symbols = [l.strip() for l in open(SYMBOLS) if l.strip() and not l.startswith("#")]
+        index = chromium(self, self.profile, "--dump-dom", url("index.html"))
+        self.assertIn("qxcore Reference Manual", index, "index: no title")
+        pages = sorted(set(re.findall(r'href="([^"#/:]+\.html)"', index)) - {"index.html"})
+        self.assertGreaterEqual(len(pages), 11, "index links to %r" % pages)
 
-    if os.path.exists(SCREENSHOT):
-        os.unlink(SCREENSHOT)
-    chromium(profile, "--screenshot=" + SCREENSHOT, "--window-size=1280,960", url("index.html"))
-    with open(SCREENSHOT, "rb") as f:
-        check(f.read(8) == b"\x89PNG\r\n\x1a\n", "screenshot is not a PNG")
+        anchors = {}
+        for page in pages:
+            with self.subTest(page=page):
+                dom = chromium(self, self.profile, "--dump-dom", url(page))
+                self.assertTrue("<h2" in dom or "<h1" in dom, "nothing rendered")
+                for name in re.findall(r'<a name="([^"]+)"', dom):
+                    anchors.setdefault(name, page)
+        found = [s for s in symbols if s.replace("_", "-") in anchors]
+        FIGURES.update(pages=len(pages), found=len(found), symbols=len(symbols))
+        missing = sorted(set(symbols) - set(found))
+        self.assertEqual(missing, [], "exported symbols without an entry")
 
-print("reference: %d pages rendered, %d of %d exported symbols have their entry; screenshot %s"
-      % (len(pages), len(found), len(symbols), SCREENSHOT))
-if failures:
-    sys.exit(1)
-print("all checks passed")
+    def test_screenshot(self):
+        if os.path.exists(SCREENSHOT):
+            os.unlink(SCREENSHOT)
+        chromium(self, self.profile, "--screenshot=" + SCREENSHOT, "--window-size=1280,960",
+                 url("index.html"))
+        with open(SCREENSHOT, "rb") as f:
+            self.assertEqual(f.read(8), b"\x89PNG\r\n\x1a\n", "screenshot is not a PNG")
+
+
+if __name__ == "__main__":
+    CHROMIUM, HTML, SYMBOLS, SCREENSHOT = program_args("CHROMIUM", "HTML", "SYMBOLS", "SCREENSHOT")
+    try:
+        main()
+    finally:
+        print("reference: %d pages rendered, %d of %d exported symbols have their entry;"
+              " screenshot %s" % (FIGURES["pages"], FIGURES["found"], FIGURES["symbols"],
+                                  SCREENSHOT))

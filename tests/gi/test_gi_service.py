@@ -7,14 +7,11 @@ without a handler is refused, and the signals the service emits reach the
 host's callbacks, the phone status decoded from its byte layout."""
 import re
 import struct
-import sys
 import threading
+import unittest
 
 from gi_setup import GLib, Gio, QXCore, use_session
-from harness import WAIT, Failures, Session
-
-HOST = sys.argv[1]
-F = Failures()
+from harness import WAIT, Session, main, program_args
 
 received = {}
 freed = []  # methods whose invocation was finalized after its completion
@@ -50,57 +47,71 @@ def phone_status_payload(header_value, entries):
     return struct.pack(">III", 12 + len(body), len(entries), header_value) + body
 
 
-with Session() as session:
-    use_session(session)
-    conn = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    skeleton = QXCore.DbusSkeleton.new()
-    serve(skeleton, "set-navi-focus")
-    serve(skeleton, "send-touch-event", 0,
-          lambda a: (a[0], a[1], a[2].unpack(), a[3].unpack(), a[4].unpack(), a[5], a[6]))
-    serve(skeleton, "report-night-mode-data", 3)
-    skeleton.export(conn, "/com/core/qx")
-    owner = conn.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                           "RequestName", GLib.Variant("(su)", ("com.core.qx", 4)),
-                           GLib.VariantType("(u)"), Gio.DBusCallFlags.NONE, -1, None)
-    F.check(owner.unpack() == (1,), "RequestName: %r" % (owner,))
+class Service(unittest.TestCase):
+    """The Python service and the C host, started once: the host makes its
+    requests, prints "ready", then waits for the two signals."""
 
-    # The skeleton dispatches in the default main context: run it beside the
-    # test's own waiting on the host.
-    loop = GLib.MainLoop()
-    runner = threading.Thread(target=loop.run, daemon=True)
-    runner.start()
-    try:
-        host = session.start([HOST])
-        host.wait_line("out", lambda l: plain(l) == "ready")
-        requests = host_lines(host, "request ")
-        F.check(requests == ["request set_navi_focus 0", "request send_touch_event 0",
-                             "request report_night_mode -1", "request set_call_avail -1"],
-                "request results: %r" % requests)
+    @classmethod
+    def setUpClass(cls):
+        session = Session()
+        cls.addClassCleanup(session.close)
+        use_session(session)
+        conn = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        cls.skeleton = skeleton = QXCore.DbusSkeleton.new()
+        serve(skeleton, "set-navi-focus")
+        serve(skeleton, "send-touch-event", 0,
+              lambda a: (a[0], a[1], a[2].unpack(), a[3].unpack(), a[4].unpack(), a[5], a[6]))
+        serve(skeleton, "report-night-mode-data", 3)
+        skeleton.export(conn, "/com/core/qx")
+        cls.addClassCleanup(skeleton.unexport)
+        cls.owner = conn.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                   "org.freedesktop.DBus", "RequestName",
+                                   GLib.Variant("(su)", ("com.core.qx", 4)),
+                                   GLib.VariantType("(u)"), Gio.DBusCallFlags.NONE, -1, None)
+        # The skeleton dispatches in the default main context: run it beside
+        # the test's own waiting on the host.
+        loop = GLib.MainLoop()
+        runner = threading.Thread(target=loop.run, daemon=True)
+        runner.start()
+        cls.addClassCleanup(runner.join, 5)
+        cls.addClassCleanup(loop.quit)
+        cls.host = session.start([HOST])
+        cls.host.wait_line("out", lambda l: plain(l) == "ready")
+
+    def test_1_requests_served(self):
+        self.assertEqual(self.owner.unpack(), (1,), "RequestName")
+        self.assertEqual(host_lines(self.host, "request "),
+                         ["request set_navi_focus 0", "request send_touch_event 0",
+                          "request report_night_mode -1", "request set_call_avail -1"],
+                         "request results")
         # An idle source runs once the dispatch of the last call has returned.
         dispatched = threading.Event()
         GLib.idle_add(lambda: dispatched.set() and False)
-        F.check(dispatched.wait(WAIT), "the service's main loop did not come round")
-        F.check(sorted(freed) == sorted(received),
-                "invocations freed after completion: %r of %r" % (freed, sorted(received)))
-        F.check(received == {"set-navi-focus": (2,),
-                             "send-touch-event": (1000, 2, [7, 8], [100, 200], [300, 400], 0, 1),
-                             "report-night-mode-data": (True,)},
-                "calls served: %r" % received)
+        self.assertTrue(dispatched.wait(WAIT), "the service's main loop did not come round")
+        self.assertEqual(sorted(freed), sorted(received), "invocations freed after completion")
+        self.assertEqual(received, {"set-navi-focus": (2,),
+                                    "send-touch-event": (1000, 2, [7, 8], [100, 200],
+                                                         [300, 400], 0, 1),
+                                    "report-night-mode-data": (True,)}, "calls served")
 
+    def test_2_signals_reach_the_host(self):
+        host, skeleton = self.host, self.skeleton
         skeleton.emit_mic_req_cb(True, False, True, -1)
         host.wait_line("out", lambda l: plain(l).startswith("event mic_req_cb"))
         skeleton.emit_phone_status_cb(GLib.Variant("ay", phone_status_payload(
             9, [(0xFFFFFFFE, "Alice", "", "+49 30 1", 7, "x"), (1, "Bob", "b", "", 0, "")])))
         host.wait_line("out", lambda l: plain(l).startswith("event phone_status_cb"))
-        F.check(host.wait_exit() == 0, "host exit status")
-        events = host_lines(host, "event ")
-        F.check(events == ["event mic_req_cb 1 0 1 -1",
-                           "event phone_status_cb 2 9 [4294967294 Alice||+49 30 1 7 x]"
-                           " [1 Bob|b| 0 ]"], "events: %r" % events)
-    finally:
-        loop.quit()
-        runner.join(5)
-    skeleton.unexport()
+        self.assertEqual(host.wait_exit(), 0, "host exit status")
+        self.assertEqual(host_lines(host, "event "),
+                         ["event mic_req_cb 1 0 1 -1",
+                          "event phone_status_cb 2 9 [4294967294 Alice||+49 30 1 7 x]"
+                          " [1 Bob|b| 0 ]"], "events")
 
-print("gi service: %d calls served, 1 refused, 2 signals delivered to the C host" % len(received))
-F.finish()
+
+if __name__ == "__main__":
+    HOST, = program_args("HOST")
+    try:
+        main()
+    finally:
+        print("gi service: %d calls served, 1 refused, 2 signals delivered to the C host"
+              % len(received))

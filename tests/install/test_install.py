@@ -10,16 +10,27 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tools"))
-from harness import Failures, Session, start_sim, target  # noqa: E402
+from harness import Session, main, program_args, start_sim, target  # noqa: E402
 
-CMAKE, BUILD, SOURCE = sys.argv[1:4]
-F = Failures()
 SECRET = "493817"  # the example's pairing code
 # Cross builds: the toolchain file for the CMake build of the example (make
 # takes CC and PKG_CONFIG from the environment).
 TOOLCHAIN = os.environ.get("QXINSTALL_TOOLCHAIN")
+
+INSTALLED = [
+    "include/qxcore/kiv.h", "include/qxcore/qxcore-dbus.h",
+    "share/dbus-1/interfaces/com.halvern.QXCore.dbus.xml",
+    "bin/qxcore-sim", "bin/qxcore-cli",
+    "share/qxcore/examples/headunit.c", "share/qxcore/examples/Makefile",
+    "share/qxcore/examples/CMakeLists.txt",
+    "share/man/man1/qxcore-sim.1", "share/man/man1/qxcore-cli.1",
+    "share/bash-completion/completions/qxcore-sim",
+    "share/bash-completion/completions/qxcore-cli",
+]
+CMAKE_PACKAGE = ["QXCoreConfig.cmake", "QXCoreConfigVersion.cmake", "QXCoreTargets.cmake"]
 
 
 def run(argv, **kw):
@@ -30,120 +41,119 @@ def run(argv, **kw):
     return r
 
 
-def check_layout(prefix):
-    pcs = glob.glob(os.path.join(prefix, "**", "pkgconfig", "qxcore.pc"), recursive=True)
-    F.check(len(pcs) == 1, "one qxcore.pc: %s" % pcs)
-    libdir = os.path.dirname(os.path.dirname(pcs[0]))
-    so = os.path.join(libdir, "libqxcore.so")
-    F.check(os.path.islink(so) and os.readlink(so) == "libqxcore.so.1", "libqxcore.so -> .so.1")
-    so1 = os.path.join(libdir, "libqxcore.so.1")
-    F.check(os.path.islink(so1) and os.readlink(so1) == "libqxcore.so.1.0.0",
-            "libqxcore.so.1 -> .so.1.0.0")
-    real = os.path.join(libdir, "libqxcore.so.1.0.0")
-    F.check(os.path.isfile(real) and not os.path.islink(real), "libqxcore.so.1.0.0 is the file")
-    dyn = run(["readelf", "-d", real]).stdout.decode()
-    F.check("Library soname: [libqxcore.so.1]" in dyn, "SONAME libqxcore.so.1")
-    for rel in ["include/qxcore/kiv.h", "include/qxcore/qxcore-dbus.h",
-                "share/dbus-1/interfaces/com.halvern.QXCore.dbus.xml",
-                "bin/qxcore-sim", "bin/qxcore-cli",
-                "share/qxcore/examples/headunit.c", "share/qxcore/examples/Makefile",
-                "share/qxcore/examples/CMakeLists.txt",
-                "share/man/man1/qxcore-sim.1", "share/man/man1/qxcore-cli.1",
-                "share/bash-completion/completions/qxcore-sim",
-                "share/bash-completion/completions/qxcore-cli"]:
-        F.check(os.path.isfile(os.path.join(prefix, rel)), "installed: " + rel)
-    for name in ["QXCoreConfig.cmake", "QXCoreConfigVersion.cmake", "QXCoreTargets.cmake"]:
-        F.check(os.path.isfile(os.path.join(libdir, "cmake", "QXCore", name)), "installed: " + name)
-    scenarios = sorted(os.path.basename(p) for p in
-                       glob.glob(os.path.join(prefix, "share/qxcore/scenarios/*.scenario")))
-    F.check(scenarios == ["bluetooth-pairing.scenario", "incoming-call.scenario",
-                          "media-playback.scenario", "navigation.scenario"],
-            "scenarios: %s" % scenarios)
-    return libdir
+class Install(unittest.TestCase):
+    """One installation into a temporary prefix for every test of the case."""
 
+    @classmethod
+    def setUpClass(cls):
+        work = tempfile.TemporaryDirectory(prefix="qxinstall-")
+        cls.addClassCleanup(work.cleanup)
+        cls.work = work.name
+        cls.prefix = os.path.join(cls.work, "prefix")
+        r = run([CMAKE, "--install", BUILD, "--prefix", cls.prefix])
+        if r.returncode != 0:
+            raise AssertionError("cmake --install failed")
+        cls.pcs = glob.glob(os.path.join(cls.prefix, "**", "pkgconfig", "qxcore.pc"),
+                            recursive=True)
+        cls.libdir = os.path.dirname(os.path.dirname(cls.pcs[0])) if cls.pcs else cls.prefix
 
-def build_with_pkg_config(work, libdir):
-    src = os.path.join(work, "make-build")
-    shutil.copytree(os.path.join(SOURCE, "examples"), src)
-    env = dict(os.environ, PKG_CONFIG_PATH=os.path.join(libdir, "pkgconfig"))
-    r = run(["make", "-C", src], env=env)
-    F.check(r.returncode == 0, "make against qxcore.pc")
-    return os.path.join(src, "headunit")
+    def test_layout(self):
+        self.assertEqual(len(self.pcs), 1, "one qxcore.pc: %s" % self.pcs)
+        libdir = self.libdir
+        so = os.path.join(libdir, "libqxcore.so")
+        self.assertTrue(os.path.islink(so), so)
+        self.assertEqual(os.readlink(so), "libqxcore.so.1", "libqxcore.so -> .so.1")
+        so1 = os.path.join(libdir, "libqxcore.so.1")
+        self.assertTrue(os.path.islink(so1), so1)
+        self.assertEqual(os.readlink(so1), "libqxcore.so.1.0.0", "libqxcore.so.1 -> .so.1.0.0")
+        real = os.path.join(libdir, "libqxcore.so.1.0.0")
+        self.assertTrue(os.path.isfile(real) and not os.path.islink(real),
+                        "libqxcore.so.1.0.0 is the file")
+        dyn = run(["readelf", "-d", real]).stdout.decode()
+        self.assertIn("Library soname: [libqxcore.so.1]", dyn, "SONAME libqxcore.so.1")
+        for rel in INSTALLED:
+            with self.subTest(installed=rel):
+                self.assertTrue(os.path.isfile(os.path.join(self.prefix, rel)))
+        for name in CMAKE_PACKAGE:
+            with self.subTest(installed=name):
+                self.assertTrue(os.path.isfile(os.path.join(libdir, "cmake", "QXCore", name)))
+        scenarios = sorted(os.path.basename(p) for p in
+                           glob.glob(os.path.join(self.prefix, "share/qxcore/scenarios/*.scenario")))
+        self.assertEqual(scenarios, ["bluetooth-pairing.scenario", "incoming-call.scenario",
+                                     "media-playback.scenario", "navigation.scenario"])
 
+    def build_with_cmake(self, source, program="headunit"):
+        bdir = os.path.join(self.work, "cmake-build-" + program)
+        configure = [CMAKE, "-S", source, "-B", bdir, "-DCMAKE_PREFIX_PATH=" + self.prefix]
+        if TOOLCHAIN:
+            configure.append("-DCMAKE_TOOLCHAIN_FILE=" + TOOLCHAIN)
+        r = run(configure)
+        self.assertEqual(r.returncode, 0, "%s: cmake configure with find_package(QXCore)" % program)
+        r = run([CMAKE, "--build", bdir])
+        self.assertEqual(r.returncode, 0, "%s: cmake build against QXCore::qxcore" % program)
+        return os.path.join(bdir, program)
 
-def build_with_cmake(work, prefix, source=os.path.join(SOURCE, "examples"), program="headunit"):
-    bdir = os.path.join(work, "cmake-build-" + program)
-    configure = [CMAKE, "-S", source, "-B", bdir, "-DCMAKE_PREFIX_PATH=" + prefix]
-    if TOOLCHAIN:
-        configure.append("-DCMAKE_TOOLCHAIN_FILE=" + TOOLCHAIN)
-    r = run(configure)
-    F.check(r.returncode == 0, "%s: cmake configure with find_package(QXCore)" % program)
-    r = run([CMAKE, "--build", bdir])
-    F.check(r.returncode == 0, "%s: cmake build against QXCore::qxcore" % program)
-    return os.path.join(bdir, program)
-
-
-def run_example(prefix, headunit, scenario, expected_calls):
-    with Session() as s:
+    def run_example(self, headunit, scenario, expected_calls):
+        s = Session()
+        self.addCleanup(s.close)
         s.env.pop("LD_LIBRARY_PATH", None)
-        sim = start_sim(s, os.path.join(prefix, "bin", "qxcore-sim"), "--script",
-                        os.path.join(prefix, "share/qxcore/scenarios", scenario + ".scenario"),
+        sim = start_sim(s, os.path.join(self.prefix, "bin", "qxcore-sim"), "--script",
+                        os.path.join(self.prefix, "share/qxcore/scenarios", scenario + ".scenario"),
                         stdin=False)
         r = s.run([headunit, "--seconds", "30"], timeout=60)
         out = r.stdout.decode(errors="replace")
-        F.check(r.returncode == 0, "%s with %s: exit %d\n%s%s"
-                % (headunit, scenario, r.returncode, out, r.stderr.decode(errors="replace")))
-        F.check("headunit: <- phone disconnected" in out, "%s: saw the disconnect" % scenario)
+        self.assertEqual(r.returncode, 0, "%s with %s:\n%s%s"
+                         % (headunit, scenario, out, r.stderr.decode(errors="replace")))
+        self.assertIn("headunit: <- phone disconnected", out, "saw the disconnect")
         sim.wait_line("err", "qxcore-sim: end of commands")
         log = "\n".join(sim.out)
         for call in expected_calls:
-            F.check(call in log, "%s: sim log lacks %s" % (scenario, call))
+            with self.subTest(call=call):
+                self.assertIn(call, log, "sim log")
         everything = out + r.stderr.decode(errors="replace") + log + "\n".join(sim.err)
-        F.check(SECRET not in everything, "the pairing code appears in an output")
+        self.assertNotIn(SECRET, everything, "the pairing code appears in an output")
 
+    def test_example_with_pkg_config(self):
+        src = os.path.join(self.work, "make-build")
+        shutil.copytree(os.path.join(SOURCE, "examples"), src)
+        env = dict(os.environ, PKG_CONFIG_PATH=os.path.join(self.libdir, "pkgconfig"))
+        r = run(["make", "-C", src], env=env)
+        self.assertEqual(r.returncode, 0, "make against qxcore.pc")
+        self.run_example(os.path.join(src, "headunit"), "bluetooth-pairing",
+                         ['"method":"set_bt_info"', '"method":"bt_on_ready_for_pair"',
+                          '"authData":"<redacted, 6 bytes>"'])
 
-CONSUMER = os.path.join(SOURCE, "tests", "install", "consumer")
+    def test_example_with_find_package(self):
+        headunit = self.build_with_cmake(os.path.join(SOURCE, "examples"))
+        self.run_example(headunit, "incoming-call",
+                         ['"method":"report_phone_action","args":{"caller_number":"+49301234567",'
+                          '"caller_id":"Alice Example","action":1}'])
 
+    def test_consumer(self):
+        """Both include styles, with qxcore.pc and with a PkgConfig::GLIB of its
+        own holding glib-2.0 alone (see consumer/CMakeLists.txt)."""
+        consumer = os.path.join(SOURCE, "tests", "install", "consumer")
+        cc = os.environ.get("CC", "cc")
+        pkg_config = os.environ.get("PKG_CONFIG", "pkg-config")
+        env = dict(os.environ, PKG_CONFIG_PATH=os.path.join(self.libdir, "pkgconfig"))
+        flags = run([pkg_config, "--cflags", "--libs", "qxcore"], env=env).stdout.decode().split()
+        by_pc = os.path.join(self.work, "consumer-pc")
+        with self.subTest(consumer="qxcore.pc"):
+            r = run([cc, "-std=c99", "-Wall", "-Werror", os.path.join(consumer, "consumer.c"),
+                     "-o", by_pc, "-Wl,-rpath," + self.libdir] + flags)
+            self.assertEqual(r.returncode, 0, "consumer with both include styles against qxcore.pc")
+            self.check_runs(by_pc)
+        with self.subTest(consumer="find_package"):
+            self.check_runs(self.build_with_cmake(consumer, "consumer"))
 
-def check_consumer(work, prefix, libdir):
-    built = []
-    cc = os.environ.get("CC", "cc")
-    pkg_config = os.environ.get("PKG_CONFIG", "pkg-config")
-    env = dict(os.environ, PKG_CONFIG_PATH=os.path.join(libdir, "pkgconfig"))
-    flags = run([pkg_config, "--cflags", "--libs", "qxcore"], env=env).stdout.decode().split()
-    by_pc = os.path.join(work, "consumer-pc")
-    r = run([cc, "-std=c99", "-Wall", "-Werror", os.path.join(CONSUMER, "consumer.c"), "-o", by_pc,
-             "-Wl,-rpath," + libdir] + flags)
-    F.check(r.returncode == 0, "consumer with both include styles against qxcore.pc")
-    built.append(by_pc)
-
-    # Its own PkgConfig::GLIB holds glib-2.0 alone (see consumer/CMakeLists.txt).
-    built.append(build_with_cmake(work, prefix, CONSUMER, "consumer"))
-
-    for program in built:
-        if not os.path.exists(program):
-            continue
+    def check_runs(self, program):
         env = dict(os.environ)
         env.pop("LD_LIBRARY_PATH", None)
         r = run(target([program]), env=env)
-        F.check(r.returncode == 0 and r.stdout.decode().strip() == "com.halvern.QXCore.dbus",
-                "%s runs: exit %d" % (program, r.returncode))
+        self.assertEqual(r.returncode, 0, "%s runs" % program)
+        self.assertEqual(r.stdout.decode().strip(), "com.halvern.QXCore.dbus")
 
 
-with tempfile.TemporaryDirectory(prefix="qxinstall-") as work:
-    prefix = os.path.join(work, "prefix")
-    r = run([CMAKE, "--install", BUILD, "--prefix", prefix])
-    F.check(r.returncode == 0, "cmake --install")
-    libdir = check_layout(prefix)
-    by_make = build_with_pkg_config(work, libdir)
-    by_cmake = build_with_cmake(work, prefix)
-    check_consumer(work, prefix, libdir)
-    if os.path.exists(by_make):
-        run_example(prefix, by_make, "bluetooth-pairing",
-                    ['"method":"set_bt_info"', '"method":"bt_on_ready_for_pair"',
-                     '"authData":"<redacted, 6 bytes>"'])
-    if os.path.exists(by_cmake):
-        run_example(prefix, by_cmake, "incoming-call",
-                    ['"method":"report_phone_action","args":{"caller_number":"+49301234567",'
-                     '"caller_id":"Alice Example","action":1}'])
-F.finish()
+if __name__ == "__main__":
+    CMAKE, BUILD, SOURCE = program_args("CMAKE", "BUILD", "SOURCE")
+    main()

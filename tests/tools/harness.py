@@ -1,5 +1,7 @@
 """Test harness for the tools: a private dbus-daemon per test, processes
-with captured output, bounded waits, and cleanup of everything started."""
+with captured output, bounded waits, and cleanup of everything started.
+The tests are unittest cases; `program_args` takes the paths CTest passes
+on the command line and `main` runs the module's cases."""
 import json
 import os
 import select
@@ -9,6 +11,7 @@ import sys
 import tempfile
 import threading
 import time
+import unittest
 
 WAIT = 20.0  # upper bound of every wait, in seconds
 # Cross builds: the tools run behind the build's emulator (e.g. qemu-arm).
@@ -174,6 +177,45 @@ def start_monitor(session, cli, count):
 
 def parse_json_lines(lines):
     return [json.loads(l) for l in lines]
+
+
+class BusTest(unittest.TestCase):
+    """A test case whose sessions are closed (their processes stopped, the
+    bus ended) when the test ends, whether it passed or not."""
+
+    def session(self):
+        s = Session()
+        self.addCleanup(s.close)
+        return s
+
+
+def program_args(*names, rest=False):
+    """The command-line arguments CTest passes, one per NAME (with REST, the
+    remaining ones as a list at the end)."""
+    args = sys.argv[1:]
+    if len(args) < len(names) or (not rest and len(args) > len(names)):
+        sys.exit("usage: %s %s%s" % (sys.argv[0], " ".join(names), " ..." if rest else ""))
+    values = args[:len(names)]
+    return values + [args[len(names):]] if rest else values
+
+
+class _Result(unittest.TextTestResult):
+    """Counts the subtests too, so that the summary tells how many rows ran."""
+    subtests = 0
+
+    def addSubTest(self, test, subtest, outcome):
+        _Result.subtests += 1
+        super().addSubTest(test, subtest, outcome)
+
+
+def main():
+    """Runs the test cases of the __main__ module (after its program_args);
+    exits 1 when one failed."""
+    runner = unittest.TextTestRunner(resultclass=_Result, verbosity=2)
+    program = unittest.main(argv=[sys.argv[0]], testRunner=runner, exit=False)
+    print("%s: %d tests, %d subtests" % (os.path.basename(sys.argv[0]),
+                                         program.result.testsRun, _Result.subtests))
+    sys.exit(0 if program.result.wasSuccessful() else 1)
 
 
 class Failures:

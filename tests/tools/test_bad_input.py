@@ -3,13 +3,8 @@ command and what was expected, and the service keeps serving; arbitrary
 bytes do not bring it down. Bad command-line arguments of qxcore-cli exit
 with status 2 and a clear message, and never reach the service."""
 import random
-import subprocess
-import sys
 
-from harness import Failures, Session, start_sim
-
-SIM, CLI = sys.argv[1], sys.argv[2]
-F = Failures()
+from harness import BusTest, main, program_args, start_sim
 
 # (command line, fragments that its error line must contain)
 BAD_COMMANDS = [
@@ -49,46 +44,6 @@ BAD_COMMANDS = [
 ]
 
 
-def sim_commands():
-    with Session() as s:
-        sim = start_sim(s, SIM)
-        data = b"".join((line.encode("latin-1") if "\xff" in line else line.encode()) + b"\n"
-                        for line, _ in BAD_COMMANDS)
-        data += b"emit video_playback_cb (1,)\necho after-table\n"
-        sim.p.stdin.write(data)
-        sim.p.stdin.flush()
-        sim.wait_line("err", "after-table")
-        errors = [l for l in sim.err if l.startswith("qxcore-sim: line ")]
-        F.check(len(errors) == len(BAD_COMMANDS),
-                "one error line per bad command: %d for %d" % (len(errors), len(BAD_COMMANDS)))
-        for n, (line, fragments) in enumerate(BAD_COMMANDS, start=1):
-            match = [e for e in errors if e.startswith("qxcore-sim: line %d: " % n)]
-            F.check(len(match) == 1, "line %d (%r): one error line, got %s" % (n, line, match))
-            for fragment in fragments:
-                F.check(bool(match) and fragment in match[0],
-                        "line %d (%r): %r not in %s" % (n, line, fragment, match))
-
-        # Arbitrary bytes, a NUL, an overlong line: errors, no crash.
-        rng = random.Random(4711)
-        junk = b"".join(bytes(rng.randrange(256) for _ in range(rng.randrange(1, 200))) + b"\n"
-                        for _ in range(300))
-        junk += b"emit\x00 mic_req_cb\n" + b"e" * (2 << 20) + b"\n"
-        for word in (b"emit mic_req_cb ", b"phone-status ", b"result ", b"wait "):
-            for _ in range(100):
-                junk += word + bytes(rng.choice(b"()[]{},:\"'@ab01-xyz\\ ")
-                                     for _ in range(rng.randrange(40))) + b"\n"
-        sim.p.stdin.write(junk + b"echo after-junk\n")
-        sim.p.stdin.flush()
-        sim.wait_line("err", "after-junk", timeout=60)
-        F.check(any("line longer than" in l for l in sim.err), "overlong line reported")
-        F.check(any("NUL byte" in l for l in sim.err), "NUL reported")
-        r = s.run([CLI, "send", "set_navi_focus", "1"])
-        F.check(r.returncode == 0, "the service still answers after bad input")
-        sim.p.stdin.write(b"quit\n")
-        sim.p.stdin.flush()
-        F.check(sim.wait_exit() == 0, "sim quits with 0 after bad input")
-
-
 # (arguments, fragments of the message on stderr)
 BAD_ARGS = [
     (["send", "no_such_request"], ["unknown request \"no_such_request\""]),
@@ -126,52 +81,108 @@ BAD_ARGS = [
 ]
 
 
-def cli_arguments():
-    with Session() as s:
+# (options of qxcore-sim, fragment of the message on stderr)
+BAD_SIM_OPTIONS = [
+    (["--result", "set_video_focus=1"], "has no kiv_result"),
+    (["--result", "send_key_event"], "expected METHOD=NUMBER"),
+    (["--result", "nothing=1"], "expected METHOD=NUMBER"),
+    (["--delay", "send_key_event=-1"], "expected METHOD=NUMBER"),
+    (["--error", "nothing"], "expected a method"),
+    (["--bogus"], "Unknown option"),
+    (["stray"], "unexpected argument"),
+]
+
+
+class SimCommands(BusTest):
+    def test_bad_commands_and_junk(self):
+        s = self.session()
+        sim = start_sim(s, SIM)
+        data = b"".join((line.encode("latin-1") if "\xff" in line else line.encode()) + b"\n"
+                        for line, _ in BAD_COMMANDS)
+        data += b"emit video_playback_cb (1,)\necho after-table\n"
+        sim.p.stdin.write(data)
+        sim.p.stdin.flush()
+        sim.wait_line("err", "after-table")
+        errors = [l for l in sim.err if l.startswith("qxcore-sim: line ")]
+        self.assertEqual(len(errors), len(BAD_COMMANDS), "one error line per bad command")
+        for n, (line, fragments) in enumerate(BAD_COMMANDS, start=1):
+            with self.subTest(line=n, command=line):
+                match = [e for e in errors if e.startswith("qxcore-sim: line %d: " % n)]
+                self.assertEqual(len(match), 1, "one error line, got %s" % match)
+                for fragment in fragments:
+                    self.assertIn(fragment, match[0])
+
+        # Arbitrary bytes, a NUL, an overlong line: errors, no crash.
+        rng = random.Random(4711)
+        junk = b"".join(bytes(rng.randrange(256) for _ in range(rng.randrange(1, 200))) + b"\n"
+                        for _ in range(300))
+        junk += b"emit\x00 mic_req_cb\n" + b"e" * (2 << 20) + b"\n"
+        for word in (b"emit mic_req_cb ", b"phone-status ", b"result ", b"wait "):
+            for _ in range(100):
+                junk += word + bytes(rng.choice(b"()[]{},:\"'@ab01-xyz\\ ")
+                                     for _ in range(rng.randrange(40))) + b"\n"
+        sim.p.stdin.write(junk + b"echo after-junk\n")
+        sim.p.stdin.flush()
+        sim.wait_line("err", "after-junk", timeout=60)
+        self.assertTrue(any("line longer than" in l for l in sim.err), "overlong line reported")
+        self.assertTrue(any("NUL byte" in l for l in sim.err), "NUL reported")
+        r = s.run([CLI, "send", "set_navi_focus", "1"])
+        self.assertEqual(r.returncode, 0, "the service still answers after bad input")
+        sim.p.stdin.write(b"quit\n")
+        sim.p.stdin.flush()
+        self.assertEqual(sim.wait_exit(), 0, "sim quits with 0 after bad input")
+
+
+class CliArguments(BusTest):
+    def test_bad_arguments(self):
+        s = self.session()
         sim = start_sim(s, SIM)
         for args, fragments in BAD_ARGS:
-            argv = [CLI] + [a.encode("latin-1") if "\xff" in a else a for a in args]
-            r = s.run(argv)
-            err = r.stderr.decode(errors="replace")
-            F.check(r.returncode == 2, "%s: exit %d, expected 2" % (args, r.returncode))
-            for fragment in fragments:
-                F.check(fragment in err, "%s: %r not in %r" % (args, fragment, err))
+            with self.subTest(args=args):
+                argv = [CLI] + [a.encode("latin-1") if "\xff" in a else a for a in args]
+                r = s.run(argv)
+                err = r.stderr.decode(errors="replace")
+                self.assertEqual(r.returncode, 2)
+                for fragment in fragments:
+                    self.assertIn(fragment, err)
         sim.write("echo end-of-args\n")
         sim.wait_line("err", "end-of-args")
-        F.check(sim.out == [], "bad arguments reached the service: %s" % sim.out)
-        # The help lists every request with its parameters.
+        self.assertEqual(sim.out, [], "bad arguments reached the service")
+
+    def test_help(self):
+        """The help lists every request with its parameters."""
+        s = self.session()
         for argv in ([CLI, "--help"], [CLI, "send", "--help"]):
-            r = s.run(argv)
-            text = r.stdout.decode()
-            F.check(r.returncode == 0, "%s exits 0" % argv)
-            for name in ("kiv_send_touch_event (send_touch_event)", "pointerIds:uint32[]",
-                         "kiv_set_bt_Info (set_bt_info)", "authData:string",
-                         "kiv_req_bt_delayed_pair (req_bt_delayed_pair)", "timestamp:uint64"):
-                F.check(name in text, "%s lists %s" % (argv, name))
-            F.check(text.count("  kiv_") == 22, "%s lists 22 requests" % argv)
+            with self.subTest(argv=argv[1:]):
+                r = s.run(argv)
+                text = r.stdout.decode()
+                self.assertEqual(r.returncode, 0)
+                for name in ("kiv_send_touch_event (send_touch_event)", "pointerIds:uint32[]",
+                             "kiv_set_bt_Info (set_bt_info)", "authData:string",
+                             "kiv_req_bt_delayed_pair (req_bt_delayed_pair)", "timestamp:uint64"):
+                    self.assertIn(name, text)
+                self.assertEqual(text.count("  kiv_"), 22, "lists 22 requests")
 
 
-def sim_options():
-    with Session() as s:
-        for args, fragment in [(["--result", "set_video_focus=1"], "has no kiv_result"),
-                               (["--result", "send_key_event"], "expected METHOD=NUMBER"),
-                               (["--result", "nothing=1"], "expected METHOD=NUMBER"),
-                               (["--delay", "send_key_event=-1"], "expected METHOD=NUMBER"),
-                               (["--error", "nothing"], "expected a method"),
-                               (["--bogus"], "Unknown option"),
-                               (["stray"], "unexpected argument")]:
-            r = s.run([SIM] + args, input=b"")
-            F.check(r.returncode == 2, "sim %s: exit %d" % (args, r.returncode))
-            F.check(fragment in r.stderr.decode(), "sim %s: %r not in %r" % (args, fragment, r.stderr))
-        # A second simulator on the same bus does not take the name.
+class SimOptions(BusTest):
+    def test_bad_options(self):
+        s = self.session()
+        for args, fragment in BAD_SIM_OPTIONS:
+            with self.subTest(args=args):
+                r = s.run([SIM] + args, input=b"")
+                self.assertEqual(r.returncode, 2)
+                self.assertIn(fragment, r.stderr.decode())
+
+    def test_second_sim(self):
+        """A second simulator on the same bus does not take the name."""
+        s = self.session()
         first = start_sim(s, SIM)
         r = s.run([SIM], input=b"")
-        F.check(r.returncode == 1 and b"another core service owns it" in r.stderr,
-                "second sim: %d %r" % (r.returncode, r.stderr))
-        F.check(first.running(), "first sim still serving")
+        self.assertEqual(r.returncode, 1, r.stderr)
+        self.assertIn(b"another core service owns it", r.stderr)
+        self.assertTrue(first.running(), "first sim still serving")
 
 
-sim_commands()
-cli_arguments()
-sim_options()
-F.finish()
+if __name__ == "__main__":
+    SIM, CLI = program_args("SIM", "CLI")
+    main()

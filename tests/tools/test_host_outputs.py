@@ -3,38 +3,42 @@ prints the outcome on success and the reason with the kiv_result on failure;
 `monitor --presence` prints the state after attaching and each change."""
 import json
 import subprocess
-import sys
 
-from harness import Failures, Session, start_sim
+from harness import BusTest, main, program_args, start_sim
 
-SIM, CLI = sys.argv[1], sys.argv[2]
-F = Failures()
+CASES = [  # (arguments, exit status, stream, text)
+    (["set_navi_focus", "1"], 0, "stdout", b"kiv_set_navi_focus returned 0: ok"),
+    (["report_night_mode", "1"], 1, "stderr",
+     b"kiv_report_night_mode returned -1: kiv_result 3 (kiv_result 3)"),
+    (["set_navi_status", "1"], 1, "stderr",
+     b"kiv_set_navi_status returned -1: com.core.qx.Error.Failed (kiv_result 0)"),
+]
 
-with Session() as s:
-    # No service yet: the monitor's first report is "absent".
-    monitor = s.start([CLI, "monitor", "--presence", "--count", "3"], stdin=subprocess.DEVNULL)
-    monitor.wait_line("err", "qxcore-cli: monitor: attached")
-    r = s.run([CLI, "send", "set_navi_focus", "1"])
-    F.check(r.returncode == 1 and b"returned -1: no service owns com.core.qx" in r.stderr,
-            "no service: %r" % r.stderr)
 
-    sim = start_sim(s, SIM, "--result", "report_night_mode_data=3", "--error", "set_navi_status")
-    CASES = [  # (arguments, exit status, stream, text)
-        (["set_navi_focus", "1"], 0, "stdout", b"kiv_set_navi_focus returned 0: ok"),
-        (["report_night_mode", "1"], 1, "stderr",
-         b"kiv_report_night_mode returned -1: kiv_result 3 (kiv_result 3)"),
-        (["set_navi_status", "1"], 1, "stderr",
-         b"kiv_set_navi_status returned -1: com.core.qx.Error.Failed (kiv_result 0)"),
-    ]
-    for args, status, stream, text in CASES:
-        r = s.run([CLI, "send"] + args)
-        F.check(r.returncode == status, "send %s: exit %d" % (args, r.returncode))
-        F.check(text in getattr(r, stream), "send %s: %r not in %s %r"
-                % (args, text, stream, getattr(r, stream)))
+class HostOutputs(BusTest):
+    def test_outcomes_and_presence(self):
+        s = self.session()
+        # No service yet: the monitor's first report is "absent".
+        monitor = s.start([CLI, "monitor", "--presence", "--count", "3"], stdin=subprocess.DEVNULL)
+        monitor.wait_line("err", "qxcore-cli: monitor: attached")
+        r = s.run([CLI, "send", "set_navi_focus", "1"])
+        self.assertEqual(r.returncode, 1, "no service")
+        self.assertIn(b"returned -1: no service owns com.core.qx", r.stderr, "no service")
 
-    sim.stop()
-    F.check(monitor.wait_exit() == 0, "monitor exits after three events")
-    events = [json.loads(l) for l in monitor.out]
-    F.check(events == [{"event": "service_status", "args": {"present": p}}
-                       for p in (False, True, False)], "presence events: %s" % monitor.out)
-F.finish()
+        sim = start_sim(s, SIM, "--result", "report_night_mode_data=3", "--error", "set_navi_status")
+        for args, status, stream, text in CASES:
+            with self.subTest(args=args):
+                r = s.run([CLI, "send"] + args)
+                self.assertEqual(r.returncode, status)
+                self.assertIn(text, getattr(r, stream), stream)
+
+        sim.stop()
+        self.assertEqual(monitor.wait_exit(), 0, "monitor exits after three events")
+        events = [json.loads(l) for l in monitor.out]
+        self.assertEqual(events, [{"event": "service_status", "args": {"present": p}}
+                                  for p in (False, True, False)], "presence events")
+
+
+if __name__ == "__main__":
+    SIM, CLI = program_args("SIM", "CLI")
+    main()

@@ -4,12 +4,8 @@ reverse, every control method the running simulator serves is documented,
 and --version prints the project's version."""
 import re
 import subprocess
-import sys
 
-from harness import Failures, Session, start_sim, target
-
-SIM, CLI, MANDIR, VERSION = sys.argv[1:5]
-F = Failures()
+from harness import BusTest, main, program_args, start_sim, target
 
 
 def run(argv):
@@ -49,38 +45,46 @@ def options(text):
     return set(re.findall(r"(?<![\w-])--[a-z][a-z-]*", text))
 
 
-for tool in (SIM, CLI):
-    name = tool.rsplit("/", 1)[-1]
-    page = "%s/%s.1" % (MANDIR, name)
-    rc, _, err = run(["groff", "-ww", "-z", "-man", page])
-    F.check(rc == 0 and err == "", "%s renders without warnings: %s" % (page, err))
-    rc, out, _ = run(target([tool, "--version"]))
-    F.check(rc == 0 and out == "%s %s\n" % (name, VERSION), "%s --version: %r" % (name, out))
-    F.check("qxcore %s" % VERSION in open(page).read(), "the page names version %s" % VERSION)
+class ManPages(BusTest):
+    def test_pages_agree_with_the_tools(self):
+        for tool in (SIM, CLI):
+            name = tool.rsplit("/", 1)[-1]
+            with self.subTest(tool=name):
+                page = "%s/%s.1" % (MANDIR, name)
+                rc, _, err = run(["groff", "-ww", "-z", "-man", page])
+                self.assertEqual((rc, err), (0, ""), "%s renders without warnings" % page)
+                rc, out, _ = run(target([tool, "--version"]))
+                self.assertEqual((rc, out), (0, "%s %s\n" % (name, VERSION)), "--version")
+                self.assertIn("qxcore %s" % VERSION, open(page).read(), "the page names the version")
 
-    rc, help_text, _ = run(target([tool, "--help"]))
-    text = sections(page)
-    documented = options("".join(v for k, v in text.items() if k not in ("EXAMPLES", "SEE ALSO")))
-    F.check(options(help_text) == documented,
-            "%s: options in --help %s, in the man page %s"
-            % (name, sorted(options(help_text)), sorted(documented)))
-    if tool == SIM:
-        block = help_text.split("Commands, one per line:")[1].split("Lines starting")[0]
-        commands = re.findall(r"^  ([a-z-]+)", block, re.M)
-    else:
-        commands = re.findall(r"^  qxcore-cli \[--address ADDRESS\] ([a-z]+)", help_text, re.M)
-    F.check(sorted(commands) == sorted(tags(page, "COMMANDS")) and commands,
-            "%s: commands in --help %s, in the man page %s"
-            % (name, commands, tags(page, "COMMANDS")))
+                rc, help_text, _ = run(target([tool, "--help"]))
+                text = sections(page)
+                documented = options("".join(v for k, v in text.items()
+                                             if k not in ("EXAMPLES", "SEE ALSO")))
+                self.assertEqual(sorted(options(help_text)), sorted(documented),
+                                 "options in --help, in the man page")
+                if tool == SIM:
+                    block = help_text.split("Commands, one per line:")[1].split("Lines starting")[0]
+                    commands = re.findall(r"^  ([a-z-]+)", block, re.M)
+                else:
+                    commands = re.findall(r"^  qxcore-cli \[--address ADDRESS\] ([a-z]+)",
+                                          help_text, re.M)
+                self.assertTrue(commands, "commands in --help")
+                self.assertEqual(sorted(commands), sorted(tags(page, "COMMANDS")),
+                                 "commands in --help, in the man page")
 
-with Session() as s:
-    start_sim(s, SIM)
-    text = subprocess.run(["gdbus", "introspect", "--address", s.address, "--dest",
-                           "com.core.qx", "--object-path", "/com/core/qx/sim", "--xml"],
-                          capture_output=True, timeout=20).stdout.decode()
-    iface = text.split('<interface name="com.halvern.QXCore.Sim">')[1].split("</interface>")[0]
-    served = re.findall(r'<method name="(\w+)">', iface)
-    F.check(sorted(served) == sorted(tags("%s/qxcore-sim.1" % MANDIR, "CONTROL INTERFACE")),
-            "control methods served %s and documented %s"
-            % (served, tags("%s/qxcore-sim.1" % MANDIR, "CONTROL INTERFACE")))
-F.finish()
+    def test_control_methods_documented(self):
+        s = self.session()
+        start_sim(s, SIM)
+        text = subprocess.run(["gdbus", "introspect", "--address", s.address, "--dest",
+                               "com.core.qx", "--object-path", "/com/core/qx/sim", "--xml"],
+                              capture_output=True, timeout=20).stdout.decode()
+        iface = text.split('<interface name="com.halvern.QXCore.Sim">')[1].split("</interface>")[0]
+        served = re.findall(r'<method name="(\w+)">', iface)
+        self.assertEqual(sorted(served), sorted(tags("%s/qxcore-sim.1" % MANDIR, "CONTROL INTERFACE")),
+                         "control methods served and documented")
+
+
+if __name__ == "__main__":
+    SIM, CLI, MANDIR, VERSION = program_args("SIM", "CLI", "MANDIR", "VERSION")
+    main()

@@ -3,12 +3,8 @@ three entries with full-length, empty and non-ASCII texts and extreme
 values come back through `qxcore-cli monitor` unchanged, and so does a
 status without entries."""
 import json
-import sys
 
-from harness import Failures, Session, start_monitor, start_sim
-
-SIM, CLI = sys.argv[1], sys.argv[2]
-F = Failures()
+from harness import BusTest, main, program_args, start_monitor, start_sim
 
 ENTRIES = [
     {"value1": 1, "text1": "+49301234567", "text2": "Alice Example", "text3": "SIM 1",
@@ -19,20 +15,27 @@ ENTRIES = [
      "text4": ""},
 ]
 
-with Session() as s:
-    sim = start_sim(s, SIM)
-    monitor = start_monitor(s, CLI, 2)
-    sim.write("phone-status " + json.dumps({"header_value": 3000000000, "entries": ENTRIES},
-                                           ensure_ascii=False) + "\n")
-    sim.write("phone-status []\n")
-    F.check(monitor.wait_exit() == 0, "monitor exits after two events")
-    events = [json.loads(l) for l in monitor.out]
-    F.check(len(events) == 2, "two events: %s" % monitor.out)
-    first = events[0]
-    F.check(first["event"] == "phone_status_cb", "event name")
-    F.check(first["args"] == {"entries": ENTRIES, "entry_count": 3, "header_value": 3000000000},
-            "decoded:\n%s\nexpected:\n%s" % (first["args"], ENTRIES))
-    F.check(events[1]["args"] == {"entries": [], "entry_count": 0, "header_value": 0},
-            "no entries: %s" % events[1])
-    F.check(not [l for l in sim.err if l.startswith("qxcore-sim: line")], "no command errors")
-F.finish()
+class PhoneStatus(BusTest):
+    def test_round_trip(self):
+        s = self.session()
+        sim = start_sim(s, SIM)
+        monitor = start_monitor(s, CLI, 2)
+        sim.write("phone-status " + json.dumps({"header_value": 3000000000, "entries": ENTRIES},
+                                               ensure_ascii=False) + "\n")
+        sim.write("phone-status []\n")
+        self.assertEqual(monitor.wait_exit(), 0, "monitor exits after two events")
+        events = [json.loads(l) for l in monitor.out]
+        self.assertEqual(len(events), 2, "two events: %s" % monitor.out)
+        first = events[0]
+        self.assertEqual(first["event"], "phone_status_cb", "event name")
+        self.assertEqual(first["args"], {"entries": ENTRIES, "entry_count": 3,
+                                         "header_value": 3000000000})
+        self.assertEqual(events[1]["args"], {"entries": [], "entry_count": 0, "header_value": 0},
+                         "no entries")
+        self.assertEqual([l for l in sim.err if l.startswith("qxcore-sim: line")], [],
+                         "no command errors")
+
+
+if __name__ == "__main__":
+    SIM, CLI = program_args("SIM", "CLI")
+    main()

@@ -5,12 +5,8 @@ sleeping script does not stop the answering, and the pairing secret never
 appears in any output."""
 import os
 import subprocess
-import sys
 
-from harness import Failures, Session, start_sim
-
-SIM, CLI = sys.argv[1], sys.argv[2]
-F = Failures()
+from harness import BusTest, main, program_args, start_sim
 
 # (arguments of `qxcore-cli send`, exit status, JSON line logged by the sim)
 TABLE = [
@@ -87,104 +83,98 @@ def send(session, *args, input=None):
     return session.run([CLI, "send"] + list(args), input=input)
 
 
-def table():
-    with Session() as s:
+class Requests(BusTest):
+    def test_table(self):
+        s = self.session()
         sim = start_sim(s, SIM, "--result", "send_key_event=7", "--result",
                         "kiv_report_night_mode=3", "--error", "set_navi_status")
         outputs = []
         for n, (args, status, line) in enumerate(TABLE):
-            r = send(s, *args)
-            outputs.append(r.stdout + r.stderr)
-            F.check(r.returncode == status, "send %s: exit %d, expected %d; stderr: %s"
-                    % (args, r.returncode, status, r.stderr.decode(errors="replace")))
-            got = sim.wait_lines("out", n + 1)[n]
-            F.check(got == line, "send %s logged\n  %s\nexpected\n  %s" % (args, got, line))
-        F.check(len(TABLE) == len(sim.wait_lines("out", len(TABLE))),
-                "one log line per request")
+            with self.subTest(args=args):
+                r = send(s, *args)
+                outputs.append(r.stdout + r.stderr)
+                self.assertEqual(r.returncode, status, "stderr: %s"
+                                 % r.stderr.decode(errors="replace"))
+                self.assertEqual(sim.wait_lines("out", n + 1)[n], line)
+        self.assertEqual(len(TABLE), len(sim.wait_lines("out", len(TABLE))),
+                         "one log line per request")
 
         # A result code set by a command applies to the next calls.
         sim.write("result report_media_pb_action 5\necho synced-1\n")
         sim.wait_line("err", "synced-1")
-        F.check(send(s, "report_media_pb_action", "1").returncode == 1, "result 5 -> exit 1")
+        self.assertEqual(send(s, "report_media_pb_action", "1").returncode, 1, "result 5 -> exit 1")
         sim.write("result report_media_pb_action 0\necho synced-2\n")
         sim.wait_line("err", "synced-2")
-        F.check(send(s, "report_media_pb_action", "1").returncode == 0, "result 0 -> exit 0")
+        self.assertEqual(send(s, "report_media_pb_action", "1").returncode, 0, "result 0 -> exit 0")
 
         # The secret from standard input; it appears nowhere.
         r = send(s, "send_bt_auth_data", "-", "1", input=b"9911-7733\n")
-        F.check(r.returncode == 0, "authData from stdin: exit %d" % r.returncode)
+        self.assertEqual(r.returncode, 0, "authData from stdin")
         outputs.append(r.stdout + r.stderr)
         sim.write("quit\n")
-        F.check(sim.wait_exit() == 0, "sim quits with 0")
+        self.assertEqual(sim.wait_exit(), 0, "sim quits with 0")
         everything = b"".join(outputs).decode(errors="replace") + "\n".join(sim.out + sim.err)
         for secret in ("7319-5531", "9911-7733"):
-            F.check(secret not in everything, "pairing secret %s appears in an output" % secret)
-        F.check('"authData":"<redacted, 9 bytes>"' in sim.out[-1], "stdin secret redacted")
+            with self.subTest(secret=secret):
+                self.assertNotIn(secret, everything, "pairing secret appears in an output")
+        self.assertIn('"authData":"<redacted, 9 bytes>"', sim.out[-1], "stdin secret redacted")
 
-
-def late_answers():
-    """A call answered late holds back neither other calls nor the script."""
-    with Session() as s:
+    def test_late_answers(self):
+        """A call answered late holds back neither other calls nor the script."""
+        s = self.session()
         sim = start_sim(s, SIM, "--delay", "send_key_event=60000")
         slow = s.start([CLI, "send", "send_key_event", "1", "2", "1"], stdin=subprocess.DEVNULL)
         sim.wait_line("out", '"delay_ms":60000')
         r = send(s, "set_navi_focus", "3")
-        F.check(r.returncode == 0, "a call made while another waits is answered")
-        F.check(slow.running(), "the delayed call is still waiting")
+        self.assertEqual(r.returncode, 0, "a call made while another waits is answered")
+        self.assertTrue(slow.running(), "the delayed call is still waiting")
         sim.write("emit video_playback_cb (1,)\necho after-emit\n")
         sim.wait_line("err", "after-emit")
-        F.check(slow.running(), "commands run while the delayed call waits")
+        self.assertTrue(slow.running(), "commands run while the delayed call waits")
         # quit answers what is pending before leaving.
         sim.write("quit\n")
-        F.check(slow.wait_exit() == 0, "the delayed call is answered at quit")
-        F.check(sim.wait_exit() == 0, "sim exits 0")
+        self.assertEqual(slow.wait_exit(), 0, "the delayed call is answered at quit")
+        self.assertEqual(sim.wait_exit(), 0, "sim exits 0")
 
-
-def sleeping_script():
-    with Session() as s:
+    def test_sleeping_script(self):
+        s = self.session()
         log = os.path.join(s.tmp.name, "calls.jsonl")
         sim = start_sim(s, SIM, "--log", log)
         sim.write("sleep 60000\necho woke\n")
         r = send(s, "report_driving_status", "1")
-        F.check(r.returncode == 0, "calls are answered while the script sleeps")
-        F.check(not any("woke" in l for l in sim.err), "the script is still asleep")
+        self.assertEqual(r.returncode, 0, "calls are answered while the script sleeps")
+        self.assertFalse(any("woke" in l for l in sim.err), "the script is still asleep")
         sim.p.send_signal(subprocess.signal.SIGTERM)
-        F.check(sim.wait_exit() == 0, "SIGTERM ends the sim with 0")
+        self.assertEqual(sim.wait_exit(), 0, "SIGTERM ends the sim with 0")
         with open(log) as f:
             lines = f.read().splitlines()
-        F.check(lines == ['{"method":"report_driving_status_data","args":{"drivingStatus":1},'
-                          '"kiv_result":0}'], "--log FILE holds the call: %s" % lines)
-        F.check(sim.out == [], "nothing on stdout with --log")
+        self.assertEqual(lines, ['{"method":"report_driving_status_data","args":{"drivingStatus":1},'
+                                 '"kiv_result":0}'], "--log FILE holds the call")
+        self.assertEqual(sim.out, [], "nothing on stdout with --log")
 
-
-def waits():
-    """wait takes calls made before it, one each, and gives up after its timeout."""
-    with Session() as s:
+    def test_waits(self):
+        """wait takes calls made before it, one each, and gives up after its timeout."""
+        s = self.session()
         sim = start_sim(s, SIM)
-        F.check(send(s, "set_navi_focus", "1").returncode == 0, "call before the wait")
+        self.assertEqual(send(s, "set_navi_focus", "1").returncode, 0, "call before the wait")
         sim.write("wait set_navi_focus\necho first-wait-done\n")
         sim.wait_line("err", "first-wait-done")
         sim.write("wait kiv_set_navi_focus 300\necho second-wait-done\n")
         i = sim.wait_line("err", "second-wait-done")
-        F.check(any("line 3: wait: no call of set_navi_focus within 300 ms; going on" in l
-                    for l in sim.err[:i]), "timed-out wait reported: %s" % sim.err)
+        self.assertTrue(any("line 3: wait: no call of set_navi_focus within 300 ms; going on" in l
+                            for l in sim.err[:i]), "timed-out wait reported: %s" % sim.err)
         sim.write("wait report_speed_data\necho third-wait-done\n")
-        F.check(send(s, "report_speed", "1", "0", "0", "0", "0").returncode == 0, "call")
+        self.assertEqual(send(s, "report_speed", "1", "0", "0", "0", "0").returncode, 0, "call")
         sim.wait_line("err", "third-wait-done")
         sim.write("quit\n")
-        F.check(sim.wait_exit() == 0, "sim exits 0")
+        self.assertEqual(sim.wait_exit(), 0, "sim exits 0")
+
+    def test_no_service(self):
+        r = send(self.session(), "set_navi_focus", "1")
+        self.assertEqual(r.returncode, 1, "no service -> exit 1")
+        self.assertIn(b"returned -1", r.stderr, "no service -> message")
 
 
-def no_service():
-    with Session() as s:
-        r = send(s, "set_navi_focus", "1")
-        F.check(r.returncode == 1, "no service -> exit 1")
-        F.check(b"returned -1" in r.stderr, "no service -> message")
-
-
-table()
-late_answers()
-sleeping_script()
-waits()
-no_service()
-F.finish()
+if __name__ == "__main__":
+    SIM, CLI = program_args("SIM", "CLI")
+    main()

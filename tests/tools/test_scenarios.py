@@ -3,12 +3,8 @@ prints the expected events. The calls a scenario waits for are made with
 `qxcore-cli send`, in the scenario's order."""
 import json
 import os
-import sys
 
-from harness import Failures, Session, start_monitor, start_sim
-
-SIM, CLI, SCENARIOS, EXPECTED = sys.argv[1:5]
-F = Failures()
+from harness import BusTest, Session, main, program_args, start_monitor, start_sim
 
 # Arguments for the requests that scenarios wait for.
 WAIT_ARGS = {
@@ -23,30 +19,35 @@ WAIT_ARGS = {
 }
 
 
-def run(name):
-    script = os.path.join(SCENARIOS, name + ".scenario")
-    with open(os.path.join(EXPECTED, name + ".jsonl")) as f:
-        expected = [l.rstrip("\n") for l in f if l.strip()]
-    waits = [l.split()[1] for l in open(script) if l.startswith("wait ")]
-    with Session() as s:
+class Scenarios(BusTest):
+    def test_scenarios(self):
+        self.assertTrue(NAMES, "no scenario named")
+        for name in NAMES:
+            with self.subTest(scenario=name), Session() as s:
+                self.run_scenario(s, name)
+
+    def run_scenario(self, s, name):
+        script = os.path.join(SCENARIOS, name + ".scenario")
+        with open(os.path.join(EXPECTED, name + ".jsonl")) as f:
+            expected = [l.rstrip("\n") for l in f if l.strip()]
+        waits = [l.split()[1] for l in open(script) if l.startswith("wait ")]
         sim = start_sim(s, SIM, "--script", script, stdin=False)
         monitor = start_monitor(s, CLI, len(expected))
         for method in waits:
             r = s.run([CLI, "send", method] + WAIT_ARGS[method])
-            F.check(r.returncode == 0, "%s: send %s failed" % (name, method))
-        F.check(monitor.wait_exit() == 0, "%s: monitor exit status" % name)
+            self.assertEqual(r.returncode, 0, "send %s failed" % method)
+        self.assertEqual(monitor.wait_exit(), 0, "monitor exit status")
         got = monitor.out
-        F.check(got == expected, "%s: monitor printed\n%s\nexpected\n%s"
-                % (name, "\n".join(got), "\n".join(expected)))
+        self.assertEqual(got, expected, "monitor printed")
         for line in got:
             json.loads(line)  # every line is JSON
         sim.wait_line("err", "qxcore-sim: end of commands")
         errors = [l for l in sim.err if l.startswith("qxcore-sim: line ")]
-        F.check(not errors, "%s: the scenario reported errors: %s" % (name, errors))
-        F.check(len(sim.out) == len(waits), "%s: sim logged %d calls, expected %d"
-                % (name, len(sim.out), len(waits)))
+        self.assertEqual(errors, [], "the scenario reported errors")
+        self.assertEqual(len(sim.out), len(waits), "calls logged by the sim")
 
 
-for scenario in sys.argv[5:]:
-    run(scenario)
-F.finish()
+if __name__ == "__main__":
+    SIM, CLI, SCENARIOS, EXPECTED, NAMES = program_args("SIM", "CLI", "SCENARIOS", "EXPECTED",
+                                                        rest=True)
+    main()
