@@ -5,65 +5,38 @@ request names that `qxcore-cli send --help` lists."""
 import os
 import re
 import subprocess
-import sys
 import tempfile
+import unittest
 
-from harness import Failures, target
+from harness import main, program_args, target
 
-SIM, CLI, SHARE = sys.argv[1], sys.argv[2], sys.argv[3]
-F = Failures()
 LOADER = "/usr/share/bash-completion/bash_completion"
 
-help_text = subprocess.run(target([CLI, "send", "--help"]), capture_output=True, timeout=60,
-                           check=True).stdout.decode()
-REQUESTS = set()
-for kiv, method in re.findall(r"^  (kiv_\w+) \((\w+)\)$", help_text, re.M):
-    REQUESTS |= {kiv, method}
-F.check(len(REQUESTS) == 44, "22 requests listed: %s" % sorted(REQUESTS))
 
-# (words on the command line, the last being completed; expected replies)
-CASES = [
-    (["qxcore-cli", ""], {"--address", "--help", "--version", "monitor", "send", "record"}),
-    (["qxcore-cli", "record", ""], {"--output", "--duration", "--help"}),
-    (["qxcore-cli", "record", "--duration", ""], set()),
-    (["qxcore-cli", "--address", "unix:path=/x", "s"], {"send"}),
-    (["qxcore-cli", "--address", ""], set()),
-    (["qxcore-cli", "monitor", ""], {"--count", "--presence", "--help"}),
-    (["qxcore-cli", "monitor", "--count", ""], set()),
-    (["qxcore-cli", "send", ""], REQUESTS | {"--help"}),
-    (["qxcore-cli", "send", "kiv_set_navi_"], {"kiv_set_navi_focus", "kiv_set_navi_status"}),
-    (["qxcore-cli", "send", "set_navi_focus", ""], set()),
-    (["qxcore-sim", "--s"], {"--script", "--speed", "--strict"}),
-    (["qxcore-sim", "--r"], {"--result", "--replay"}),
-    (["qxcore-sim", "--ignore", ""], set()),
-    (["qxcore-sim", "--strict", "--v"], {"--version"}),
-    (["qxcore-sim", "--error", "set_navi_f"], {"set_navi_focus"}),
-    (["qxcore-sim", "--error", "=", "kiv_set_call"], {"kiv_set_call_avail"}),
-    (["qxcore-sim", "--delay", "=", "set_navi_f"], {"set_navi_focus="}),
-    (["qxcore-sim", "--delay=set_navi_f"], {"--delay=set_navi_focus="}),
-    # Only the requests that reply a kiv_result take --result.
-    (["qxcore-sim", "--result", "=", "report_night"], {"report_night_mode_data="}),
-    (["qxcore-sim", "--result", "=", "set_navi_f"], set()),
-    (["qxcore-sim", "--address", ""], set()),
-]
+def requests_listed(cli):
+    """The request names (kiv_ and D-Bus) that `qxcore-cli send --help` lists."""
+    help_text = subprocess.run(target([cli, "send", "--help"]), capture_output=True, timeout=60,
+                               check=True).stdout.decode()
+    names = set()
+    for kiv, method in re.findall(r"^  (kiv_\w+) \((\w+)\)$", help_text, re.M):
+        names |= {kiv, method}
+    return names
 
-with tempfile.TemporaryDirectory(prefix="qxcompletion-") as tmp:
-    open(os.path.join(tmp, "qxcore-sim.scenario"), "w").close()
-    CASES.append((["qxcore-sim", "--script", "qxcore-s"], {"qxcore-sim.scenario"}))
+
+def complete_all(cases, share, tmp):
+    """Runs every case through the completion functions in one bash; returns
+    bash's result and the reply set of each case."""
     script = ['source %s' % LOADER,
               'for c in qxcore-cli qxcore-sim; do __load_completion $c; complete -p $c; done',
               't() { COMP_WORDS=("$@"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); COMPREPLY=();',
               '  local f; f=$(complete -p "$1" | sed "s/.*-F \\([^ ]*\\).*/\\1/"); "$f";',
               '  printf "%s\\n" "${COMPREPLY[@]}" "--end--"; }']
-    for words, _ in CASES:
+    for words, _ in cases:
         script.append("t " + " ".join("'%s'" % w for w in words))
-    env = dict(os.environ, XDG_DATA_DIRS=SHARE, BASH_COMPLETION_USER_DIR=tmp, HOME=tmp)
+    env = dict(os.environ, XDG_DATA_DIRS=share, BASH_COMPLETION_USER_DIR=tmp, HOME=tmp)
     r = subprocess.run(["bash", "--norc", "--noprofile", "-c", "\n".join(script)], cwd=tmp,
                        env=env, capture_output=True, timeout=60)
     out = r.stdout.decode().split("\n")
-    F.check(r.returncode == 0 and out[:2] == ["complete -F _qxcore_cli qxcore-cli",
-                                              "complete -F _qxcore_sim qxcore-sim"],
-            "loaded by bash-completion: %s %s" % (out[:2], r.stderr.decode()))
     replies, current = [], []
     for line in out[2:]:
         if line == "--end--":
@@ -71,7 +44,53 @@ with tempfile.TemporaryDirectory(prefix="qxcompletion-") as tmp:
             current = []
         else:
             current.append(line)
-    F.check(len(replies) == len(CASES), "a reply per case: %s" % r.stderr.decode())
-    for (words, expected), got in zip(CASES, replies):
-        F.check(got == expected, "%s: expected %s, got %s" % (words, sorted(expected), sorted(got)))
-F.finish()
+    return r, out[:2], replies
+
+
+class CompletionTest(unittest.TestCase):
+    def test_requests_listed(self):
+        self.assertEqual(len(REQUESTS), 44, "22 requests listed: %s" % sorted(REQUESTS))
+
+    def test_cases(self):
+        with tempfile.TemporaryDirectory(prefix="qxcompletion-") as tmp:
+            open(os.path.join(tmp, "qxcore-sim.scenario"), "w").close()
+            cases = CASES + [(["qxcore-sim", "--script", "qxcore-s"], {"qxcore-sim.scenario"})]
+            r, loaded, replies = complete_all(cases, SHARE, tmp)
+            self.assertTrue(r.returncode == 0 and loaded == ["complete -F _qxcore_cli qxcore-cli",
+                                                             "complete -F _qxcore_sim qxcore-sim"],
+                            "loaded by bash-completion: %s %s" % (loaded, r.stderr.decode()))
+            self.assertEqual(len(replies), len(cases), "a reply per case: %s" % r.stderr.decode())
+            for (words, expected), got in zip(cases, replies):
+                with self.subTest(words=words):
+                    self.assertEqual(got, expected)
+
+
+if __name__ == "__main__":
+    SIM, CLI, SHARE = program_args("sim", "cli", "share")
+    REQUESTS = requests_listed(CLI)
+    # (words on the command line, the last being completed; expected replies)
+    CASES = [
+        (["qxcore-cli", ""], {"--address", "--help", "--version", "monitor", "send", "record"}),
+        (["qxcore-cli", "record", ""], {"--output", "--duration", "--help"}),
+        (["qxcore-cli", "record", "--duration", ""], set()),
+        (["qxcore-cli", "--address", "unix:path=/x", "s"], {"send"}),
+        (["qxcore-cli", "--address", ""], set()),
+        (["qxcore-cli", "monitor", ""], {"--count", "--presence", "--help"}),
+        (["qxcore-cli", "monitor", "--count", ""], set()),
+        (["qxcore-cli", "send", ""], REQUESTS | {"--help"}),
+        (["qxcore-cli", "send", "kiv_set_navi_"], {"kiv_set_navi_focus", "kiv_set_navi_status"}),
+        (["qxcore-cli", "send", "set_navi_focus", ""], set()),
+        (["qxcore-sim", "--s"], {"--script", "--speed", "--strict"}),
+        (["qxcore-sim", "--r"], {"--result", "--replay"}),
+        (["qxcore-sim", "--ignore", ""], set()),
+        (["qxcore-sim", "--strict", "--v"], {"--version"}),
+        (["qxcore-sim", "--error", "set_navi_f"], {"set_navi_focus"}),
+        (["qxcore-sim", "--error", "=", "kiv_set_call"], {"kiv_set_call_avail"}),
+        (["qxcore-sim", "--delay", "=", "set_navi_f"], {"set_navi_focus="}),
+        (["qxcore-sim", "--delay=set_navi_f"], {"--delay=set_navi_focus="}),
+        # Only the requests that reply a kiv_result take --result.
+        (["qxcore-sim", "--result", "=", "report_night"], {"report_night_mode_data="}),
+        (["qxcore-sim", "--result", "=", "set_navi_f"], set()),
+        (["qxcore-sim", "--address", ""], set()),
+    ]
+    main()
