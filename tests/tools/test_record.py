@@ -5,14 +5,11 @@ one request and changes the argument of another (exactly those two)."""
 import json
 import os
 import subprocess
-import sys
 import tempfile
 import time
 
-from harness import WAIT, Failures, Session, start_sim, target
+from harness import WAIT, BusTest, Session, main, program_args, start_sim, target
 
-SIM, CLI, SCENARIOS, HEADUNIT, VARIANT = sys.argv[1:6]
-F = Failures()
 SECRET = "493817"  # the pairing code the example sends
 
 
@@ -22,105 +19,44 @@ def start_recorder(s, path):
     return p
 
 
-def stop_recorder(rec, name):
-    rec.stop()
-    F.check(rec.p.returncode == 0, "%s: record exit status %s: %s"
-            % (name, rec.p.returncode, rec.err))
-
-
 def read_recording(path):
     with open(path, "rb") as f:
         data = f.read()
     return data, [json.loads(l) for l in data.decode("utf-8").splitlines()]
 
 
-def run_headunit(s, headunit, name):
+def run_headunit(s, headunit):
+    """The head unit's exit status."""
     r = subprocess.run(target([headunit, "--seconds", "30"]), env=s.env, capture_output=True,
                        timeout=60)
-    F.check(r.returncode == 0, "%s: %s exit %d" % (name, headunit, r.returncode))
+    return r.returncode
 
 
 def replay(s, path, headunit, *extra):
+    """(head unit exit status, sim exit status, replay report lines)."""
     sim = start_sim(s, SIM, "--replay", path, "--strict", *extra, stdin=False)
-    run_headunit(s, headunit, path)
+    headunit_rc = run_headunit(s, headunit)
     rc = sim.wait_exit(WAIT * 3)
     report = [l for l in sim.err if l.startswith("qxcore-sim: replay: ")]
-    return rc, report
+    return headunit_rc, rc, report
 
 
 def record_scenario(name, work):
+    """Records NAME between the head unit and the sim; returns what the
+    checks look at."""
     path = os.path.join(work, name + ".jsonl")
     with Session() as s:
         rec = start_recorder(s, path)
         sim = start_sim(s, SIM, "--script", os.path.join(SCENARIOS, name + ".scenario"),
                         stdin=False)
-        run_headunit(s, HEADUNIT, name)
+        headunit_rc = run_headunit(s, HEADUNIT)
         sim.wait_line("err", "qxcore-sim: end of commands")
         sim.stop()
-        stop_recorder(rec, name)
+        rec.stop()
         data, lines = read_recording(path)
-        calls = [l for l in lines if l["kind"] == "call"]
-        answers = [l for l in lines if l["kind"] in ("reply", "error")]
-        signals = [l for l in lines if l["kind"] == "signal"]
-        print("%s: %d lines, %d bytes: %d calls, %d answers, %d signals"
-              % (name, len(lines), len(data), len(calls), len(answers), len(signals)))
-        F.check(len(calls) == len(sim.out), "%s: %d calls recorded, the sim logged %d"
-                % (name, len(calls), len(sim.out)))
-        by_line = {i + 1: l for i, l in enumerate(lines)}
-        F.check(len(answers) == len(calls) and
-                all(by_line[a["call_line"]]["member"] == a["member"] and
-                    by_line[a["call_line"]]["serial"] == a["reply_serial"] for a in answers),
-                "%s: every call has its answer" % name)
-        F.check(all("args" in l for l in calls + signals), "%s: arguments by name" % name)
-        # As a JSON string: the digits alone can be part of a time.
-        F.check(json.dumps(SECRET).encode() not in data,
-                "%s: the pairing code is in the recording" % name)
-        times = [l["t_us"] for l in lines]
-        F.check(times == sorted(times), "%s: times in order" % name)
-    return path, lines
-
-
-def check_scenarios(work):
-    recordings = {}
-    for name in sys.argv[6:]:
-        path, lines = record_scenario(name, work)
-        recordings[name] = lines
-        with Session() as s:
-            rc, report = replay(s, path, HEADUNIT)
-        F.check(rc == 0 and report and report[-1].startswith("qxcore-sim: replay: no divergence"),
-                "%s: replay exit %d, report:\n%s" % (name, rc, "\n".join(report)))
-        print("%s replayed: %s" % (name, report[-1] if report else "no report"))
-    if "incoming-call" in recordings:
-        status = [l["args"]["status"] for l in recordings["incoming-call"]
-                  if l["kind"] == "signal" and l["member"] == "phone_status_cb"]
-        F.check({"header_value": 4, "entries": []} in status and
-                any(e.get("text2") == "Alice Example" for st in status for e in st["entries"]),
-                "incoming-call: phone status decoded into entries: %s" % status)
-    return recordings
-
-
-def check_variant(work):
-    """The variant skips report_night_mode_data and sends
-    set_call_availability with the opposite value."""
-    path = os.path.join(work, sys.argv[6] + ".jsonl")
-    with Session() as s:
-        rc, report = replay(s, path, VARIANT)
-    divergences = [l for l in report if l.startswith("qxcore-sim: replay: divergence: ")]
-    F.check(rc == 1, "variant: --strict exit %d" % rc)
-    F.check(len(divergences) == 2 and
-            any("arguments differ: set_call_availability" in l and
-                'recorded {"callAvailable":true}, made {"callAvailable":false}' in l
-                for l in divergences) and
-            any("recorded call not made: report_night_mode_data" in l for l in divergences),
-            "variant: expected exactly the two divergences, got:\n%s" % "\n".join(report))
-    F.check(report and report[-1].startswith("qxcore-sim: replay: 2 divergences"),
-            "variant: summary %s" % report[-1:])
-    print("variant: " + " | ".join(l[len("qxcore-sim: replay: divergence: "):] for l in divergences))
-    # Left out of the comparison, the changed argument is no divergence.
-    with Session() as s:
-        rc, report = replay(s, path, VARIANT, "--ignore", "callAvailable")
-    F.check(rc == 1 and sum(l.startswith("qxcore-sim: replay: divergence: ") for l in report) == 1,
-            "variant with --ignore callAvailable: %s" % report)
+        return {"path": path, "headunit_rc": headunit_rc, "record_rc": rec.p.returncode,
+                "record_err": list(rec.err), "sim_calls": len(sim.out),
+                "data": data, "lines": lines}
 
 
 # A payload the library drops (its header claims 2^31 entries) and texts
@@ -134,53 +70,6 @@ HOSTILE = [
     "emit bt_on_pair_req_cb ('\\u0000'.join, 1)",  # not a valid command: ignored by the sim
     "echo sent",
 ]
-
-
-def check_hostile(work):
-    first = os.path.join(work, "hostile.jsonl")
-    second = os.path.join(work, "hostile-replayed.jsonl")
-    evil_arg = "evil\x01\x1b[0m\x7f"
-    with Session() as s:
-        rec = start_recorder(s, first)
-        sim = start_sim(s, SIM)
-        sim.write("\n".join(HOSTILE) + "\n")
-        sim.wait_line("err", "sent")
-        r = s.run([CLI, "send", "reserve_send_for_debug", "1", "2", "3", evil_arg])
-        F.check(r.returncode == 0, "hostile: send failed: %s" % r.stderr)
-        sim.stop()
-        stop_recorder(rec, "hostile")
-    data, lines = read_recording(first)
-    F.check(all(b >= 0x20 or b == 0x0a for b in data), "hostile: raw control bytes written")
-    signals = [l for l in lines if l["kind"] == "signal"]
-    status = [l["args"]["status"] for l in signals if l["member"] == "phone_status_cb"]
-    F.check(len(status) == 3 and status[0] == {"payload_hex": "ffffffff7fffffff00000001"},
-            "hostile: dropped payload kept as bytes: %s" % status[:1])
-    F.check(len(status) == 3 and status[1]["entries"][0]["text1"] == "\x07\x1b[2J"
-            and "payload_hex" not in status[2],
-            "hostile: texts with control bytes decoded: %s" % status[1:])
-    call = [l for l in lines if l["kind"] == "call"]
-    F.check(len(call) == 1 and call[0]["args"]["arg3"] == evil_arg, "hostile: call %s" % call)
-
-    # Read back: replaying it sends the same signals, byte for byte.
-    with Session() as s:
-        rec = start_recorder(s, second)
-        sim = start_sim(s, SIM, "--replay", first, stdin=False)
-        # The signals go out before the call, at their recorded times.
-        for _ in range(int(WAIT * 10)):
-            _, got = read_recording(second)
-            if sum(l["kind"] == "signal" for l in got) >= len(signals):
-                break
-            time.sleep(0.1)
-        r = s.run([CLI, "send", "reserve_send_for_debug", "1", "2", "3", evil_arg])
-        F.check(sim.wait_exit() == 0, "hostile: replay exit")
-        stop_recorder(rec, "hostile replay")
-        report = [l for l in sim.err if l.startswith("qxcore-sim: replay: ")]
-        F.check(report and report[-1].startswith("qxcore-sim: replay: no divergence"),
-                "hostile: replay report %s" % report)
-    _, again = read_recording(second)
-    replayed = [(l["member"], l["args"]) for l in again if l["kind"] == "signal"]
-    F.check(replayed == [(l["member"], l["args"]) for l in signals],
-            "hostile: replayed signals differ:\n%s\n%s" % (replayed, signals))
 
 
 GOOD = ('{"t_us":5,"kind":"call","member":"set_navi_focus","sender":":1.2","serial":3,'
@@ -206,27 +95,6 @@ CORRUPT = [
 ]
 
 
-def check_corrupt(work):
-    with Session() as s:
-        for name, text, expected in CORRUPT:
-            path = os.path.join(work, "corrupt.jsonl")
-            with open(path, "w") as f:
-                f.write(text)
-            r = s.run([SIM, "--replay", path])
-            err = r.stderr.decode(errors="replace")
-            F.check(r.returncode == 2 and ("%s: %s" % (path, expected)) in err,
-                    "corrupt %s: exit %d, stderr %r" % (name, r.returncode, err))
-        # Unknown methods and signals are left out, never sent.
-        path = os.path.join(work, "unknown.jsonl")
-        with open(path, "w") as f:
-            f.write('{"t_us":1,"kind":"signal","member":"self_destruct","args":{}}\n' + GOOD + "\n")
-        sim = start_sim(s, SIM, "--replay", path, stdin=False)
-        s.run([CLI, "send", "set_navi_focus", "1"])
-        F.check(sim.wait_exit() == 0, "unknown: replay exit")
-        F.check(any('note: line 1: "self_destruct" is not a signal' in l for l in sim.err),
-                "unknown signal noted: %s" % sim.err)
-
-
 REFUSING_BUS = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
@@ -242,31 +110,249 @@ REFUSING_BUS = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Conf
 """
 
 
-def check_refused(work):
-    """A bus whose policy refuses monitoring: one clear line, exit 1."""
-    config = os.path.join(work, "refusing.conf")
-    with open(config, "w") as f:
-        f.write(REFUSING_BUS % work)
-    daemon = subprocess.Popen(["dbus-daemon", "--config-file=" + config, "--nofork",
-                               "--print-address"], stdout=subprocess.PIPE,
-                              stderr=subprocess.DEVNULL, start_new_session=True)
-    try:
+
+class Record(BusTest):
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.TemporaryDirectory(prefix="qxrecord-")
+        cls.work = cls.tmp.name
+        # Each scenario recorded once; a scenario whose recording raised
+        # keeps the exception, reported by its subtests.
+        cls.recordings = {}
+        for name in NAMES:
+            try:
+                cls.recordings[name] = record_scenario(name, cls.work)
+            except Exception as e:  # reported per scenario
+                cls.recordings[name] = e
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tmp.cleanup()
+
+    def recording(self, name):
+        r = self.recordings[name]
+        if isinstance(r, Exception):
+            raise r
+        return r
+
+    def test_recordings(self):
+        self.assertTrue(NAMES, "no scenario named")
+        for name in NAMES:
+            with self.subTest(scenario=name):
+                r = self.recording(name)
+                lines, data = r["lines"], r["data"]
+                with self.subTest(check="head unit"):
+                    self.assertEqual(r["headunit_rc"], 0, "%s: %s exit %d"
+                                     % (name, HEADUNIT, r["headunit_rc"]))
+                with self.subTest(check="record exit"):
+                    self.assertEqual(r["record_rc"], 0, "%s: record exit status %s: %s"
+                                     % (name, r["record_rc"], r["record_err"]))
+                calls = [l for l in lines if l["kind"] == "call"]
+                answers = [l for l in lines if l["kind"] in ("reply", "error")]
+                signals = [l for l in lines if l["kind"] == "signal"]
+                print("%s: %d lines, %d bytes: %d calls, %d answers, %d signals"
+                      % (name, len(lines), len(data), len(calls), len(answers), len(signals)))
+                with self.subTest(check="calls"):
+                    self.assertEqual(len(calls), r["sim_calls"],
+                                     "%s: %d calls recorded, the sim logged %d"
+                                     % (name, len(calls), r["sim_calls"]))
+                by_line = {i + 1: l for i, l in enumerate(lines)}
+                with self.subTest(check="answers"):
+                    self.assertTrue(len(answers) == len(calls) and
+                                    all(by_line[a["call_line"]]["member"] == a["member"] and
+                                        by_line[a["call_line"]]["serial"] == a["reply_serial"]
+                                        for a in answers),
+                                    "%s: every call has its answer" % name)
+                with self.subTest(check="arguments"):
+                    self.assertTrue(all("args" in l for l in calls + signals),
+                                    "%s: arguments by name" % name)
+                with self.subTest(check="secret"):
+                    # As a JSON string: the digits alone can be part of a time.
+                    self.assertNotIn(json.dumps(SECRET).encode(), data,
+                                     "%s: the pairing code is in the recording" % name)
+                with self.subTest(check="times"):
+                    times = [l["t_us"] for l in lines]
+                    self.assertEqual(times, sorted(times), "%s: times in order" % name)
+                if name == "incoming-call":
+                    with self.subTest(check="phone status"):
+                        status = [l["args"]["status"] for l in lines
+                                  if l["kind"] == "signal" and l["member"] == "phone_status_cb"]
+                        self.assertTrue(
+                            {"header_value": 4, "entries": []} in status and
+                            any(e.get("text2") == "Alice Example"
+                                for st in status for e in st["entries"]),
+                            "incoming-call: phone status decoded into entries: %s" % status)
+
+    def test_replay(self):
+        self.assertTrue(NAMES, "no scenario named")
+        for name in NAMES:
+            with self.subTest(scenario=name):
+                path = self.recording(name)["path"]
+                with Session() as s:
+                    headunit_rc, rc, report = replay(s, path, HEADUNIT)
+                with self.subTest(check="head unit"):
+                    self.assertEqual(headunit_rc, 0, "%s: %s exit %d"
+                                     % (path, HEADUNIT, headunit_rc))
+                with self.subTest(check="report"):
+                    self.assertTrue(rc == 0 and report and
+                                    report[-1].startswith("qxcore-sim: replay: no divergence"),
+                                    "%s: replay exit %d, report:\n%s"
+                                    % (name, rc, "\n".join(report)))
+                print("%s replayed: %s" % (name, report[-1] if report else "no report"))
+
+    def test_variant(self):
+        """The variant skips report_night_mode_data and sends
+        set_call_availability with the opposite value."""
+        self.assertTrue(NAMES, "no scenario named")
+        path = self.recording(NAMES[0])["path"]
+        with self.subTest(ignore=None):
+            with Session() as s:
+                headunit_rc, rc, report = replay(s, path, VARIANT)
+            with self.subTest(check="head unit"):
+                self.assertEqual(headunit_rc, 0, "%s: %s exit %d" % (path, VARIANT, headunit_rc))
+            divergences = [l for l in report if l.startswith("qxcore-sim: replay: divergence: ")]
+            with self.subTest(check="exit"):
+                self.assertEqual(rc, 1, "variant: --strict exit %d" % rc)
+            with self.subTest(check="divergences"):
+                self.assertTrue(
+                    len(divergences) == 2 and
+                    any("arguments differ: set_call_availability" in l and
+                        'recorded {"callAvailable":true}, made {"callAvailable":false}' in l
+                        for l in divergences) and
+                    any("recorded call not made: report_night_mode_data" in l
+                        for l in divergences),
+                    "variant: expected exactly the two divergences, got:\n%s" % "\n".join(report))
+            with self.subTest(check="summary"):
+                self.assertTrue(report and report[-1].startswith("qxcore-sim: replay: 2 divergences"),
+                                "variant: summary %s" % report[-1:])
+            print("variant: " + " | ".join(l[len("qxcore-sim: replay: divergence: "):]
+                                           for l in divergences))
+        # Left out of the comparison, the changed argument is no divergence.
+        with self.subTest(ignore="callAvailable"):
+            with Session() as s:
+                headunit_rc, rc, report = replay(s, path, VARIANT, "--ignore", "callAvailable")
+            with self.subTest(check="head unit"):
+                self.assertEqual(headunit_rc, 0, "%s: %s exit %d" % (path, VARIANT, headunit_rc))
+            with self.subTest(check="divergences"):
+                self.assertTrue(
+                    rc == 1 and
+                    sum(l.startswith("qxcore-sim: replay: divergence: ") for l in report) == 1,
+                    "variant with --ignore callAvailable: %s" % report)
+
+    def test_hostile(self):
+        first = os.path.join(self.work, "hostile.jsonl")
+        second = os.path.join(self.work, "hostile-replayed.jsonl")
+        evil_arg = "evil\x01\x1b[0m\x7f"
+        with Session() as s:
+            rec = start_recorder(s, first)
+            sim = start_sim(s, SIM)
+            for i, row in enumerate(HOSTILE):
+                with self.subTest(row=i, command=row):
+                    sim.write(row + "\n")
+            sim.wait_line("err", "sent")
+            r = s.run([CLI, "send", "reserve_send_for_debug", "1", "2", "3", evil_arg])
+            with self.subTest(check="send"):
+                self.assertEqual(r.returncode, 0, "hostile: send failed: %s" % r.stderr)
+            sim.stop()
+            rec.stop()
+            with self.subTest(check="record exit"):
+                self.assertEqual(rec.p.returncode, 0, "hostile: record exit status %s: %s"
+                                 % (rec.p.returncode, rec.err))
+        data, lines = read_recording(first)
+        with self.subTest(check="control bytes"):
+            self.assertTrue(all(b >= 0x20 or b == 0x0a for b in data),
+                            "hostile: raw control bytes written")
+        signals = [l for l in lines if l["kind"] == "signal"]
+        status = [l["args"]["status"] for l in signals if l["member"] == "phone_status_cb"]
+        with self.subTest(check="dropped payload"):
+            self.assertTrue(len(status) == 3 and
+                            status[0] == {"payload_hex": "ffffffff7fffffff00000001"},
+                            "hostile: dropped payload kept as bytes: %s" % status[:1])
+        with self.subTest(check="texts"):
+            self.assertTrue(len(status) == 3 and status[1]["entries"][0]["text1"] == "\x07\x1b[2J"
+                            and "payload_hex" not in status[2],
+                            "hostile: texts with control bytes decoded: %s" % status[1:])
+        with self.subTest(check="call"):
+            call = [l for l in lines if l["kind"] == "call"]
+            self.assertTrue(len(call) == 1 and call[0]["args"]["arg3"] == evil_arg,
+                            "hostile: call %s" % call)
+
+        # Read back: replaying it sends the same signals, byte for byte.
+        with Session() as s:
+            rec = start_recorder(s, second)
+            sim = start_sim(s, SIM, "--replay", first, stdin=False)
+            # The signals go out before the call, at their recorded times.
+            for _ in range(int(WAIT * 10)):
+                _, got = read_recording(second)
+                if sum(l["kind"] == "signal" for l in got) >= len(signals):
+                    break
+                time.sleep(0.1)
+            r = s.run([CLI, "send", "reserve_send_for_debug", "1", "2", "3", evil_arg])
+            with self.subTest(check="replay exit"):
+                self.assertEqual(sim.wait_exit(), 0, "hostile: replay exit")
+            rec.stop()
+            with self.subTest(check="replay record exit"):
+                self.assertEqual(rec.p.returncode, 0, "hostile replay: record exit status %s: %s"
+                                 % (rec.p.returncode, rec.err))
+            report = [l for l in sim.err if l.startswith("qxcore-sim: replay: ")]
+            with self.subTest(check="replay report"):
+                self.assertTrue(report and report[-1].startswith("qxcore-sim: replay: no divergence"),
+                                "hostile: replay report %s" % report)
+        _, again = read_recording(second)
+        replayed = [(l["member"], l["args"]) for l in again if l["kind"] == "signal"]
+        with self.subTest(check="replayed signals"):
+            self.assertEqual(replayed, [(l["member"], l["args"]) for l in signals],
+                             "hostile: replayed signals differ:\n%s\n%s" % (replayed, signals))
+
+    def test_corrupt(self):
+        s = self.session()
+        for name, text, expected in CORRUPT:
+            with self.subTest(row=name):
+                path = os.path.join(self.work, "corrupt.jsonl")
+                with open(path, "w") as f:
+                    f.write(text)
+                r = s.run([SIM, "--replay", path])
+                err = r.stderr.decode(errors="replace")
+                self.assertTrue(r.returncode == 2 and ("%s: %s" % (path, expected)) in err,
+                                "corrupt %s: exit %d, stderr %r" % (name, r.returncode, err))
+        # Unknown methods and signals are left out, never sent.
+        with self.subTest(row="unknown"):
+            path = os.path.join(self.work, "unknown.jsonl")
+            with open(path, "w") as f:
+                f.write('{"t_us":1,"kind":"signal","member":"self_destruct","args":{}}\n'
+                        + GOOD + "\n")
+            sim = start_sim(s, SIM, "--replay", path, stdin=False)
+            s.run([CLI, "send", "set_navi_focus", "1"])
+            with self.subTest(check="exit"):
+                self.assertEqual(sim.wait_exit(), 0, "unknown: replay exit")
+            with self.subTest(check="note"):
+                self.assertTrue(any('note: line 1: "self_destruct" is not a signal' in l
+                                    for l in sim.err),
+                                "unknown signal noted: %s" % sim.err)
+
+    def test_refusing_bus(self):
+        """A bus whose policy refuses monitoring: one clear line, exit 1."""
+        config = os.path.join(self.work, "refusing.conf")
+        with open(config, "w") as f:
+            f.write(REFUSING_BUS % self.work)
+        daemon = subprocess.Popen(["dbus-daemon", "--config-file=" + config, "--nofork",
+                                   "--print-address"], stdout=subprocess.PIPE,
+                                  stderr=subprocess.DEVNULL, start_new_session=True)
+
+        def stop_daemon():
+            daemon.terminate()
+            daemon.wait(5)
+            daemon.stdout.close()
+        self.addCleanup(stop_daemon)
         address = daemon.stdout.readline().decode().strip()
         env = dict(os.environ, DBUS_SESSION_BUS_ADDRESS=address)
         r = subprocess.run(target([CLI, "record"]), env=env, capture_output=True, timeout=WAIT)
         err = r.stderr.decode(errors="replace").splitlines()
-        F.check(r.returncode == 1 and len(err) == 1 and "refuses monitoring" in err[0]
-                and not r.stdout, "refused: exit %d, stderr %s" % (r.returncode, err))
-    finally:
-        daemon.terminate()
-        daemon.wait(5)
-        daemon.stdout.close()
+        self.assertTrue(r.returncode == 1 and len(err) == 1 and "refuses monitoring" in err[0]
+                        and not r.stdout, "refused: exit %d, stderr %s" % (r.returncode, err))
 
 
-with tempfile.TemporaryDirectory(prefix="qxrecord-") as work:
-    check_scenarios(work)
-    check_variant(work)
-    check_hostile(work)
-    check_corrupt(work)
-    check_refused(work)
-F.finish()
+if __name__ == "__main__":
+    SIM, CLI, SCENARIOS, HEADUNIT, VARIANT, NAMES = program_args(
+        "SIM", "CLI", "SCENARIOS", "HEADUNIT", "VARIANT", rest=True)
+    main()
