@@ -218,24 +218,6 @@ def main():
     sys.exit(0 if program.result.wasSuccessful() else 1)
 
 
-class Failures:
-    """Collects failed checks so one run reports all of them."""
-
-    def __init__(self):
-        self.items = []
-
-    def check(self, ok, message):
-        if not ok:
-            self.items.append(message)
-            print("FAIL:", message, flush=True)
-
-    def finish(self):
-        if self.items:
-            print("%d check(s) failed" % len(self.items))
-            sys.exit(1)
-        print("all checks passed")
-
-
 def gdbus_call(session, path, method, *args, dest="com.core.qx"):
     """Calls METHOD ("interface.Name") with gdbus call on the session's
     bus; returns (exit status, reply or error text)."""
