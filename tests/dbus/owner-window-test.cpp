@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bus-name.h"
 #include "helpers.h"
 #include "private-bus.h"
 #include "qxcore-dbus.h"
@@ -37,16 +38,6 @@ void bus_round_trip(GDBusConnection *c) {
                                             G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr);
   ASSERT_NE(r, nullptr);
   g_variant_unref(r);
-}
-
-bool request_name(GDBusConnection *c) {
-  GVariant *r = g_dbus_connection_call_sync(
-      c, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
-      g_variant_new("(su)", kName, 4u /* DO_NOT_QUEUE */), G_VARIANT_TYPE("(u)"),
-      G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr);
-  guint32 reply = 0;
-  if (r != nullptr) g_variant_get(r, "(u)", &reply), g_variant_unref(r);
-  return reply == 1;  // primary owner
 }
 
 QXCoreDbus *finish_async(const std::function<void(GAsyncReadyCallback, gpointer)> &start,
@@ -120,7 +111,7 @@ TEST(OwnerWindow, NewOwnersSignalsPassDuringGetAllAndNobodyElses) {
                                                  kPath, nullptr));
     g_main_context_pop_thread_default(still);
     GDBusConnection *impostor = bus.connect();
-    ASSERT_TRUE(request_name(service));
+    ASSERT_TRUE(qxtest::request_bus_name(service, kName));
     for (int i = 0; i < kSignals - 1; ++i) emit_share_message(service, nullptr, 1, i);
     emit_share_message(impostor, nullptr, kImpostor, 0);
     emit_share_message(impostor, g_dbus_connection_get_unique_name(host), kImpostor, 1);

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bus-name.h"
 #include "qxcore-dbus.h"
 
 namespace {
@@ -28,13 +29,7 @@ void say(const char *line) {
 // try again for a while.
 bool take_name(GDBusConnection *c) {
   for (int attempt = 0; attempt < 500; ++attempt) {
-    GVariant *r = g_dbus_connection_call_sync(
-        c, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
-        g_variant_new("(su)", kName, 4u /* DO_NOT_QUEUE */), G_VARIANT_TYPE("(u)"),
-        G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr);
-    guint32 reply = 0;
-    if (r != nullptr) g_variant_get(r, "(u)", &reply), g_variant_unref(r);
-    if (reply == 1) return true;
+    if (qxtest::request_bus_name(c, kName)) return true;
     g_usleep(10000);
   }
   return false;
