@@ -35,6 +35,7 @@
 #ifndef QXCORE_KIV_H
 #define QXCORE_KIV_H
 
+#include <gio/gio.h>
 #include <glib.h>
 #include <stdint.h>
 
@@ -1753,6 +1754,8 @@ KIV_API int kiv_set_request_timeout(int32_t msec);
  *   text, a NULL array); nothing was sent
  * @KIV_ERROR_FORKED: the process is a child forked from an attached process
  *   (see kiv_attach_dbus()); nothing was sent
+ * @KIV_ERROR_CANCELLED: a non-blocking request was cancelled through its
+ *   #GCancellable (blocking requests never fail so)
  *
  * Why a request returned -1. The values are stable.
  */
@@ -1764,7 +1767,8 @@ typedef enum {
   KIV_ERROR_DBUS = 4,
   KIV_ERROR_RESULT = 5,
   KIV_ERROR_INVALID_INPUT = 6,
-  KIV_ERROR_FORKED = 7
+  KIV_ERROR_FORKED = 7,
+  KIV_ERROR_CANCELLED = 8
 } kiv_error;
 
 /**
@@ -1785,7 +1789,7 @@ KIV_API kiv_error kiv_last_error(void);
  * The reason of the calling thread's last failed request as a short,
  * stable text: "none", "not attached", "no service owns com.core.qx",
  * "timeout", the D-Bus error name (such as "com.core.qx.Error.Failed"),
- * "kiv_result N", "invalid input" or "forked child".
+ * "kiv_result N", "invalid input", "forked child" or "cancelled".
  *
  * Returns: (transfer none): a NUL-terminated UTF-8 text owned by the
  *   library, valid on the calling thread until its next failed request.
@@ -1844,6 +1848,1073 @@ KIV_API int kiv_reg_service_status_cb(kiv_service_status_cb cb);
  * Returns: 0.
  */
 KIV_API int kiv_set_survive_bus_loss(int enable);
+
+/**
+ * SECTION:kiv-host-api
+ * @title: Handlers and non-blocking requests
+ * @short_description: events with user data on the host's own main context, requests that
+ *   never block
+ * @include: kiv.h
+ *
+ * An addition to the callbacks and the blocking requests, for hosts with a main loop of
+ * their own; without these calls nothing changes. The `kiv_reg_` callbacks keep running
+ * on the bus thread exactly as before.
+ *
+ * ## Handlers ##
+ *
+ * A handler is a function for one event with the event's arguments plus a `user_data`
+ * pointer, added with the event's `kiv_add_` function, any number per event, and removed
+ * with kiv_remove_handler(). Each add function takes a #GMainContext:
+ *
+ * - %NULL: the handler runs on the bus thread, right after the event's `kiv_reg_`
+ *   callback, with the arguments valid while it runs (as the callback's).
+ * - a context: the library copies the event's arguments (texts, the records and what they
+ *   point to, the decoded phone-status record) and invokes the handler from that context
+ *   (an idle source at %G_PRIORITY_DEFAULT); the copy lives until the handler returns. On
+ *   one context, handlers see the events in the order the service sent them.
+ *
+ * Several handlers of one event run in the order they were added. A handler lives until
+ * it is removed: across kiv_detach_dbus(), reconnects, service restarts and the loss of
+ * the bus (see kiv_set_survive_bus_loss()); like the callbacks it hears only the current
+ * owner of `com.core.qx`, from the next connection pass after kiv_attach_dbus() on.
+ * Service-presence handlers are heard from the connection pass that starts after the
+ * first one was added (a pass started without a presence callback or handler watches no
+ * name).
+ *
+ * Removal: once kiv_remove_handler() has returned, no new invocation of the handler
+ * starts, not even one already queued on its context; an invocation running on another
+ * thread at that moment finishes. A handler may remove itself (or any other) while it
+ * runs. The `destroy` notify runs exactly once with `user_data`, after the last invocation
+ * has returned: inside kiv_remove_handler() when none runs, otherwise on the thread of the
+ * invocation that returns last.
+ *
+ * ## Non-blocking requests ##
+ *
+ * Each request has a variant with `_async` appended to its name, taking the same
+ * arguments plus a context, a #GCancellable, a completion function and its user data. It
+ * writes the blocking request's trace line, checks the input as the blocking request
+ * does, sends the call with the request timeout (kiv_set_request_timeout()) and returns at
+ * once; the arguments are copied, the caller may free them on return. The completion runs
+ * exactly once per call, from the context given (%NULL: the thread-default context of the
+ * calling thread at the time of the call, as GLib's asynchronous functions do), never from
+ * inside the call, even when it fails at once (no attachment, refused input). It gets a
+ * #kiv_request_outcome with the result the blocking request would have returned (0 or
+ * -1), its reason and the service's kiv_result. Cancelling the #GCancellable completes a
+ * request in flight with %KIV_ERROR_CANCELLED. A %NULL completion sends and forgets. The
+ * calling thread's kiv_last_error() is left as it was.
+ *
+ * When the context given is being run by another thread at the time of the call, the
+ * reply first reaches the calling thread's thread-default context and is passed on from
+ * there: that context must be iterated too (the global default context, in a host that
+ * runs its main loop on it).
+ *
+ * |[<!-- language="C" -->
+ * static void on_share_message (int32_t what, int32_t arg1, int32_t arg2, void *user_data);
+ * static void on_sent (const kiv_request_outcome *outcome, void *user_data);
+ *
+ * kiv_use_private_context (1);            // the bus thread keeps to itself
+ * kiv_set_request_timeout (2000);         // no request waits longer than 2 s
+ * kiv_add_core_share_message_handler (on_share_message, app, NULL,
+ *                                     g_main_context_default ());
+ * kiv_attach_dbus ();
+ * kiv_set_navi_focus_async (1, NULL, NULL, on_sent, app);   // completes on this loop
+ * ]|
+ */
+
+/* ---- Handlers and non-blocking requests (opt-in) ------------------------ */
+
+/**
+ * kiv_video_focus_req_handler:
+ * @focus: as for #kiv_video_focus_req_cb
+ * @reason: as for #kiv_video_focus_req_cb
+ * @user_data: the data given to kiv_add_video_focus_req_handler()
+ *
+ * A handler of the event that #kiv_video_focus_req_cb reports (D-Bus signal `video_focus_req_cb`),
+ * with the same arguments. Texts are never %NULL and are valid until the handler returns.
+ */
+typedef void (*kiv_video_focus_req_handler)(int32_t focus, int32_t reason, void *user_data);
+/**
+ * kiv_video_playback_handler:
+ * @status: as for #kiv_video_playback_cb
+ * @user_data: the data given to kiv_add_video_playback_handler()
+ *
+ * A handler of the event that #kiv_video_playback_cb reports (D-Bus signal `video_playback_cb`),
+ * with the same arguments. Texts are never %NULL and are valid until the handler returns.
+ */
+typedef void (*kiv_video_playback_handler)(int32_t status, void *user_data);
+/**
+ * kiv_audio_focus_req_handler:
+ * @request: as for #kiv_audio_focus_req_cb
+ * @user_data: the data given to kiv_add_audio_focus_req_handler()
+ *
+ * A handler of the event that #kiv_audio_focus_req_cb reports (D-Bus signal `audio_focus_req_cb`),
+ * with the same arguments. Texts are never %NULL and are valid until the handler returns.
+ */
+typedef void (*kiv_audio_focus_req_handler)(int32_t request, void *user_data);
+/**
+ * kiv_audio_playback_handler:
+ * @audioType: as for #kiv_audio_playback_cb
+ * @status: as for #kiv_audio_playback_cb
+ * @user_data: the data given to kiv_add_audio_playback_handler()
+ *
+ * A handler of the event that #kiv_audio_playback_cb reports (D-Bus signal `audio_playback_cb`),
+ * with the same arguments. Texts are never %NULL and are valid until the handler returns.
+ */
+typedef void (*kiv_audio_playback_handler)(int32_t audioType, int32_t status, void *user_data);
+/**
+ * kiv_navi_focus_handler:
+ * @type: as for #kiv_navi_focus_cb
+ * @user_data: the data given to kiv_add_navi_focus_handler()
+ *
+ * A handler of the event that #kiv_navi_focus_cb reports (D-Bus signal `navi_focus_cb`), with the
+ * same arguments. Texts are never %NULL and are valid until the handler returns.
+ */
+typedef void (*kiv_navi_focus_handler)(int32_t type, void *user_data);
+/**
+ * kiv_voice_session_notifi_handler:
+ * @status: as for #kiv_voice_session_notifi_cb
+ * @user_data: the data given to kiv_add_voice_session_notifi_handler()
+ *
+ * A handler of the event that #kiv_voice_session_notifi_cb reports (D-Bus signal
+ * `voice_session_notifi_cb`), with the same arguments. Texts are never %NULL and are valid until
+ * the handler returns.
+ */
+typedef void (*kiv_voice_session_notifi_handler)(int32_t status, void *user_data);
+/**
+ * kiv_battery_notifi_handler:
+ * @batteryLevel: as for #kiv_battery_notifi_cb
+ * @timeRemainingS: as for #kiv_battery_notifi_cb
+ * @batteryCritical: as for #kiv_battery_notifi_cb
+ * @user_data: the data given to kiv_add_battery_notifi_handler()
+ *
+ * A handler of the event that #kiv_battery_notifi_cb reports (D-Bus signal `battery_notifi_cb`),
+ * with the same arguments. Texts are never %NULL and are valid until the handler returns.
+ */
+typedef void (*kiv_battery_notifi_handler)(int32_t batteryLevel, int32_t timeRemainingS,
+                                           uint8_t batteryCritical, void *user_data);
+/**
+ * kiv_mic_req_handler:
+ * @open: as for #kiv_mic_req_cb
+ * @ancEnabled: as for #kiv_mic_req_cb
+ * @ecEnabled: as for #kiv_mic_req_cb
+ * @maxUnacked: as for #kiv_mic_req_cb
+ * @user_data: the data given to kiv_add_mic_req_handler()
+ *
+ * A handler of the event that #kiv_mic_req_cb reports (D-Bus signal `mic_req_cb`), with the same
+ * arguments. Texts are never %NULL and are valid until the handler returns.
+ */
+typedef void (*kiv_mic_req_handler)(uint8_t open, uint8_t ancEnabled, uint8_t ecEnabled,
+                                    int32_t maxUnacked, void *user_data);
+/**
+ * kiv_bt_on_pair_req_handler:
+ * @phoneAddress: as for #kiv_bt_on_Pair_req_cb
+ * @pairingMethod: as for #kiv_bt_on_Pair_req_cb
+ * @user_data: the data given to kiv_add_bt_on_pair_req_handler()
+ *
+ * A handler of the event that #kiv_bt_on_Pair_req_cb reports (D-Bus signal `bt_on_pair_req_cb`),
+ * with the same arguments. Texts are never %NULL and are valid until the handler returns.
+ */
+typedef void (*kiv_bt_on_pair_req_handler)(const char *phoneAddress, int32_t pairingMethod,
+                                           void *user_data);
+/**
+ * kiv_bt_on_auth_result_handler:
+ * @status: as for #kiv_bt_on_auth_result_cb
+ * @user_data: the data given to kiv_add_bt_on_auth_result_handler()
+ *
+ * A handler of the event that #kiv_bt_on_auth_result_cb reports (D-Bus signal
+ * `bt_on_auth_result_cb`), with the same arguments. Texts are never %NULL and are valid until the
+ * handler returns.
+ */
+typedef void (*kiv_bt_on_auth_result_handler)(int32_t status, void *user_data);
+/**
+ * kiv_phone_status_handler:
+ * @info: the record, as #kiv_phone_status_cb gets it; the library's, valid until the handler
+ * returns
+ * @user_data: the data given to kiv_add_phone_status_handler()
+ *
+ * A handler of the event that #kiv_phone_status_cb reports (D-Bus signal `phone_status_cb`), with
+ * the same arguments. Texts are never %NULL and are valid until the handler returns.
+ */
+typedef void (*kiv_phone_status_handler)(const kiv_phone_status_info *info, void *user_data);
+/**
+ * kiv_media_pb_status_handler:
+ * @info: the record, as #kiv_media_pb_status_cb gets it; the library's, valid until the handler
+ * returns
+ * @user_data: the data given to kiv_add_media_pb_status_handler()
+ *
+ * A handler of the event that #kiv_media_pb_status_cb reports (D-Bus signal `media_pb_status_cb`),
+ * with the same arguments. Texts are never %NULL and are valid until the handler returns.
+ */
+typedef void (*kiv_media_pb_status_handler)(const kiv_media_pb_status_info *info, void *user_data);
+/**
+ * kiv_media_pb_meta_handler:
+ * @info: the record, as #kiv_media_pb_meta_cb gets it; the library's, valid until the handler
+ * returns
+ * @user_data: the data given to kiv_add_media_pb_meta_handler()
+ *
+ * A handler of the event that #kiv_media_pb_meta_cb reports (D-Bus signal `media_pb_meta_cb`), with
+ * the same arguments. Texts are never %NULL and are valid until the handler returns.
+ */
+typedef void (*kiv_media_pb_meta_handler)(const kiv_media_pb_meta_info *info, void *user_data);
+/**
+ * kiv_navi_status_handler:
+ * @naviStatus: as for #kiv_navi_status_cb
+ * @user_data: the data given to kiv_add_navi_status_handler()
+ *
+ * A handler of the event that #kiv_navi_status_cb reports (D-Bus signal `navi_status_cb`), with the
+ * same arguments. Texts are never %NULL and are valid until the handler returns.
+ */
+typedef void (*kiv_navi_status_handler)(int32_t naviStatus, void *user_data);
+/**
+ * kiv_navi_next_turn_handler:
+ * @road: as for #kiv_navi_next_turn_cb
+ * @turnSide: as for #kiv_navi_next_turn_cb
+ * @event: as for #kiv_navi_next_turn_cb
+ * @image: as for #kiv_navi_next_turn_cb
+ * @turnAngle: as for #kiv_navi_next_turn_cb
+ * @turnNumber: as for #kiv_navi_next_turn_cb
+ * @user_data: the data given to kiv_add_navi_next_turn_handler()
+ *
+ * A handler of the event that #kiv_navi_next_turn_cb reports (D-Bus signal `navi_next_turn_cb`),
+ * with the same arguments. Texts are never %NULL and are valid until the handler returns.
+ */
+typedef void (*kiv_navi_next_turn_handler)(const char *road, int32_t turnSide, int32_t event,
+                                           const char *image, int32_t turnAngle, int32_t turnNumber,
+                                           void *user_data);
+/**
+ * kiv_navi_next_turn_distance_handler:
+ * @distanceMeters: as for #kiv_navi_next_turn_distance_cb
+ * @timeSeconds: as for #kiv_navi_next_turn_distance_cb
+ * @displayDistanceE3: as for #kiv_navi_next_turn_distance_cb
+ * @displayDistanceUnit: as for #kiv_navi_next_turn_distance_cb
+ * @user_data: the data given to kiv_add_navi_next_turn_distance_handler()
+ *
+ * A handler of the event that #kiv_navi_next_turn_distance_cb reports (D-Bus signal
+ * `navi_next_turn_distance_cb`), with the same arguments. Texts are never %NULL and are valid until
+ * the handler returns.
+ */
+typedef void (*kiv_navi_next_turn_distance_handler)(int32_t distanceMeters, int32_t timeSeconds,
+                                                    int32_t displayDistanceE3,
+                                                    int32_t displayDistanceUnit, void *user_data);
+/**
+ * kiv_sensor_request_handler:
+ * @sensorType: as for #kiv_sensor_request_cb
+ * @minUpdatePeriod: as for #kiv_sensor_request_cb
+ * @user_data: the data given to kiv_add_sensor_request_handler()
+ *
+ * A handler of the event that #kiv_sensor_request_cb reports (D-Bus signal `sensor_request_cb`),
+ * with the same arguments. Texts are never %NULL and are valid until the handler returns.
+ */
+typedef void (*kiv_sensor_request_handler)(int32_t sensorType, int64_t minUpdatePeriod,
+                                           void *user_data);
+/**
+ * kiv_usb_connect_status_handler:
+ * @status: as for #kiv_usb_connect_status_cb
+ * @user_data: the data given to kiv_add_usb_connect_status_handler()
+ *
+ * A handler of the event that #kiv_usb_connect_status_cb reports (D-Bus signal
+ * `usb_connect_status_cb`), with the same arguments. Texts are never %NULL and are valid until the
+ * handler returns.
+ */
+typedef void (*kiv_usb_connect_status_handler)(int32_t status, void *user_data);
+/**
+ * kiv_core_ready_status_handler:
+ * @status: as for #kiv_core_ready_status_cb
+ * @user_data: the data given to kiv_add_core_ready_status_handler()
+ *
+ * A handler of the event that #kiv_core_ready_status_cb reports (D-Bus signal
+ * `core_ready_status_cb`), with the same arguments. Texts are never %NULL and are valid until the
+ * handler returns.
+ */
+typedef void (*kiv_core_ready_status_handler)(int32_t status, void *user_data);
+/**
+ * kiv_core_video_setup_handler:
+ * @status: as for #kiv_core_video_setup_cb
+ * @user_data: the data given to kiv_add_core_video_setup_handler()
+ *
+ * A handler of the event that #kiv_core_video_setup_cb reports (D-Bus signal
+ * `core_video_setup_cb`), with the same arguments. Texts are never %NULL and are valid until the
+ * handler returns.
+ */
+typedef void (*kiv_core_video_setup_handler)(int32_t status, void *user_data);
+/**
+ * kiv_core_share_message_handler:
+ * @what: as for #kiv_core_share_message_cb
+ * @arg1: as for #kiv_core_share_message_cb
+ * @arg2: as for #kiv_core_share_message_cb
+ * @user_data: the data given to kiv_add_core_share_message_handler()
+ *
+ * A handler of the event that #kiv_core_share_message_cb reports (D-Bus signal
+ * `core_share_message_cb`), with the same arguments. Texts are never %NULL and are valid until the
+ * handler returns.
+ */
+typedef void (*kiv_core_share_message_handler)(int32_t what, int32_t arg1, int32_t arg2,
+                                               void *user_data);
+/**
+ * kiv_reserve_for_debug_handler:
+ * @arg0: as for #kiv_reserve_for_debug_cb
+ * @arg1: as for #kiv_reserve_for_debug_cb
+ * @arg2: as for #kiv_reserve_for_debug_cb
+ * @arg3: as for #kiv_reserve_for_debug_cb
+ * @user_data: the data given to kiv_add_reserve_for_debug_handler()
+ *
+ * A handler of the event that #kiv_reserve_for_debug_cb reports (D-Bus signal
+ * `reserve_for_debug_cb`), with the same arguments. Texts are never %NULL and are valid until the
+ * handler returns.
+ */
+typedef void (*kiv_reserve_for_debug_handler)(int32_t arg0, int32_t arg1, int32_t arg2,
+                                              const char *arg3, void *user_data);
+/**
+ * kiv_service_status_handler:
+ * @present: as for #kiv_service_status_cb
+ * @user_data: the data given to kiv_add_service_status_handler()
+ *
+ * A handler of the service-presence reports that #kiv_service_status_cb gets.
+ */
+typedef void (*kiv_service_status_handler)(uint8_t present, void *user_data);
+
+/**
+ * kiv_add_video_focus_req_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+KIV_API guint kiv_add_video_focus_req_handler(kiv_video_focus_req_handler handler, void *user_data,
+                                              GDestroyNotify destroy, GMainContext *context);
+/**
+ * kiv_add_video_playback_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+KIV_API guint kiv_add_video_playback_handler(kiv_video_playback_handler handler, void *user_data,
+                                             GDestroyNotify destroy, GMainContext *context);
+/**
+ * kiv_add_audio_focus_req_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+KIV_API guint kiv_add_audio_focus_req_handler(kiv_audio_focus_req_handler handler, void *user_data,
+                                              GDestroyNotify destroy, GMainContext *context);
+/**
+ * kiv_add_audio_playback_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+KIV_API guint kiv_add_audio_playback_handler(kiv_audio_playback_handler handler, void *user_data,
+                                             GDestroyNotify destroy, GMainContext *context);
+/**
+ * kiv_add_navi_focus_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+KIV_API guint kiv_add_navi_focus_handler(kiv_navi_focus_handler handler, void *user_data,
+                                         GDestroyNotify destroy, GMainContext *context);
+/**
+ * kiv_add_voice_session_notifi_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+KIV_API guint kiv_add_voice_session_notifi_handler(kiv_voice_session_notifi_handler handler,
+                                                   void *user_data, GDestroyNotify destroy,
+                                                   GMainContext *context);
+/**
+ * kiv_add_battery_notifi_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+KIV_API guint kiv_add_battery_notifi_handler(kiv_battery_notifi_handler handler, void *user_data,
+                                             GDestroyNotify destroy, GMainContext *context);
+/**
+ * kiv_add_mic_req_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+KIV_API guint kiv_add_mic_req_handler(kiv_mic_req_handler handler, void *user_data,
+                                      GDestroyNotify destroy, GMainContext *context);
+/**
+ * kiv_add_bt_on_pair_req_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+KIV_API guint kiv_add_bt_on_pair_req_handler(kiv_bt_on_pair_req_handler handler, void *user_data,
+                                             GDestroyNotify destroy, GMainContext *context);
+/**
+ * kiv_add_bt_on_auth_result_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+KIV_API guint kiv_add_bt_on_auth_result_handler(kiv_bt_on_auth_result_handler handler,
+                                                void *user_data, GDestroyNotify destroy,
+                                                GMainContext *context);
+/**
+ * kiv_add_phone_status_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+KIV_API guint kiv_add_phone_status_handler(kiv_phone_status_handler handler, void *user_data,
+                                           GDestroyNotify destroy, GMainContext *context);
+/**
+ * kiv_add_media_pb_status_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+KIV_API guint kiv_add_media_pb_status_handler(kiv_media_pb_status_handler handler, void *user_data,
+                                              GDestroyNotify destroy, GMainContext *context);
+/**
+ * kiv_add_media_pb_meta_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+KIV_API guint kiv_add_media_pb_meta_handler(kiv_media_pb_meta_handler handler, void *user_data,
+                                            GDestroyNotify destroy, GMainContext *context);
+/**
+ * kiv_add_navi_status_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+KIV_API guint kiv_add_navi_status_handler(kiv_navi_status_handler handler, void *user_data,
+                                          GDestroyNotify destroy, GMainContext *context);
+/**
+ * kiv_add_navi_next_turn_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+KIV_API guint kiv_add_navi_next_turn_handler(kiv_navi_next_turn_handler handler, void *user_data,
+                                             GDestroyNotify destroy, GMainContext *context);
+/**
+ * kiv_add_navi_next_turn_distance_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+KIV_API guint kiv_add_navi_next_turn_distance_handler(kiv_navi_next_turn_distance_handler handler,
+                                                      void *user_data, GDestroyNotify destroy,
+                                                      GMainContext *context);
+/**
+ * kiv_add_sensor_request_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+KIV_API guint kiv_add_sensor_request_handler(kiv_sensor_request_handler handler, void *user_data,
+                                             GDestroyNotify destroy, GMainContext *context);
+/**
+ * kiv_add_usb_connect_status_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+KIV_API guint kiv_add_usb_connect_status_handler(kiv_usb_connect_status_handler handler,
+                                                 void *user_data, GDestroyNotify destroy,
+                                                 GMainContext *context);
+/**
+ * kiv_add_core_ready_status_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+KIV_API guint kiv_add_core_ready_status_handler(kiv_core_ready_status_handler handler,
+                                                void *user_data, GDestroyNotify destroy,
+                                                GMainContext *context);
+/**
+ * kiv_add_core_video_setup_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+KIV_API guint kiv_add_core_video_setup_handler(kiv_core_video_setup_handler handler,
+                                               void *user_data, GDestroyNotify destroy,
+                                               GMainContext *context);
+/**
+ * kiv_add_core_share_message_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+KIV_API guint kiv_add_core_share_message_handler(kiv_core_share_message_handler handler,
+                                                 void *user_data, GDestroyNotify destroy,
+                                                 GMainContext *context);
+/**
+ * kiv_add_reserve_for_debug_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+KIV_API guint kiv_add_reserve_for_debug_handler(kiv_reserve_for_debug_handler handler,
+                                                void *user_data, GDestroyNotify destroy,
+                                                GMainContext *context);
+/**
+ * kiv_add_service_status_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+KIV_API guint kiv_add_service_status_handler(kiv_service_status_handler handler, void *user_data,
+                                             GDestroyNotify destroy, GMainContext *context);
+/**
+ * kiv_remove_handler:
+ * @handler_id: an id that a `kiv_add_` function returned
+ *
+ * Removes a handler: no invocation of it starts after this returns, not even one already
+ * queued; its destroy notify runs once, after the last invocation has returned. Allowed
+ * from inside the handler. Any thread.
+ *
+ * Returns: 0, or -1 when no handler has the id (0, or one removed already).
+ */
+KIV_API int kiv_remove_handler(guint handler_id);
+
+/**
+ * kiv_request_outcome:
+ * @result: 0 or -1: what the blocking request would have returned
+ * @error: the reason of a -1 (as kiv_last_error() tells it), %KIV_ERROR_NONE for 0
+ * @error_text: the reason as kiv_last_error_text() tells it, "none" for 0; valid while
+ *   the completion runs
+ * @kiv_result: the non-zero kiv_result of a %KIV_ERROR_RESULT, else 0
+ *
+ * How a non-blocking request ended.
+ */
+typedef struct kiv_request_outcome {
+  int result;
+  kiv_error error;
+  const char *error_text;
+  int32_t kiv_result;
+} kiv_request_outcome;
+
+/**
+ * kiv_request_done_func:
+ * @outcome: how the request ended; valid while the function runs
+ * @user_data: the data given with the request
+ *
+ * The completion of a non-blocking request, run once from the request's context.
+ */
+typedef void (*kiv_request_done_func)(const kiv_request_outcome *outcome, void *user_data);
+
+/**
+ * kiv_set_video_focus_async:
+ * @focus_mode: as for kiv_set_video_focus()
+ * @unsolicited: as for kiv_set_video_focus()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_set_video_focus(): same trace line, same input checks, same result, given to
+ * @done (see #kiv_request_outcome).
+ */
+KIV_API void kiv_set_video_focus_async(int32_t focus_mode, uint8_t unsolicited,
+                                       GMainContext *context, GCancellable *cancellable,
+                                       kiv_request_done_func done, void *user_data);
+/**
+ * kiv_set_audio_focus_async:
+ * @focus_state: as for kiv_set_audio_focus()
+ * @unsolicited: as for kiv_set_audio_focus()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_set_audio_focus(): same trace line, same input checks, same result, given to
+ * @done (see #kiv_request_outcome).
+ */
+KIV_API void kiv_set_audio_focus_async(int32_t focus_state, uint8_t unsolicited,
+                                       GMainContext *context, GCancellable *cancellable,
+                                       kiv_request_done_func done, void *user_data);
+/**
+ * kiv_send_key_event_async:
+ * @timestamp: as for kiv_send_key_event()
+ * @keycode: as for kiv_send_key_event()
+ * @isDown: as for kiv_send_key_event()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_send_key_event(): same trace line, same input checks, same result, given to
+ * @done (see #kiv_request_outcome).
+ */
+KIV_API void kiv_send_key_event_async(uint64_t timestamp, uint32_t keycode, uint8_t isDown,
+                                      GMainContext *context, GCancellable *cancellable,
+                                      kiv_request_done_func done, void *user_data);
+/**
+ * kiv_send_key_event_lp_async:
+ * @timestamp: as for kiv_send_key_event_lp()
+ * @keycode: as for kiv_send_key_event_lp()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_send_key_event_lp(): same trace line, same input checks, same result, given
+ * to
+ * @done (see #kiv_request_outcome).
+ */
+KIV_API void kiv_send_key_event_lp_async(uint64_t timestamp, uint32_t keycode,
+                                         GMainContext *context, GCancellable *cancellable,
+                                         kiv_request_done_func done, void *user_data);
+/**
+ * kiv_send_touch_event_async:
+ * @timestamp: as for kiv_send_touch_event()
+ * @numPointers: as for kiv_send_touch_event()
+ * @pointerIds: as for kiv_send_touch_event()
+ * @x: as for kiv_send_touch_event()
+ * @y: as for kiv_send_touch_event()
+ * @action: as for kiv_send_touch_event()
+ * @actionIndex: as for kiv_send_touch_event()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_send_touch_event(): same trace line, same input checks, same result, given
+ * to
+ * @done (see #kiv_request_outcome).
+ */
+KIV_API void kiv_send_touch_event_async(uint64_t timestamp, int32_t numPointers,
+                                        const uint32_t *pointerIds, const uint32_t *x,
+                                        const uint32_t *y, int32_t action, int32_t actionIndex,
+                                        GMainContext *context, GCancellable *cancellable,
+                                        kiv_request_done_func done, void *user_data);
+/**
+ * kiv_set_navi_focus_async:
+ * @type: as for kiv_set_navi_focus()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_set_navi_focus(): same trace line, same input checks, same result, given to
+ * @done (see #kiv_request_outcome).
+ */
+KIV_API void kiv_set_navi_focus_async(int32_t type, GMainContext *context,
+                                      GCancellable *cancellable, kiv_request_done_func done,
+                                      void *user_data);
+/**
+ * kiv_set_call_avail_async:
+ * @callAvailable: as for kiv_set_call_avail()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_set_call_avail(): same trace line, same input checks, same result, given to
+ * @done (see #kiv_request_outcome).
+ */
+KIV_API void kiv_set_call_avail_async(uint8_t callAvailable, GMainContext *context,
+                                      GCancellable *cancellable, kiv_request_done_func done,
+                                      void *user_data);
+/**
+ * kiv_report_location_async:
+ * @timestamp: as for kiv_report_location()
+ * @latitudeE7: as for kiv_report_location()
+ * @longitudeE7: as for kiv_report_location()
+ * @hasAccuracy: as for kiv_report_location()
+ * @accuracyE3: as for kiv_report_location()
+ * @hasAltitude: as for kiv_report_location()
+ * @altitudeE2: as for kiv_report_location()
+ * @hasSpeed: as for kiv_report_location()
+ * @speedE3: as for kiv_report_location()
+ * @hasBearing: as for kiv_report_location()
+ * @bearingE6: as for kiv_report_location()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_report_location(): same trace line, same input checks, same result, given to
+ * @done (see #kiv_request_outcome).
+ */
+KIV_API void kiv_report_location_async(uint64_t timestamp, int32_t latitudeE7, int32_t longitudeE7,
+                                       uint8_t hasAccuracy, int32_t accuracyE3, uint8_t hasAltitude,
+                                       int32_t altitudeE2, uint8_t hasSpeed, int32_t speedE3,
+                                       uint8_t hasBearing, int32_t bearingE6, GMainContext *context,
+                                       GCancellable *cancellable, kiv_request_done_func done,
+                                       void *user_data);
+/**
+ * kiv_report_gps_satellite_async:
+ * @numberInUse: as for kiv_report_gps_satellite()
+ * @hasNumberInView: as for kiv_report_gps_satellite()
+ * @numberInView: as for kiv_report_gps_satellite()
+ * @prns: as for kiv_report_gps_satellite()
+ * @snrsE3: as for kiv_report_gps_satellite()
+ * @usedInFix: as for kiv_report_gps_satellite()
+ * @azimuthsE3: as for kiv_report_gps_satellite()
+ * @elevationsE3: as for kiv_report_gps_satellite()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_report_gps_satellite(): same trace line, same input checks, same result,
+ * given to
+ * @done (see #kiv_request_outcome).
+ */
+KIV_API void kiv_report_gps_satellite_async(int32_t numberInUse, uint8_t hasNumberInView,
+                                            int32_t numberInView, const int32_t *prns,
+                                            const int32_t *snrsE3, const uint8_t *usedInFix,
+                                            const int32_t *azimuthsE3, const int32_t *elevationsE3,
+                                            GMainContext *context, GCancellable *cancellable,
+                                            kiv_request_done_func done, void *user_data);
+/**
+ * kiv_report_speed_async:
+ * @speedE3: as for kiv_report_speed()
+ * @hasCruiseEngaged: as for kiv_report_speed()
+ * @cruiseEngaged: as for kiv_report_speed()
+ * @hasCruiseSetSpeed: as for kiv_report_speed()
+ * @cruiseSetSpeed: as for kiv_report_speed()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_report_speed(): same trace line, same input checks, same result, given to
+ * @done (see #kiv_request_outcome).
+ */
+KIV_API void kiv_report_speed_async(int32_t speedE3, uint8_t hasCruiseEngaged,
+                                    uint8_t cruiseEngaged, uint8_t hasCruiseSetSpeed,
+                                    int32_t cruiseSetSpeed, GMainContext *context,
+                                    GCancellable *cancellable, kiv_request_done_func done,
+                                    void *user_data);
+/**
+ * kiv_report_driving_status_async:
+ * @drivingStatus: as for kiv_report_driving_status()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_report_driving_status(): same trace line, same input checks, same result,
+ * given to
+ * @done (see #kiv_request_outcome).
+ */
+KIV_API void kiv_report_driving_status_async(int32_t drivingStatus, GMainContext *context,
+                                             GCancellable *cancellable, kiv_request_done_func done,
+                                             void *user_data);
+/**
+ * kiv_report_night_mode_async:
+ * @night_mode: as for kiv_report_night_mode()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_report_night_mode(): same trace line, same input checks, same result, given
+ * to
+ * @done (see #kiv_request_outcome).
+ */
+KIV_API void kiv_report_night_mode_async(uint8_t night_mode, GMainContext *context,
+                                         GCancellable *cancellable, kiv_request_done_func done,
+                                         void *user_data);
+/**
+ * kiv_report_sensor_err_async:
+ * @sensor_type: as for kiv_report_sensor_err()
+ * @errorType: as for kiv_report_sensor_err()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_report_sensor_err(): same trace line, same input checks, same result, given
+ * to
+ * @done (see #kiv_request_outcome).
+ */
+KIV_API void kiv_report_sensor_err_async(int32_t sensor_type, int32_t errorType,
+                                         GMainContext *context, GCancellable *cancellable,
+                                         kiv_request_done_func done, void *user_data);
+/**
+ * kiv_set_bt_Info_async:
+ * @BTAddress: as for kiv_set_bt_Info()
+ * @pairingMethod: as for kiv_set_bt_Info()
+ * @pairingMethodLen: as for kiv_set_bt_Info()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_set_bt_Info(): same trace line, same input checks, same result, given to
+ * @done (see #kiv_request_outcome).
+ */
+KIV_API void kiv_set_bt_Info_async(const char *BTAddress, const int32_t *pairingMethod,
+                                   int32_t pairingMethodLen, GMainContext *context,
+                                   GCancellable *cancellable, kiv_request_done_func done,
+                                   void *user_data);
+/**
+ * kiv_req_bt_delayed_pair_async:
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_req_bt_delayed_pair(): same trace line, same input checks, same result,
+ * given to
+ * @done (see #kiv_request_outcome).
+ */
+KIV_API void kiv_req_bt_delayed_pair_async(GMainContext *context, GCancellable *cancellable,
+                                           kiv_request_done_func done, void *user_data);
+/**
+ * kiv_bt_on_ready_for_pair_async:
+ * @alreadyPaired: as for kiv_bt_on_ready_for_pair()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_bt_on_ready_for_pair(): same trace line, same input checks, same result,
+ * given to
+ * @done (see #kiv_request_outcome).
+ */
+KIV_API void kiv_bt_on_ready_for_pair_async(uint8_t alreadyPaired, GMainContext *context,
+                                            GCancellable *cancellable, kiv_request_done_func done,
+                                            void *user_data);
+/**
+ * kiv_send_bt_auth_data_async:
+ * @authData: as for kiv_send_bt_auth_data()
+ * @pairingMethod: as for kiv_send_bt_auth_data()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_send_bt_auth_data(): same trace line, same input checks, same result, given
+ * to
+ * @done (see #kiv_request_outcome).
+ */
+KIV_API void kiv_send_bt_auth_data_async(const char *authData, int32_t pairingMethod,
+                                         GMainContext *context, GCancellable *cancellable,
+                                         kiv_request_done_func done, void *user_data);
+/**
+ * kiv_report_phone_action_async:
+ * @caller_number: as for kiv_report_phone_action()
+ * @caller_id: as for kiv_report_phone_action()
+ * @action: as for kiv_report_phone_action()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_report_phone_action(): same trace line, same input checks, same result,
+ * given to
+ * @done (see #kiv_request_outcome).
+ */
+KIV_API void kiv_report_phone_action_async(const char *caller_number, const char *caller_id,
+                                           int32_t action, GMainContext *context,
+                                           GCancellable *cancellable, kiv_request_done_func done,
+                                           void *user_data);
+/**
+ * kiv_report_media_pb_action_async:
+ * @action: as for kiv_report_media_pb_action()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_report_media_pb_action(): same trace line, same input checks, same result,
+ * given to
+ * @done (see #kiv_request_outcome).
+ */
+KIV_API void kiv_report_media_pb_action_async(int32_t action, GMainContext *context,
+                                              GCancellable *cancellable, kiv_request_done_func done,
+                                              void *user_data);
+/**
+ * kiv_set_navi_status_async:
+ * @start: as for kiv_set_navi_status()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_set_navi_status(): same trace line, same input checks, same result, given to
+ * @done (see #kiv_request_outcome).
+ */
+KIV_API void kiv_set_navi_status_async(uint8_t start, GMainContext *context,
+                                       GCancellable *cancellable, kiv_request_done_func done,
+                                       void *user_data);
+/**
+ * kiv_send_share_message_async:
+ * @what: as for kiv_send_share_message()
+ * @arg1: as for kiv_send_share_message()
+ * @arg2: as for kiv_send_share_message()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_send_share_message(): same trace line, same input checks, same result, given
+ * to
+ * @done (see #kiv_request_outcome).
+ */
+KIV_API void kiv_send_share_message_async(int32_t what, int32_t arg1, int32_t arg2,
+                                          GMainContext *context, GCancellable *cancellable,
+                                          kiv_request_done_func done, void *user_data);
+/**
+ * kiv_reserve_send_for_debug_async:
+ * @arg0: as for kiv_reserve_send_for_debug()
+ * @arg1: as for kiv_reserve_send_for_debug()
+ * @arg2: as for kiv_reserve_send_for_debug()
+ * @arg3: as for kiv_reserve_send_for_debug()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_reserve_send_for_debug(): same trace line, same input checks, same result,
+ * given to
+ * @done (see #kiv_request_outcome).
+ */
+KIV_API void kiv_reserve_send_for_debug_async(int32_t arg0, int32_t arg1, int32_t arg2,
+                                              const char *arg3, GMainContext *context,
+                                              GCancellable *cancellable, kiv_request_done_func done,
+                                              void *user_data);
 
 #ifdef __cplusplus
 }

@@ -6,11 +6,7 @@
 
 namespace {
 
-struct LastError {
-  kiv_error code;
-  int32_t result;
-  char text[256];
-};
+using LastError = SavedError;
 
 // One record per thread that has had a failure, freed when the thread
 // ends. A GPrivate rather than thread_local: the library needs nothing from
@@ -40,6 +36,7 @@ const char *fixed_text(kiv_error code) {
     case KIV_ERROR_TIMEOUT: return "timeout";
     case KIV_ERROR_INVALID_INPUT: return "invalid input";
     case KIV_ERROR_FORKED: return "forked child";
+    case KIV_ERROR_CANCELLED: return "cancelled";
     case KIV_ERROR_DBUS:
     case KIV_ERROR_RESULT: break;
   }
@@ -86,6 +83,14 @@ int fail_from_error(const GError *error) {
   if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CLOSED))
     return fail_request(KIV_ERROR_NOT_ATTACHED);
   return fail_request(KIV_ERROR_DBUS, 0, error);
+}
+
+void save_last_error(SavedError *out) { *out = current(); }
+
+void restore_last_error(const SavedError &saved) {
+  // A thread that had no failure gets no record.
+  if (saved.code == KIV_ERROR_NONE && g_private_get(&last_error_key) == nullptr) return;
+  writable() = saved;
 }
 
 extern "C" {

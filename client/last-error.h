@@ -11,3 +11,13 @@ int fail_request(kiv_error code, int32_t result = 0, const GError *error = nullp
 
 // The reason of a failed call, from its GError.
 int fail_from_error(const GError *error);
+
+// A thread's failure record, saved and put back around work that must not
+// change what kiv_last_error() tells the host.
+struct SavedError {
+  kiv_error code;
+  int32_t result;
+  char text[256];
+};
+void save_last_error(SavedError *out);
+void restore_last_error(const SavedError &saved);

@@ -1,12 +1,15 @@
 #include "presence.h"
 
+#include "host-api.h"
+
 void PresenceWatch::start(GDBusConnection *connection, kiv_service_status_cb cb,
                           bool pass_ends_on_close) {
   cb_ = cb;
   last_report_ = -1;
   pass_ends_on_close_ = pass_ends_on_close;
-  // No callback, no watch: the pass sends exactly what it sends without one.
-  if (cb_ == nullptr) return;
+  // No listener, no watch: the pass sends exactly what it sends without one.
+  reporting_ = cb_ != nullptr || presence_handlers_exist();
+  if (!reporting_) return;
   watch_id_ =
       g_bus_watch_name_on_connection(connection, "com.core.qx", G_BUS_NAME_WATCHER_FLAGS_NONE,
                                      on_appeared, on_vanished, this, nullptr);
@@ -17,6 +20,7 @@ void PresenceWatch::stop(bool bus_lost) {
   watch_id_ = 0;
   if (bus_lost) report(0);
   cb_ = nullptr;
+  reporting_ = false;
 }
 
 void PresenceWatch::on_appeared(GDBusConnection *, const gchar *, const gchar *, gpointer self) {
@@ -32,7 +36,8 @@ void PresenceWatch::on_vanished(GDBusConnection *connection, const gchar *, gpoi
 }
 
 void PresenceWatch::report(uint8_t present) {
-  if (cb_ == nullptr || last_report_ == present) return;
+  if (!reporting_ || last_report_ == present) return;
   last_report_ = present;
-  cb_(present);
+  if (cb_ != nullptr) cb_(present);
+  dispatch_presence(present);
 }

@@ -14,7 +14,8 @@ class PresenceWatch {
   PresenceWatch(const PresenceWatch &) = delete;
   PresenceWatch &operator=(const PresenceWatch &) = delete;
 
-  // Starts when `cb` is set: the first report (the state now) follows as
+  // Starts when `cb` is set or a presence handler exists (the handlers hear
+  // each report right after the callback): the first report (the state now) follows as
   // soon as the bus has answered, then one per change. With
   // `pass_ends_on_close`, a closing connection is reported by stop(true)
   // only, once the pass has let go of its proxy.
@@ -29,6 +30,7 @@ class PresenceWatch {
   void report(uint8_t present);
 
   kiv_service_status_cb cb_ = nullptr;
+  bool reporting_ = false;  // a callback or a presence handler listens
   guint watch_id_ = 0;
   int last_report_ = -1;  // -1: nothing reported in this pass yet
   bool pass_ends_on_close_ = false;

@@ -8,6 +8,7 @@
 
 #include "attach.h"
 #include "handlers.h"
+#include "host-api.h"
 #include "kiv.h"
 #include "table-derived.h"
 
@@ -132,7 +133,7 @@ KIV_SIGNAL_ROWS(KIV_DEFINE_FUNCTIONS)
 #undef KIV_DEFINE_FUNCTIONS
 
 void kiv_connect_dbus_signal(void) {
-  with_current_proxy([](QXCoreDbus *proxy, gpointer) { connect_all_signals(proxy); }, nullptr);
+  with_current_proxy([](QXCoreDbus *proxy, gpointer) { connect_callbacks(proxy); }, nullptr);
 }
 
 int kiv_reg_service_status_cb(kiv_service_status_cb cb) {
@@ -142,12 +143,18 @@ int kiv_reg_service_status_cb(kiv_service_status_cb cb) {
 
 }  // extern "C"
 
-void connect_all_signals(QXCoreDbus *proxy) {
+void connect_callbacks(QXCoreDbus *proxy) {
 #define KIV_CONNECT_ROW(reg_fn, slot, cb_type, connect_fn, sig, handler)   \
   connect_handler(proxy, qxcore::dbus::kSignal<#sig>, G_CALLBACK(handler), \
                   as_user_data(slot.load()));
   KIV_SIGNAL_ROWS(KIV_CONNECT_ROW)
 #undef KIV_CONNECT_ROW
+}
+
+void connect_all_signals(QXCoreDbus *proxy) {
+  connect_callbacks(proxy);
+  // After the callbacks: a bus-thread handler runs right after the callback.
+  connect_event_dispatch(proxy);
 }
 
 void disconnect_all_signals(QXCoreDbus *proxy) {
@@ -156,6 +163,7 @@ void disconnect_all_signals(QXCoreDbus *proxy) {
                                        reinterpret_cast<gpointer>(G_CALLBACK(handler)), nullptr);
   KIV_SIGNAL_ROWS(KIV_DISCONNECT_ROW)
 #undef KIV_DISCONNECT_ROW
+  disconnect_event_dispatch(proxy);
 }
 
 kiv_service_status_cb current_service_status_cb() { return service_status_slot.load(); }

@@ -5,7 +5,9 @@
 // held across the call), so it never uses a proxy that the bus thread is
 // releasing. Invalid input (a NULL or non-UTF-8 string, a NULL array that
 // would be converted) gives -1 without sending anything; the trace line is
-// written unless writing it would read the invalid input.
+// written unless writing it would read the invalid input. Called by a
+// non-blocking request (async-requests.h), a request sends and returns.
+#include "async-requests.h"
 #include "attach.h"
 #include "kiv.h"
 #include "last-error.h"
@@ -78,6 +80,8 @@ template <auto Call, typename... A>
 int rule_a_request(A... args) {
   ProxyRef proxy;
   Outcome outcome;
+  if (AsyncRequest *async = async_request_starting())
+    return outcome.rule_a(proxy && async->send(proxy.get(), on_wire(args)...));
   return outcome.rule_a(proxy && Call(proxy.get(), on_wire(args)..., nullptr, outcome.error()));
 }
 
@@ -86,6 +90,8 @@ template <auto Call, typename... A>
 int rule_b_request(A... args) {
   ProxyRef proxy;
   Outcome outcome;
+  if (AsyncRequest *async = async_request_starting())
+    return outcome.rule_a(proxy && async->send(proxy.get(), on_wire(args)...));
   gint kiv_result = 0;
   const bool called =
       proxy && Call(proxy.get(), on_wire(args)..., &kiv_result, nullptr, outcome.error());

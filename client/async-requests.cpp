@@ -1,0 +1,325 @@
+// The 22 non-blocking requests: each forwards to its blocking function with
+// the calling thread marked as starting a non-blocking request (see
+// async-requests.h), so trace line, input checks and result rules are the
+// blocking request's own.
+//
+// A request sent goes out at once through g_dbus_proxy_call on the current
+// proxy, with the proxy's timeout; its reply callback runs on the request's
+// context. A request that cannot be sent (no attachment, refused input)
+// completes from an idle source on that context, never inside the call.
+// Every sent request is listed until it completes, so the shutdown can
+// complete it as well; whichever comes first completes it, exactly once.
+#include "async-requests.h"
+
+#include <atomic>
+
+#include "host-api.h"
+#include "kiv.h"
+#include "last-error.h"
+
+namespace {
+
+struct Completion {
+  GMainContext *context;
+  GCancellable *cancellable;
+  kiv_request_done_func done;
+  gpointer user_data;
+};
+
+struct Pending {
+  std::atomic<int> refs;
+  std::atomic<bool> completed;
+  std::size_t method;
+  GMainContext *context;  // where the completion runs
+  GCancellable *cancellable;
+  kiv_request_done_func done;
+  gpointer user_data;
+  bool forward;         // the reply arrives elsewhere and is passed on
+  int result;           // the outcome of a request completed from an idle
+  SavedError reason;
+};
+
+GMutex pending_lock;
+GList *pending_requests = nullptr;  // sent, not yet completed
+
+GPrivate starting_key;  // the AsyncRequest this thread is starting
+
+Pending *pending_ref(Pending *p) {
+  p->refs.fetch_add(1);
+  return p;
+}
+
+void pending_unref(gpointer data) {
+  auto *p = static_cast<Pending *>(data);
+  if (p->refs.fetch_sub(1) != 1) return;
+  g_main_context_unref(p->context);
+  if (p->cancellable != nullptr) g_object_unref(p->cancellable);
+  g_free(p);
+}
+
+void complete(Pending *p, int result, const SavedError &reason) {
+  if (p->completed.exchange(true)) return;
+  g_mutex_lock(&pending_lock);
+  pending_requests = g_list_remove(pending_requests, p);
+  g_mutex_unlock(&pending_lock);
+  if (p->done == nullptr) return;
+  const kiv_request_outcome outcome{result, reason.code, reason.text, reason.result};
+  p->done(&outcome, p->user_data);
+}
+
+gboolean complete_stored(gpointer data) {
+  auto *p = static_cast<Pending *>(data);
+  complete(p, p->result, p->reason);
+  return G_SOURCE_REMOVE;
+}
+
+gboolean complete_not_attached(gpointer data) {
+  SavedError saved;
+  save_last_error(&saved);
+  fail_request(KIV_ERROR_NOT_ATTACHED);
+  SavedError reason;
+  save_last_error(&reason);
+  restore_last_error(saved);
+  complete(static_cast<Pending *>(data), -1, reason);
+  return G_SOURCE_REMOVE;
+}
+
+void complete_later(Pending *p, GSourceFunc fn) {
+  GSource *source = g_idle_source_new();
+  g_source_set_priority(source, G_PRIORITY_DEFAULT);
+  g_source_set_callback(source, fn, pending_ref(p), pending_unref);
+  g_source_set_static_name(source, "qxcore request completion");
+  g_source_attach(source, p->context);
+  g_source_unref(source);
+}
+
+// The result of a reply as the blocking request's result rule reads it;
+// the reason goes to `reason`, the thread's own record is left as it was.
+int read_reply(const Pending *p, GObject *proxy, GAsyncResult *res, SavedError *reason) {
+  SavedError saved;
+  save_last_error(&saved);
+  GError *error = nullptr;
+  GVariant *reply = g_dbus_proxy_call_finish(G_DBUS_PROXY(proxy), res, &error);
+  int result = 0;
+  if (reply == nullptr) {
+    result = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)
+                 ? fail_request(KIV_ERROR_CANCELLED)
+                 : fail_from_error(error);
+    g_error_free(error);
+  } else {
+    gint kiv_result = 0;
+    if (qxcore::iface::kMethods[p->method].replies_result &&
+        g_variant_is_of_type(reply, G_VARIANT_TYPE("(i)")))
+      g_variant_get(reply, "(i)", &kiv_result);
+    g_variant_unref(reply);
+    if (kiv_result != 0) result = fail_request(KIV_ERROR_RESULT, kiv_result);
+  }
+  if (result == 0) {
+    *reason = {KIV_ERROR_NONE, 0, "none"};
+  } else {
+    save_last_error(reason);
+  }
+  restore_last_error(saved);
+  return result;
+}
+
+void on_reply(GObject *proxy, GAsyncResult *res, gpointer data) {
+  auto *p = static_cast<Pending *>(data);
+  SavedError reason;
+  const int result = read_reply(p, proxy, res, &reason);
+  if (p->forward && !p->completed.load()) {
+    p->result = result;
+    p->reason = reason;
+    complete_later(p, complete_stored);
+  } else {
+    complete(p, result, reason);
+  }
+  pending_unref(p);
+}
+
+// Marks the calling thread as starting one non-blocking request for the
+// duration of the blocking function's call; afterwards completes at once a
+// request that was not sent.
+class Starting {
+ public:
+  Starting(std::size_t method, const Completion &c) : request_(method, this) {
+    p_ = g_new0(Pending, 1);
+    p_->refs.store(1);
+    p_->method = method;
+    p_->context = c.context != nullptr ? g_main_context_ref(c.context)
+                                       : g_main_context_ref_thread_default();
+    p_->cancellable = c.cancellable != nullptr ? G_CANCELLABLE(g_object_ref(c.cancellable)) : nullptr;
+    p_->done = c.done;
+    p_->user_data = c.user_data;
+    save_last_error(&saved_);
+    g_private_set(&starting_key, &request_);
+  }
+  ~Starting() {
+    g_private_set(&starting_key, nullptr);
+    if (!sent_) {
+      // The blocking function has failed: its reason is this thread's now.
+      p_->result = -1;
+      save_last_error(&p_->reason);
+      if (p_->done != nullptr) complete_later(p_, complete_stored);
+    }
+    restore_last_error(saved_);
+    pending_unref(p_);
+  }
+  Starting(const Starting &) = delete;
+  Starting &operator=(const Starting &) = delete;
+
+  void send(QXCoreDbus *proxy, GVariant *tuple) {
+    sent_ = true;
+    GMainContext *current = g_main_context_ref_thread_default();
+    // The reply callback runs on the thread-default context of the call.
+    // A context that another thread is running cannot be made ours: the
+    // reply then arrives on this thread's and is passed on.
+    bool pushed = false;
+    if (p_->context != current) {
+      pushed = g_main_context_acquire(p_->context);
+      if (pushed) g_main_context_push_thread_default(p_->context);
+      p_->forward = !pushed;
+    }
+    g_main_context_unref(current);
+    g_mutex_lock(&pending_lock);
+    pending_requests = g_list_prepend(pending_requests, p_);
+    g_mutex_unlock(&pending_lock);
+    g_dbus_proxy_call(G_DBUS_PROXY(proxy), qxcore::iface::kMethods[p_->method].name, tuple,
+                      G_DBUS_CALL_FLAGS_NONE, -1, p_->cancellable, on_reply, pending_ref(p_));
+    if (pushed) {
+      g_main_context_pop_thread_default(p_->context);
+      g_main_context_release(p_->context);
+    }
+  }
+
+  AsyncRequest &request() { return request_; }
+
+ private:
+  AsyncRequest request_;
+  Pending *p_ = nullptr;
+  SavedError saved_;
+  bool sent_ = false;
+};
+
+template <qxcore::iface::Name M, typename Blocking>
+void request_async(const Completion &c, Blocking blocking) {
+  Starting starting(qxcore::dbus::kMethod<M>, c);
+  blocking();
+}
+
+}  // namespace
+
+void AsyncRequest::send_tuple(QXCoreDbus *proxy, GVariant *tuple) {
+  static_cast<Starting *>(owner_)->send(proxy, tuple);
+}
+
+AsyncRequest *async_request_starting() {
+  return static_cast<AsyncRequest *>(g_private_get(&starting_key));
+}
+
+void async_requests_shutdown() {
+  g_mutex_lock(&pending_lock);
+  for (GList *l = pending_requests; l != nullptr; l = l->next)
+    complete_later(static_cast<Pending *>(l->data), complete_not_attached);
+  g_mutex_unlock(&pending_lock);
+}
+
+void host_api_shutdown(void) {
+  event_handlers_shutdown();
+  async_requests_shutdown();
+}
+
+extern "C" {
+
+// clang-format off
+void kiv_set_video_focus_async(int32_t focus_mode, uint8_t unsolicited, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
+  request_async<"set_video_focus">({context, cancellable, done, user_data}, [&] { kiv_set_video_focus(focus_mode, unsolicited); });
+}
+
+void kiv_set_audio_focus_async(int32_t focus_state, uint8_t unsolicited, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
+  request_async<"set_audio_focus">({context, cancellable, done, user_data}, [&] { kiv_set_audio_focus(focus_state, unsolicited); });
+}
+
+void kiv_send_key_event_async(uint64_t timestamp, uint32_t keycode, uint8_t isDown, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
+  request_async<"send_key_event">({context, cancellable, done, user_data}, [&] { kiv_send_key_event(timestamp, keycode, isDown); });
+}
+
+void kiv_send_key_event_lp_async(uint64_t timestamp, uint32_t keycode, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
+  request_async<"send_key_event_long_press">({context, cancellable, done, user_data}, [&] { kiv_send_key_event_lp(timestamp, keycode); });
+}
+
+void kiv_send_touch_event_async(uint64_t timestamp, int32_t numPointers, const uint32_t *pointerIds, const uint32_t *x, const uint32_t *y, int32_t action, int32_t actionIndex, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
+  request_async<"send_touch_event">({context, cancellable, done, user_data}, [&] { kiv_send_touch_event(timestamp, numPointers, pointerIds, x, y, action, actionIndex); });
+}
+
+void kiv_set_navi_focus_async(int32_t type, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
+  request_async<"set_navi_focus">({context, cancellable, done, user_data}, [&] { kiv_set_navi_focus(type); });
+}
+
+void kiv_set_call_avail_async(uint8_t callAvailable, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
+  request_async<"set_call_availability">({context, cancellable, done, user_data}, [&] { kiv_set_call_avail(callAvailable); });
+}
+
+void kiv_report_location_async(uint64_t timestamp, int32_t latitudeE7, int32_t longitudeE7, uint8_t hasAccuracy, int32_t accuracyE3, uint8_t hasAltitude, int32_t altitudeE2, uint8_t hasSpeed, int32_t speedE3, uint8_t hasBearing, int32_t bearingE6, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
+  request_async<"report_location_data">({context, cancellable, done, user_data}, [&] { kiv_report_location(timestamp, latitudeE7, longitudeE7, hasAccuracy, accuracyE3, hasAltitude, altitudeE2, hasSpeed, speedE3, hasBearing, bearingE6); });
+}
+
+void kiv_report_gps_satellite_async(int32_t numberInUse, uint8_t hasNumberInView, int32_t numberInView, const int32_t *prns, const int32_t *snrsE3, const uint8_t *usedInFix, const int32_t *azimuthsE3, const int32_t *elevationsE3, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
+  request_async<"report_gps_satellite_data">({context, cancellable, done, user_data}, [&] { kiv_report_gps_satellite(numberInUse, hasNumberInView, numberInView, prns, snrsE3, usedInFix, azimuthsE3, elevationsE3); });
+}
+
+void kiv_report_speed_async(int32_t speedE3, uint8_t hasCruiseEngaged, uint8_t cruiseEngaged, uint8_t hasCruiseSetSpeed, int32_t cruiseSetSpeed, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
+  request_async<"report_speed_data">({context, cancellable, done, user_data}, [&] { kiv_report_speed(speedE3, hasCruiseEngaged, cruiseEngaged, hasCruiseSetSpeed, cruiseSetSpeed); });
+}
+
+void kiv_report_driving_status_async(int32_t drivingStatus, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
+  request_async<"report_driving_status_data">({context, cancellable, done, user_data}, [&] { kiv_report_driving_status(drivingStatus); });
+}
+
+void kiv_report_night_mode_async(uint8_t night_mode, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
+  request_async<"report_night_mode_data">({context, cancellable, done, user_data}, [&] { kiv_report_night_mode(night_mode); });
+}
+
+void kiv_report_sensor_err_async(int32_t sensor_type, int32_t errorType, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
+  request_async<"report_sensor_error">({context, cancellable, done, user_data}, [&] { kiv_report_sensor_err(sensor_type, errorType); });
+}
+
+void kiv_set_bt_Info_async(const char *BTAddress, const int32_t *pairingMethod, int32_t pairingMethodLen, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
+  request_async<"set_bt_info">({context, cancellable, done, user_data}, [&] { kiv_set_bt_Info(BTAddress, pairingMethod, pairingMethodLen); });
+}
+
+void kiv_req_bt_delayed_pair_async(GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
+  request_async<"req_bt_delayed_pair">({context, cancellable, done, user_data}, [&] { kiv_req_bt_delayed_pair(); });
+}
+
+void kiv_bt_on_ready_for_pair_async(uint8_t alreadyPaired, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
+  request_async<"bt_on_ready_for_pair">({context, cancellable, done, user_data}, [&] { kiv_bt_on_ready_for_pair(alreadyPaired); });
+}
+
+void kiv_send_bt_auth_data_async(const char *authData, int32_t pairingMethod, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
+  request_async<"send_bt_auth_data">({context, cancellable, done, user_data}, [&] { kiv_send_bt_auth_data(authData, pairingMethod); });
+}
+
+void kiv_report_phone_action_async(const char *caller_number, const char *caller_id, int32_t action, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
+  request_async<"report_phone_action">({context, cancellable, done, user_data}, [&] { kiv_report_phone_action(caller_number, caller_id, action); });
+}
+
+void kiv_report_media_pb_action_async(int32_t action, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
+  request_async<"report_media_pb_action">({context, cancellable, done, user_data}, [&] { kiv_report_media_pb_action(action); });
+}
+
+void kiv_set_navi_status_async(uint8_t start, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
+  request_async<"set_navi_status">({context, cancellable, done, user_data}, [&] { kiv_set_navi_status(start); });
+}
+
+void kiv_send_share_message_async(int32_t what, int32_t arg1, int32_t arg2, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
+  request_async<"send_share_message">({context, cancellable, done, user_data}, [&] { kiv_send_share_message(what, arg1, arg2); });
+}
+
+void kiv_reserve_send_for_debug_async(int32_t arg0, int32_t arg1, int32_t arg2, const char *arg3, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
+  request_async<"reserve_send_for_debug">({context, cancellable, done, user_data}, [&] { kiv_reserve_send_for_debug(arg0, arg1, arg2, arg3); });
+}
+
+// clang-format on
+
+}  // extern "C"

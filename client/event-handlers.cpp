@@ -1,0 +1,503 @@
+// Event handlers with user data: any number per event, each on the bus
+// thread or on a main context of the host's choosing.
+//
+// One dispatch closure per signal is connected to each pass's proxy right
+// after the pass's callbacks. It reads the signal's GValues and, for each
+// handler of the event in the order they were added, calls the handler at
+// once (bus thread) or appends a delivery to its context's queue. A queue
+// holds a copy of the event's values (strings duplicated, the phone-status
+// variant referenced) and is drained in order by one idle source on that
+// context, so per context events arrive in the order the service sent
+// them. Records (media status and metadata, the decoded phone status) are
+// built from the values for each invocation and live until it returns.
+//
+// Every piece of shared state is guarded by state_lock, which is never held
+// while host code runs. A handler counts its running invocations; removal
+// marks it, and destroy(user_data) runs when it is marked and no
+// invocation runs: at once, or when the last one returns.
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <type_traits>
+#include <utility>
+
+#include "host-api.h"
+#include "kiv.h"
+#include "marshal.h"
+#include "phone-status.h"
+#include "table-derived.h"
+
+namespace {
+
+using qxcore::dbus::CType;
+using qxcore::dbus::kSignal;
+using qxcore::dbus::peek;
+using qxcore::iface::kSignalCount;
+using qxcore::iface::kSignals;
+
+// Rows 0..21: the interface's signals; row 22: service presence.
+constexpr std::size_t kPresence = kSignalCount;
+constexpr std::size_t kEvents = kSignalCount + 1;
+constexpr std::size_t kMaxValues = qxcore::iface::kMaxArgs;
+
+// ---- Host types and invocation, derived from the interface table ----------
+
+// What the host's handler gets for a D-Bus type: flags as 0/1 bytes, the
+// rest as the callbacks get it.
+template <char code>
+struct Host {
+  using type = CType<code>;
+  static type from(const GValue *v) { return peek<type>(v); }
+};
+template <>
+struct Host<'b'> {
+  using type = uint8_t;
+  static type from(const GValue *v) { return peek<gboolean>(v) != FALSE ? 1 : 0; }
+};
+
+template <std::size_t I, std::size_t K>
+using HostArg = Host<kSignals[I].args[K].type[0]>;
+
+// The events whose handler gets one record instead of flat arguments.
+template <std::size_t I>
+struct Record {
+  using type = std::nullptr_t;  // none
+};
+template <>
+struct Record<kSignal<"phone_status_cb">> {
+  using type = const kiv_phone_status_info *;
+};
+template <>
+struct Record<kSignal<"media_pb_status_cb">> {
+  using type = const kiv_media_pb_status_info *;
+};
+template <>
+struct Record<kSignal<"media_pb_meta_cb">> {
+  using type = const kiv_media_pb_meta_info *;
+};
+
+template <std::size_t I, typename Seq>
+struct FlatHandler;
+template <std::size_t I, std::size_t... K>
+struct FlatHandler<I, std::index_sequence<K...>> {
+  using type = void (*)(typename HostArg<I, K>::type..., gpointer);
+};
+
+// The C type of the handler of event I.
+template <std::size_t I>
+struct HandlerOf {
+  using R = typename Record<I>::type;
+  using type = std::conditional_t<
+      std::is_null_pointer_v<R>,
+      typename FlatHandler<I, std::make_index_sequence<kSignals[I].n_args()>>::type,
+      void (*)(R, gpointer)>;
+};
+template <>
+struct HandlerOf<kPresence> {
+  using type = void (*)(uint8_t, gpointer);
+};
+template <std::size_t I>
+using HandlerType = typename HandlerOf<I>::type;
+
+template <std::size_t I, std::size_t... K>
+void call_flat(GCallback fn, const GValue *v, gpointer user_data, std::index_sequence<K...>) {
+  reinterpret_cast<HandlerType<I>>(fn)(HostArg<I, K>::from(v + K)..., user_data);
+}
+
+uint8_t flag(const GValue *v) { return Host<'b'>::from(v); }
+
+// Calls handler `fn` of event I with the event's values.
+template <std::size_t I>
+void invoke(GCallback fn, const GValue *v, gpointer user_data) {
+  auto handler = reinterpret_cast<HandlerType<I>>(fn);
+  if constexpr (I == kPresence) {
+    handler(g_value_get_uchar(v), user_data);
+  } else if constexpr (I == kSignal<"phone_status_cb">) {
+    GVariant *status = peek<GVariant *>(v);
+    if (status == nullptr || !g_variant_is_of_type(status, G_VARIANT_TYPE("ay"))) return;
+    gsize size = 0;
+    const void *bytes = g_variant_get_fixed_array(status, &size, 1);
+    kiv_phone_status_info *info = phone_status_decode(static_cast<const uint8_t *>(bytes), size);
+    if (info == nullptr) return;  // nothing to deliver, as for the callback
+    handler(info, user_data);
+    phone_status_free(info);
+  } else if constexpr (I == kSignal<"media_pb_status_cb">) {
+    const kiv_media_pb_status_info info{peek<gint>(v),      peek<const gchar *>(v + 1),
+                                        peek<guint>(v + 2), flag(v + 3),
+                                        flag(v + 4),        flag(v + 5)};
+    handler(&info, user_data);
+  } else if constexpr (I == kSignal<"media_pb_meta_cb">) {
+    const kiv_media_pb_meta_info info{
+        peek<const gchar *>(v),     peek<const gchar *>(v + 1), peek<const gchar *>(v + 2),
+        peek<const gchar *>(v + 3), peek<const gchar *>(v + 4), peek<guint>(v + 5),
+        peek<gint>(v + 6)};
+    handler(&info, user_data);
+  } else {
+    call_flat<I>(fn, v, user_data, std::make_index_sequence<kSignals[I].n_args()>());
+  }
+}
+
+using Invoker = void (*)(GCallback, const GValue *, gpointer);
+template <std::size_t... I>
+constexpr std::array<Invoker, kEvents> invokers(std::index_sequence<I...>) {
+  return {&invoke<I>...};
+}
+constexpr auto kInvokers = invokers(std::make_index_sequence<kEvents>());
+
+// ---- State ----------------------------------------------------------------
+
+struct ContextQueue;
+
+struct Handler {
+  guint id;
+  std::size_t event;
+  GCallback fn;
+  gpointer user_data;
+  GDestroyNotify destroy;
+  ContextQueue *queue;  // NULL: runs on the bus thread
+  int refs;             // the list's, each queued delivery's, each running call's
+  int running;          // invocations that have started and not returned
+  bool removed;
+  bool destroyed;
+};
+
+// One event's values, shared by its queued deliveries.
+struct Event {
+  int refs;
+  std::size_t event;
+  guint n_values;
+  GValue values[kMaxValues];
+};
+
+struct Delivery {
+  Handler *handler;
+  Event *event;
+};
+
+struct ContextQueue {
+  GMainContext *context;
+  int refs;  // the handlers', the idle source's, a running drain's
+  GQueue deliveries;
+  GSource *source;  // the idle source that drains the queue, while attached
+};
+
+GMutex state_lock;
+GQueue handler_lists[kEvents];  // per event, in the order added
+GList *context_queues = nullptr;
+guint last_id = 0;
+// Handlers per event, read without the lock: an event without handlers
+// costs one load.
+std::atomic<int> handler_counts[kEvents];
+
+// Everything below that names "_locked" runs with state_lock held.
+
+void free_event_locked(Event *e) {
+  if (--e->refs > 0) return;
+  for (guint i = 0; i < e->n_values; ++i) g_value_unset(&e->values[i]);
+  g_free(e);
+}
+
+void queue_unref_locked(ContextQueue *q) {
+  if (--q->refs > 0) return;
+  context_queues = g_list_remove(context_queues, q);
+  g_main_context_unref(q->context);
+  g_free(q);
+}
+
+void handler_unref_locked(Handler *h) {
+  if (--h->refs > 0) return;
+  if (h->queue != nullptr) queue_unref_locked(h->queue);
+  g_free(h);
+}
+
+// True exactly once: when the handler is removed and no invocation runs.
+bool take_destroy_locked(Handler *h) {
+  if (!h->removed || h->running > 0 || h->destroyed) return false;
+  h->destroyed = true;
+  return true;
+}
+
+void run_destroy(GDestroyNotify destroy, gpointer user_data) {
+  if (destroy != nullptr) destroy(user_data);
+}
+
+// Runs one invocation unless the handler has been removed; the caller
+// holds a reference on it.
+void invoke_handler(Handler *h, const GValue *values) {
+  g_mutex_lock(&state_lock);
+  const bool live = !h->removed;
+  if (live) ++h->running;
+  g_mutex_unlock(&state_lock);
+  if (!live) return;
+  kInvokers[h->event](h->fn, values, h->user_data);
+  g_mutex_lock(&state_lock);
+  --h->running;
+  const bool destroy = take_destroy_locked(h);
+  g_mutex_unlock(&state_lock);
+  if (destroy) run_destroy(h->destroy, h->user_data);
+}
+
+gboolean drain_queue(gpointer data) {
+  auto *q = static_cast<ContextQueue *>(data);
+  g_mutex_lock(&state_lock);
+  ++q->refs;
+  for (;;) {
+    auto *d = static_cast<Delivery *>(g_queue_pop_head(&q->deliveries));
+    if (d == nullptr) break;
+    g_mutex_unlock(&state_lock);
+    invoke_handler(d->handler, d->event->values);
+    g_mutex_lock(&state_lock);
+    handler_unref_locked(d->handler);
+    free_event_locked(d->event);
+    g_free(d);
+  }
+  // The source ends here unless the shutdown has already taken it away.
+  if (q->source != nullptr && q->source == g_main_current_source()) {
+    g_source_unref(q->source);
+    q->source = nullptr;
+    queue_unref_locked(q);
+  }
+  queue_unref_locked(q);
+  g_mutex_unlock(&state_lock);
+  return G_SOURCE_REMOVE;
+}
+
+void enqueue_locked(ContextQueue *q, Handler *h, Event *e) {
+  auto *d = g_new(Delivery, 1);
+  *d = {h, e};
+  ++h->refs;
+  ++e->refs;
+  g_queue_push_tail(&q->deliveries, d);
+  if (q->source != nullptr) return;
+  q->source = g_idle_source_new();
+  g_source_set_priority(q->source, G_PRIORITY_DEFAULT);
+  g_source_set_callback(q->source, drain_queue, q, nullptr);
+  g_source_set_static_name(q->source, "qxcore event handlers");
+  ++q->refs;
+  g_source_attach(q->source, q->context);
+}
+
+Event *copy_event_locked(std::size_t event, const GValue *values, guint n_values) {
+  auto *e = static_cast<Event *>(g_malloc0(sizeof(Event)));
+  e->refs = 1;
+  e->event = event;
+  e->n_values = n_values;
+  for (guint i = 0; i < n_values; ++i) {
+    g_value_init(&e->values[i], G_VALUE_TYPE(&values[i]));
+    g_value_copy(&values[i], &e->values[i]);
+  }
+  return e;
+}
+
+// Delivers one event to every handler of it, in the order they were added.
+void dispatch(std::size_t event, const GValue *values, guint n_values) {
+  if (handler_counts[event].load(std::memory_order_acquire) == 0) return;
+  constexpr int kInline = 8;
+  Handler *inline_now[kInline];
+  Handler **now = inline_now;  // the bus-thread handlers, run after unlocking
+  int n_now = 0;
+  Event *copy = nullptr;
+  g_mutex_lock(&state_lock);
+  GQueue *list = &handler_lists[event];
+  if (list->length > static_cast<guint>(kInline)) now = g_new(Handler *, list->length);
+  for (GList *l = list->head; l != nullptr; l = l->next) {
+    auto *h = static_cast<Handler *>(l->data);
+    if (h->queue == nullptr) {
+      ++h->refs;
+      now[n_now++] = h;
+      continue;
+    }
+    if (copy == nullptr) copy = copy_event_locked(event, values, n_values);
+    enqueue_locked(h->queue, h, copy);
+  }
+  if (copy != nullptr) free_event_locked(copy);
+  g_mutex_unlock(&state_lock);
+  for (int i = 0; i < n_now; ++i) invoke_handler(now[i], values);
+  if (n_now > 0) {
+    g_mutex_lock(&state_lock);
+    for (int i = 0; i < n_now; ++i) handler_unref_locked(now[i]);
+    g_mutex_unlock(&state_lock);
+  }
+  if (now != inline_now) g_free(now);
+}
+
+// The proxy's object signal of row I: values[0] is the proxy.
+void dispatch_marshal(GClosure *closure, GValue *, guint n_values, const GValue *values, gpointer,
+                      gpointer) {
+  const std::size_t event = GPOINTER_TO_SIZE(closure->data) - 1;
+  if (n_values < 1 || n_values - 1 != kSignals[event].n_args()) return;
+  dispatch(event, values + 1, n_values - 1);
+}
+
+// The closure data of row I's dispatch: never a valid pointer, so never a
+// callback's data either.
+gpointer dispatch_tag(std::size_t event) { return GSIZE_TO_POINTER(event + 1); }
+
+ContextQueue *queue_for_locked(GMainContext *context) {
+  for (GList *l = context_queues; l != nullptr; l = l->next) {
+    auto *q = static_cast<ContextQueue *>(l->data);
+    if (q->context == context) {
+      ++q->refs;
+      return q;
+    }
+  }
+  auto *q = g_new0(ContextQueue, 1);
+  q->context = g_main_context_ref(context);
+  q->refs = 1;
+  g_queue_init(&q->deliveries);
+  context_queues = g_list_prepend(context_queues, q);
+  return q;
+}
+
+template <std::size_t I>
+guint add_handler(HandlerType<I> fn, gpointer user_data, GDestroyNotify destroy,
+                  GMainContext *context) {
+  if (fn == nullptr) return 0;
+  auto *h = g_new0(Handler, 1);
+  h->event = I;
+  h->fn = reinterpret_cast<GCallback>(fn);
+  h->user_data = user_data;
+  h->destroy = destroy;
+  h->refs = 1;
+  g_mutex_lock(&state_lock);
+  if (++last_id == 0) ++last_id;  // 0 means failure
+  h->id = last_id;
+  if (context != nullptr) h->queue = queue_for_locked(context);
+  g_queue_push_tail(&handler_lists[I], h);
+  handler_counts[I].fetch_add(1, std::memory_order_release);
+  g_mutex_unlock(&state_lock);
+  return h->id;
+}
+
+// Unlinks handler `id` (0: the first of any event) and returns it with the
+// list's reference, or NULL.
+Handler *unlink_locked(guint id) {
+  for (std::size_t e = 0; e < kEvents; ++e) {
+    for (GList *l = handler_lists[e].head; l != nullptr; l = l->next) {
+      auto *h = static_cast<Handler *>(l->data);
+      if (id != 0 && h->id != id) continue;
+      g_queue_delete_link(&handler_lists[e], l);
+      handler_counts[e].fetch_sub(1, std::memory_order_release);
+      return h;
+    }
+  }
+  return nullptr;
+}
+
+int remove_handler(guint id) {
+  g_mutex_lock(&state_lock);
+  Handler *h = unlink_locked(id);
+  if (h == nullptr) {
+    g_mutex_unlock(&state_lock);
+    return -1;
+  }
+  h->removed = true;
+  const bool destroy = take_destroy_locked(h);
+  const GDestroyNotify notify = h->destroy;
+  gpointer user_data = h->user_data;
+  handler_unref_locked(h);
+  g_mutex_unlock(&state_lock);
+  if (destroy) run_destroy(notify, user_data);
+  return 0;
+}
+
+}  // namespace
+
+void connect_event_dispatch(QXCoreDbus *proxy) {
+  for (std::size_t e = 0; e < kSignalCount; ++e) {
+    GClosure *closure = g_closure_new_simple(sizeof(GClosure), dispatch_tag(e));
+    g_closure_set_marshal(closure, dispatch_marshal);
+    g_signal_connect_closure_by_id(proxy, qxcore::dbus::object_signal_ids[e], 0, closure, FALSE);
+  }
+}
+
+void disconnect_event_dispatch(QXCoreDbus *proxy) {
+  for (std::size_t e = 0; e < kSignalCount; ++e)
+    g_signal_handlers_disconnect_matched(
+        proxy, GSignalMatchType(G_SIGNAL_MATCH_ID | G_SIGNAL_MATCH_DATA),
+        qxcore::dbus::object_signal_ids[e], 0, nullptr, nullptr, dispatch_tag(e));
+}
+
+bool presence_handlers_exist() { return handler_counts[kPresence].load() > 0; }
+
+void dispatch_presence(uint8_t present) {
+  GValue value = G_VALUE_INIT;
+  g_value_init(&value, G_TYPE_UCHAR);
+  g_value_set_uchar(&value, present);
+  dispatch(kPresence, &value, 1);
+  g_value_unset(&value);
+}
+
+void event_handlers_shutdown() {
+  // Every handler goes, its destroy notify with it.
+  while (remove_handler(0) == 0) {
+  }
+  // Queued deliveries are dropped and their sources taken off the contexts.
+  g_mutex_lock(&state_lock);
+  for (GList *l = context_queues; l != nullptr;) {
+    auto *q = static_cast<ContextQueue *>(l->data);
+    l = l->next;  // the queue may go below
+    ++q->refs;
+    while (auto *d = static_cast<Delivery *>(g_queue_pop_head(&q->deliveries))) {
+      handler_unref_locked(d->handler);
+      free_event_locked(d->event);
+      g_free(d);
+    }
+    if (q->source != nullptr) {
+      g_source_destroy(q->source);
+      g_source_unref(q->source);
+      q->source = nullptr;
+      queue_unref_locked(q);
+    }
+    queue_unref_locked(q);
+  }
+  g_mutex_unlock(&state_lock);
+}
+
+extern "C" {
+
+// One forwarder per event: the handler type must be the one derived from
+// the interface table for the event's signal.
+#define KIV_HANDLER_ROW(event)                                                                   \
+  static_assert(std::is_same_v<kiv_##event##_handler, HandlerType<kSignal<#event "_cb">>>,       \
+                "kiv_" #event "_handler does not match signal " #event "_cb");                   \
+  guint kiv_add_##event##_handler(kiv_##event##_handler handler, gpointer user_data,             \
+                                  GDestroyNotify destroy, GMainContext *context) {               \
+    return add_handler<kSignal<#event "_cb">>(handler, user_data, destroy, context);             \
+  }
+KIV_HANDLER_ROW(video_focus_req)
+KIV_HANDLER_ROW(video_playback)
+KIV_HANDLER_ROW(audio_focus_req)
+KIV_HANDLER_ROW(audio_playback)
+KIV_HANDLER_ROW(navi_focus)
+KIV_HANDLER_ROW(voice_session_notifi)
+KIV_HANDLER_ROW(battery_notifi)
+KIV_HANDLER_ROW(mic_req)
+KIV_HANDLER_ROW(bt_on_pair_req)
+KIV_HANDLER_ROW(bt_on_auth_result)
+KIV_HANDLER_ROW(phone_status)
+KIV_HANDLER_ROW(media_pb_status)
+KIV_HANDLER_ROW(media_pb_meta)
+KIV_HANDLER_ROW(navi_status)
+KIV_HANDLER_ROW(navi_next_turn)
+KIV_HANDLER_ROW(navi_next_turn_distance)
+KIV_HANDLER_ROW(sensor_request)
+KIV_HANDLER_ROW(usb_connect_status)
+KIV_HANDLER_ROW(core_ready_status)
+KIV_HANDLER_ROW(core_video_setup)
+KIV_HANDLER_ROW(core_share_message)
+KIV_HANDLER_ROW(reserve_for_debug)
+#undef KIV_HANDLER_ROW
+
+guint kiv_add_service_status_handler(kiv_service_status_handler handler, gpointer user_data,
+                                     GDestroyNotify destroy, GMainContext *context) {
+  static_assert(std::is_same_v<kiv_service_status_handler, HandlerType<kPresence>>);
+  return add_handler<kPresence>(handler, user_data, destroy, context);
+}
+
+int kiv_remove_handler(guint handler_id) {
+  if (handler_id == 0) return -1;
+  return remove_handler(handler_id);
+}
+
+}  // extern "C"
