@@ -34,8 +34,8 @@ struct Pending {
   GCancellable *cancellable;
   kiv_request_done_func done;
   gpointer user_data;
-  bool forward;         // the reply arrives elsewhere and is passed on
-  int result;           // the outcome of a request completed from an idle
+  bool forward;  // the reply arrives elsewhere and is passed on
+  int result;    // the outcome of a request completed from an idle
   SavedError reason;
 };
 
@@ -146,9 +146,10 @@ class Starting {
     p_ = g_new0(Pending, 1);
     p_->refs.store(1);
     p_->method = method;
-    p_->context = c.context != nullptr ? g_main_context_ref(c.context)
-                                       : g_main_context_ref_thread_default();
-    p_->cancellable = c.cancellable != nullptr ? G_CANCELLABLE(g_object_ref(c.cancellable)) : nullptr;
+    p_->context =
+        c.context != nullptr ? g_main_context_ref(c.context) : g_main_context_ref_thread_default();
+    p_->cancellable =
+        c.cancellable != nullptr ? G_CANCELLABLE(g_object_ref(c.cancellable)) : nullptr;
     p_->done = c.done;
     p_->user_data = c.user_data;
     save_last_error(&saved_);

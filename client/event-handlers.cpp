@@ -127,10 +127,10 @@ void invoke(GCallback fn, const GValue *v, gpointer user_data) {
                                         flag(v + 4),        flag(v + 5)};
     handler(&info, user_data);
   } else if constexpr (I == kSignal<"media_pb_meta_cb">) {
-    const kiv_media_pb_meta_info info{
-        peek<const gchar *>(v),     peek<const gchar *>(v + 1), peek<const gchar *>(v + 2),
-        peek<const gchar *>(v + 3), peek<const gchar *>(v + 4), peek<guint>(v + 5),
-        peek<gint>(v + 6)};
+    const kiv_media_pb_meta_info info{peek<const gchar *>(v),     peek<const gchar *>(v + 1),
+                                      peek<const gchar *>(v + 2), peek<const gchar *>(v + 3),
+                                      peek<const gchar *>(v + 4), peek<guint>(v + 5),
+                                      peek<gint>(v + 6)};
     handler(&info, user_data);
   } else {
     call_flat<I>(fn, v, user_data, std::make_index_sequence<kSignals[I].n_args()>());
@@ -458,12 +458,12 @@ extern "C" {
 
 // One forwarder per event: the handler type must be the one derived from
 // the interface table for the event's signal.
-#define KIV_HANDLER_ROW(event)                                                                   \
-  static_assert(std::is_same_v<kiv_##event##_handler, HandlerType<kSignal<#event "_cb">>>,       \
-                "kiv_" #event "_handler does not match signal " #event "_cb");                   \
-  guint kiv_add_##event##_handler(kiv_##event##_handler handler, gpointer user_data,             \
-                                  GDestroyNotify destroy, GMainContext *context) {               \
-    return add_handler<kSignal<#event "_cb">>(handler, user_data, destroy, context);             \
+#define KIV_HANDLER_ROW(event)                                                             \
+  static_assert(std::is_same_v<kiv_##event##_handler, HandlerType<kSignal<#event "_cb">>>, \
+                "kiv_" #event "_handler does not match signal " #event "_cb");             \
+  guint kiv_add_##event##_handler(kiv_##event##_handler handler, gpointer user_data,       \
+                                  GDestroyNotify destroy, GMainContext *context) {         \
+    return add_handler<kSignal<#event "_cb">>(handler, user_data, destroy, context);       \
   }
 KIV_HANDLER_ROW(video_focus_req)
 KIV_HANDLER_ROW(video_playback)

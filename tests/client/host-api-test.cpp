@@ -1,0 +1,453 @@
+// Event handlers on the bus thread and on other contexts, non-blocking
+// requests against the fake service, and the host API's shutdown.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bus-cycle.h"
+#include "client-env.h"
+#include "host-api.h"
+#include "kiv.h"
+#include "phone-status-payload.h"
+
+namespace {
+
+using qxtest::emit_from;
+
+// Never destroyed: the bus thread is never joined.
+qxtest::Recorder &g_events = *new qxtest::Recorder;
+std::unique_ptr<qxtest::FakeService> g_service;
+
+class Attached : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    g_service = std::make_unique<qxtest::FakeService>();
+    kiv_reg_share_message_cb(
+        [](int32_t what, int32_t, int32_t) { g_events.add("cb " + std::to_string(what)); });
+    ASSERT_EQ(kiv_attach_dbus(), 0);
+  }
+  void TearDown() override {
+    qxtest::prepare_for_exit();
+    g_service.reset();
+  }
+};
+const auto *g_environment = ::testing::AddGlobalTestEnvironment(new Attached);
+
+void emit_share(int what) {
+  emit_from(*g_service, [&](QXCoreDbus *s) { qxcore_dbus_emit_core_share_message_cb(s, what, 0, 0); });
+}
+
+// A main loop on a context of its own, run by a thread of its own.
+class ContextThread {
+ public:
+  ContextThread() : context_(g_main_context_new()), loop_(g_main_loop_new(context_, FALSE)) {
+    thread_ = std::thread([this] {
+      g_main_context_push_thread_default(context_);
+      g_main_loop_run(loop_);
+      g_main_context_pop_thread_default(context_);
+    });
+    while (!g_main_loop_is_running(loop_)) g_usleep(1000);
+  }
+  ~ContextThread() {
+    g_main_loop_quit(loop_);
+    thread_.join();
+    g_main_loop_unref(loop_);
+    g_main_context_unref(context_);
+  }
+  GMainContext *context() const { return context_; }
+  std::thread::id id() const { return thread_.get_id(); }
+
+ private:
+  GMainContext *context_;
+  GMainLoop *loop_;
+  std::thread thread_;
+};
+
+// Iterates `context` from this thread until nothing is pending.
+void drain(GMainContext *context) {
+  while (g_main_context_iteration(context, FALSE)) {
+  }
+}
+
+// What a handler saw, with the thread it ran on.
+struct Seen {
+  std::mutex mutex;
+  std::vector<std::string> events;
+  std::vector<std::thread::id> threads;
+  std::atomic<int> count{0};
+  std::atomic<int> destroyed{0};
+  void add(std::string event) {
+    std::lock_guard<std::mutex> lock(mutex);
+    events.push_back(std::move(event));
+    threads.push_back(std::this_thread::get_id());
+    count.fetch_add(1);
+  }
+  std::vector<std::string> snapshot() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return events;
+  }
+};
+
+void on_share(int32_t what, int32_t, int32_t, void *data) {
+  static_cast<Seen *>(data)->add(std::to_string(what));
+}
+void count_destroy(void *data) { static_cast<Seen *>(data)->destroyed.fetch_add(1); }
+
+TEST(Handlers, RunAfterTheCallbackInTheOrderAdded) {
+  g_events.clear();
+  struct Tagged {
+    const char *tag;
+    int destroyed = 0;
+  } first{"h1"}, second{"h2"};
+  auto handler = [](int32_t what, int32_t, int32_t, void *data) {
+    g_events.add(std::string(static_cast<Tagged *>(data)->tag) + " " + std::to_string(what));
+  };
+  auto destroy = [](void *data) { ++static_cast<Tagged *>(data)->destroyed; };
+  const guint id1 = kiv_add_core_share_message_handler(handler, &first, destroy, nullptr);
+  const guint id2 = kiv_add_core_share_message_handler(handler, &second, destroy, nullptr);
+  ASSERT_NE(id1, 0u);
+  ASSERT_NE(id2, id1);
+  emit_share(1);
+  ASSERT_TRUE(g_events.wait_for(3));
+  EXPECT_EQ(g_events.events(), (std::vector<std::string>{"cb 1", "h1 1", "h2 1"}));
+
+  EXPECT_EQ(kiv_remove_handler(id1), 0);
+  EXPECT_EQ(first.destroyed, 1);
+  EXPECT_EQ(kiv_remove_handler(id1), -1);  // once only
+  EXPECT_EQ(kiv_remove_handler(id2), 0);
+  EXPECT_EQ(second.destroyed, 1);
+  EXPECT_EQ(kiv_remove_handler(0), -1);
+  EXPECT_EQ(kiv_add_core_share_message_handler(nullptr, nullptr, destroy, nullptr), 0u);
+
+  g_events.clear();
+  emit_share(2);
+  emit_share(3);
+  ASSERT_TRUE(g_events.wait_for(2));
+  EXPECT_EQ(g_events.events(), (std::vector<std::string>{"cb 2", "cb 3"}));
+}
+
+TEST(Handlers, OtherContextGetsABurstInOrderOnItsThread) {
+  ContextThread thread;
+  Seen seen;
+  // Two events on one context: their order across both is the service's.
+  const guint share =
+      kiv_add_core_share_message_handler(on_share, &seen, count_destroy, thread.context());
+  const guint navi = kiv_add_navi_status_handler(
+      [](int32_t status, void *data) { static_cast<Seen *>(data)->add("n" + std::to_string(status)); },
+      &seen, count_destroy, thread.context());
+  constexpr int kBurst = 1000;
+  emit_from(*g_service, [](QXCoreDbus *s) {
+    for (int i = 0; i < kBurst; ++i) {
+      qxcore_dbus_emit_core_share_message_cb(s, i, 0, 0);
+      if (i % 100 == 0) qxcore_dbus_emit_navi_status_cb(s, i);
+    }
+  });
+  ASSERT_TRUE(qxtest::wait_until([&] { return seen.count.load() == kBurst + kBurst / 100; },
+                                 std::chrono::seconds(30)));
+  std::vector<std::string> expected;
+  for (int i = 0; i < kBurst; ++i) {
+    expected.push_back(std::to_string(i));
+    if (i % 100 == 0) expected.push_back("n" + std::to_string(i));
+  }
+  EXPECT_EQ(seen.snapshot(), expected);
+  {
+    std::lock_guard<std::mutex> lock(seen.mutex);
+    for (auto id : seen.threads) ASSERT_EQ(id, thread.id());
+  }
+  EXPECT_EQ(kiv_remove_handler(share), 0);
+  EXPECT_EQ(kiv_remove_handler(navi), 0);
+  EXPECT_EQ(seen.destroyed.load(), 2);
+  printf("handlers: %d events delivered in order on another thread's context\n",
+         seen.count.load());
+}
+
+TEST(Handlers, RemovalStopsQueuedInvocations) {
+  GMainContext *context = g_main_context_new();
+  Seen queued, on_bus;
+  const guint id = kiv_add_core_share_message_handler(on_share, &queued, count_destroy, context);
+  const guint bus = kiv_add_core_share_message_handler(on_share, &on_bus, nullptr, nullptr);
+  for (int i = 0; i < 5; ++i) emit_share(i);
+  // The bus thread has queued all five for `context` once it has run these.
+  ASSERT_TRUE(qxtest::wait_until([&] { return on_bus.count.load() == 5; }));
+  EXPECT_EQ(kiv_remove_handler(id), 0);
+  EXPECT_EQ(queued.destroyed.load(), 1);  // nothing was running
+  drain(context);
+  EXPECT_EQ(queued.count.load(), 0);
+  EXPECT_EQ(queued.destroyed.load(), 1);
+
+  // A handler that removes itself: its first invocation is its last, and
+  // destroy follows its return.
+  struct SelfRemoving {
+    guint id = 0;
+    std::vector<std::string> log;
+  } self;
+  self.id = kiv_add_core_share_message_handler(
+      [](int32_t, int32_t, int32_t, void *data) {
+        auto *s = static_cast<SelfRemoving *>(data);
+        s->log.push_back("handler");
+        EXPECT_EQ(kiv_remove_handler(s->id), 0);
+        s->log.push_back("removed");
+      },
+      &self, [](void *data) { static_cast<SelfRemoving *>(data)->log.push_back("destroy"); },
+      context);
+  for (int i = 0; i < 3; ++i) emit_share(i);
+  ASSERT_TRUE(qxtest::wait_until([&] { return on_bus.count.load() == 8; }));
+  drain(context);
+  EXPECT_EQ(self.log, (std::vector<std::string>{"handler", "removed", "destroy"}));
+  EXPECT_EQ(kiv_remove_handler(bus), 0);
+  EXPECT_FALSE(g_main_context_pending(context));
+  g_main_context_unref(context);
+}
+
+// The owner the current proxy follows.
+bool proxy_follows(GDBusConnection *service) {
+  QXCoreDbus *proxy = proxy_acquire();
+  if (proxy == nullptr) return false;
+  gchar *owner = g_dbus_proxy_get_name_owner(G_DBUS_PROXY(proxy));
+  const bool same = owner != nullptr && g_strcmp0(owner, g_dbus_connection_get_unique_name(service)) == 0;
+  g_free(owner);
+  g_object_unref(proxy);
+  return same;
+}
+
+TEST(Handlers, SurviveServiceRestartsAndReconnectsWithNothingDoubled) {
+  ContextThread thread;
+  Seen on_bus, on_context;
+  const guint bus = kiv_add_core_share_message_handler(on_share, &on_bus, count_destroy, nullptr);
+  const guint other =
+      kiv_add_core_share_message_handler(on_share, &on_context, count_destroy, thread.context());
+  constexpr int kRestarts = 5;
+  for (int round = 0; round < kRestarts; ++round) {
+    SCOPED_TRACE(round);
+    g_service.reset();
+    g_service = std::make_unique<qxtest::FakeService>();
+    ASSERT_TRUE(qxtest::wait_until([] { return proxy_follows(g_service->connection()); }));
+    if (round == 2) {
+      ASSERT_TRUE(qxtest::reconnect());  // a new connection pass as well
+    }
+    ASSERT_TRUE(qxtest::wait_until([] { return proxy_follows(g_service->connection()); }));
+    emit_share(round);
+    ASSERT_TRUE(qxtest::wait_until([&] { return on_context.count.load() == round + 1; }));
+  }
+  // One more event flushes anything doubled behind the last one.
+  emit_share(99);
+  ASSERT_TRUE(qxtest::wait_until([&] { return on_context.count.load() == kRestarts + 1; }));
+  const std::vector<std::string> expected{"0", "1", "2", "3", "4", "99"};
+  EXPECT_EQ(on_bus.snapshot(), expected);
+  EXPECT_EQ(on_context.snapshot(), expected);
+  EXPECT_EQ(on_bus.destroyed.load() + on_context.destroyed.load(), 0);
+  kiv_remove_handler(bus);
+  kiv_remove_handler(other);
+  printf("handlers: %d service restarts and a reconnect, %d events each, none doubled\n",
+         kRestarts, on_bus.count.load());
+}
+
+TEST(Handlers, CopiesStayValidAfterTheBusThreadMovesOn) {
+  GMainContext *context = g_main_context_new();
+  Seen seen, on_bus;
+  const guint turn = kiv_add_navi_next_turn_handler(
+      [](const char *road, int32_t side, int32_t, const char *image, int32_t, int32_t number,
+         void *data) {
+        static_cast<Seen *>(data)->add(std::string(road) + "|" + image + "|" +
+                                       std::to_string(side + number));
+      },
+      &seen, nullptr, context);
+  const guint phone = kiv_add_phone_status_handler(
+      [](const kiv_phone_status_info *info, void *data) {
+        std::string s = std::to_string(info->entry_count) + "," + std::to_string(info->header_value);
+        for (uint32_t i = 0; i < info->entry_count; ++i)
+          s += "|" + std::string(info->entries[i].text1) + "," + info->entries[i].text4;
+        static_cast<Seen *>(data)->add(s);
+      },
+      &seen, nullptr, context);
+  const guint meta = kiv_add_media_pb_meta_handler(
+      [](const kiv_media_pb_meta_info *info, void *data) {
+        static_cast<Seen *>(data)->add(std::string(info->song) + "/" + info->artist + "/" +
+                                       std::to_string(info->rating));
+      },
+      &seen, nullptr, context);
+  const guint sentinel = kiv_add_core_share_message_handler(on_share, &on_bus, nullptr, nullptr);
+  const std::vector<qxtest::PhoneEntry> entries{qxtest::numbered_entry(1),
+                                                qxtest::numbered_entry(2)};
+  const std::vector<uint8_t> payload = qxtest::phone_payload(entries, 7);
+  for (int i = 0; i < 3; ++i) {
+    const std::string road = "Road " + std::to_string(i) + std::string(300, 'r');
+    emit_from(*g_service, [&](QXCoreDbus *s) {
+      qxcore_dbus_emit_navi_next_turn_cb(s, road.c_str(), i, 0, "img", 0, 10);
+      qxcore_dbus_emit_phone_status_cb(s, set_ay_to_v(payload.data(), int32_t(payload.size())));
+      qxcore_dbus_emit_media_pb_meta_cb(s, "song", "album", "artist", "", "", 1, i);
+      qxcore_dbus_emit_core_share_message_cb(s, i, 0, 0);
+    });
+  }
+  ASSERT_TRUE(qxtest::wait_until([&] { return on_bus.count.load() == 3; }));
+  EXPECT_EQ(seen.count.load(), 0);  // all queued, none run yet
+  drain(context);
+  std::string phone_event = "2,7";
+  for (const auto &e : entries) phone_event += "|" + e.text1 + "," + e.text4;
+  std::vector<std::string> expected;
+  for (int i = 0; i < 3; ++i) {
+    expected.push_back("Road " + std::to_string(i) + std::string(300, 'r') + "|img|" +
+                       std::to_string(i + 10));
+    expected.push_back(phone_event);
+    expected.push_back("song/artist/" + std::to_string(i));
+  }
+  EXPECT_EQ(seen.snapshot(), expected);
+  for (guint id : {turn, phone, meta, sentinel}) EXPECT_EQ(kiv_remove_handler(id), 0);
+  g_main_context_unref(context);
+}
+
+// Completions of non-blocking requests, by request number.
+struct Completions {
+  std::vector<int> times;  // completions per request
+  std::vector<kiv_request_outcome> outcomes;
+  std::vector<std::string> texts;
+  bool in_call = false;  // set while a request function runs
+  bool completed_in_call = false;
+  explicit Completions(size_t n) : times(n), outcomes(n), texts(n) {}
+};
+struct Slot {
+  Completions *all;
+  size_t index;
+};
+
+void on_done(const kiv_request_outcome *outcome, void *data) {
+  auto *slot = static_cast<Slot *>(data);
+  Completions *c = slot->all;
+  if (c->in_call) c->completed_in_call = true;
+  ++c->times[slot->index];
+  c->outcomes[slot->index] = *outcome;
+  c->texts[slot->index] = outcome->error_text;
+}
+
+// 100 in flight: the test bus allows 128 pending replies per connection
+// (the integration test sends 1,000 through a bus with the session limit).
+TEST(NonBlockingRequests, ManyInFlightFromOneThreadEachCompleteOnceInOrder) {
+  g_service->set_result("report_night_mode_data", 3);
+  g_service->clear_calls();
+  GMainContext *context = g_main_context_new();
+  g_main_context_push_thread_default(context);  // the NULL context below is this
+  constexpr size_t kRequests = 100;
+  Completions c(kRequests);
+  std::vector<Slot> slots(kRequests);
+  for (size_t i = 0; i < kRequests; ++i) {
+    slots[i] = {&c, i};
+    c.in_call = true;
+    if (i % 2 == 0)
+      kiv_report_driving_status_async(int32_t(i), nullptr, nullptr, on_done, &slots[i]);
+    else
+      kiv_report_night_mode_async(1, nullptr, nullptr, on_done, &slots[i]);
+    c.in_call = false;
+  }
+  // The calling thread's reason is left alone.
+  EXPECT_EQ(kiv_last_error(), KIV_ERROR_NONE);
+  auto all_done = [&] {
+    for (int t : c.times)
+      if (t == 0) return false;
+    return true;
+  };
+  for (int i = 0; i < 30000 && !all_done(); ++i) g_main_context_iteration(context, TRUE);
+  ASSERT_TRUE(all_done());
+  EXPECT_FALSE(c.completed_in_call);
+  for (size_t i = 0; i < kRequests; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(c.times[i], 1);
+    if (i % 2 == 0) {
+      ASSERT_EQ(c.outcomes[i].result, 0);
+      ASSERT_EQ(c.outcomes[i].error, KIV_ERROR_NONE);
+      ASSERT_EQ(c.texts[i], "none");
+    } else {
+      ASSERT_EQ(c.outcomes[i].result, -1);
+      ASSERT_EQ(c.outcomes[i].error, KIV_ERROR_RESULT);
+      ASSERT_EQ(c.outcomes[i].kiv_result, 3);
+      ASSERT_EQ(c.texts[i], "kiv_result 3");
+    }
+  }
+  // Sent in the order of the calls.
+  ASSERT_TRUE(g_service->wait_for_calls(kRequests));
+  const auto calls = g_service->calls();
+  for (size_t i = 0; i < kRequests; i += 2)
+    ASSERT_EQ(calls[i].args, "(" + std::to_string(i) + ",)") << i;
+  g_service->clear_calls();
+  g_service->set_result("report_night_mode_data", 0);
+
+  // Refused input: nothing sent, completed later with the blocking reason.
+  Completions refused(2);
+  Slot r0{&refused, 0}, r1{&refused, 1};
+  refused.in_call = true;
+  kiv_reserve_send_for_debug_async(0, 0, 0, nullptr, nullptr, nullptr, on_done, &r0);
+  kiv_send_touch_event_async(0, 1, nullptr, nullptr, nullptr, 0, 0, context, nullptr, on_done, &r1);
+  refused.in_call = false;
+  EXPECT_EQ(refused.times, (std::vector<int>{0, 0}));
+  drain(context);
+  EXPECT_FALSE(refused.completed_in_call);
+  EXPECT_EQ(refused.times, (std::vector<int>{1, 1}));
+  for (const auto &o : refused.outcomes) {
+    EXPECT_EQ(o.result, -1);
+    EXPECT_EQ(o.error, KIV_ERROR_INVALID_INPUT);
+  }
+  EXPECT_EQ(kiv_last_error(), KIV_ERROR_NONE);
+  // Fire and forget.
+  kiv_set_navi_focus_async(5, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(g_service->wait_for_calls(1));
+  drain(context);
+  g_main_context_pop_thread_default(context);
+  EXPECT_FALSE(g_main_context_pending(context));
+  g_main_context_unref(context);
+  printf("non-blocking: %zu requests in flight from one thread, each completed once\n",
+         kRequests);
+}
+
+TEST(Shutdown, DestroysEveryHandlerDropsQueuedEventsCompletesPendingRequests) {
+  GMainContext *context = g_main_context_new();
+  Seen a, b, on_bus;
+  kiv_add_core_share_message_handler(on_share, &a, count_destroy, context);
+  kiv_add_core_share_message_handler(on_share, &on_bus, count_destroy, nullptr);
+  kiv_add_service_status_handler([](uint8_t, void *) {}, &b, count_destroy, context);
+  emit_share(1);
+  ASSERT_TRUE(qxtest::wait_until([&] { return on_bus.count.load() == 1; }));  // one queued
+
+  // A request the service holds unanswered: its thread is busy.
+  std::atomic<bool> busy{false}, release{false};
+  std::thread blocker([&] {
+    g_service->invoke([&] {
+      busy.store(true);
+      qxtest::wait_until([&] { return release.load(); });
+    });
+  });
+  ASSERT_TRUE(qxtest::wait_until([&] { return busy.load(); }));
+  Completions c(1);
+  Slot slot{&c, 0};
+  kiv_report_driving_status_async(1, context, nullptr, on_done, &slot);
+
+  host_api_shutdown();
+  EXPECT_EQ(a.destroyed.load() + b.destroyed.load() + on_bus.destroyed.load(), 3);
+  drain(context);
+  EXPECT_EQ(a.count.load(), 0);
+  ASSERT_EQ(c.times[0], 1);
+  EXPECT_EQ(c.outcomes[0].result, -1);
+  EXPECT_EQ(c.outcomes[0].error, KIV_ERROR_NOT_ATTACHED);
+  EXPECT_EQ(c.texts[0], "not attached");
+  // The service's late answer completes nothing more.
+  release.store(true);
+  blocker.join();
+  ASSERT_TRUE(g_service->wait_for_calls(1));
+  for (int i = 0; i < 50; ++i) {
+    drain(context);
+    g_usleep(2000);
+  }
+  EXPECT_EQ(c.times[0], 1);
+  // Handlers can be added again.
+  Seen later;
+  const guint id = kiv_add_core_share_message_handler(on_share, &later, nullptr, nullptr);
+  emit_share(2);
+  ASSERT_TRUE(qxtest::wait_until([&] { return later.count.load() == 1; }));
+  kiv_remove_handler(id);
+  g_main_context_unref(context);
+}
+
+}  // namespace
