@@ -39,7 +39,8 @@ class Attached : public ::testing::Environment {
 const auto *g_environment = ::testing::AddGlobalTestEnvironment(new Attached);
 
 void emit_share(int what) {
-  emit_from(*g_service, [&](QXCoreDbus *s) { qxcore_dbus_emit_core_share_message_cb(s, what, 0, 0); });
+  emit_from(*g_service,
+            [&](QXCoreDbus *s) { qxcore_dbus_emit_core_share_message_cb(s, what, 0, 0); });
 }
 
 // A main loop on a context of its own, run by a thread of its own.
@@ -138,7 +139,9 @@ TEST(Handlers, OtherContextGetsABurstInOrderOnItsThread) {
   const guint share =
       kiv_add_core_share_message_handler(on_share, &seen, count_destroy, thread.context());
   const guint navi = kiv_add_navi_status_handler(
-      [](int32_t status, void *data) { static_cast<Seen *>(data)->add("n" + std::to_string(status)); },
+      [](int32_t status, void *data) {
+        static_cast<Seen *>(data)->add("n" + std::to_string(status));
+      },
       &seen, count_destroy, thread.context());
   constexpr int kBurst = 1000;
   emit_from(*g_service, [](QXCoreDbus *s) {
@@ -162,8 +165,7 @@ TEST(Handlers, OtherContextGetsABurstInOrderOnItsThread) {
   EXPECT_EQ(kiv_remove_handler(share), 0);
   EXPECT_EQ(kiv_remove_handler(navi), 0);
   EXPECT_EQ(seen.destroyed.load(), 2);
-  printf("handlers: %d events delivered in order on another thread's context\n",
-         seen.count.load());
+  printf("handlers: %d events delivered in order on another thread's context\n", seen.count.load());
 }
 
 TEST(Handlers, RemovalStopsQueuedInvocations) {
@@ -209,7 +211,8 @@ bool proxy_follows(GDBusConnection *service) {
   QXCoreDbus *proxy = proxy_acquire();
   if (proxy == nullptr) return false;
   gchar *owner = g_dbus_proxy_get_name_owner(G_DBUS_PROXY(proxy));
-  const bool same = owner != nullptr && g_strcmp0(owner, g_dbus_connection_get_unique_name(service)) == 0;
+  const bool same =
+      owner != nullptr && g_strcmp0(owner, g_dbus_connection_get_unique_name(service)) == 0;
   g_free(owner);
   g_object_unref(proxy);
   return same;
@@ -243,8 +246,8 @@ TEST(Handlers, SurviveServiceRestartsAndReconnectsWithNothingDoubled) {
   EXPECT_EQ(on_bus.destroyed.load() + on_context.destroyed.load(), 0);
   kiv_remove_handler(bus);
   kiv_remove_handler(other);
-  printf("handlers: %d service restarts and a reconnect, %d events each, none doubled\n",
-         kRestarts, on_bus.count.load());
+  printf("handlers: %d service restarts and a reconnect, %d events each, none doubled\n", kRestarts,
+         on_bus.count.load());
 }
 
 TEST(Handlers, CopiesStayValidAfterTheBusThreadMovesOn) {
@@ -259,7 +262,8 @@ TEST(Handlers, CopiesStayValidAfterTheBusThreadMovesOn) {
       &seen, nullptr, context);
   const guint phone = kiv_add_phone_status_handler(
       [](const kiv_phone_status_info *info, void *data) {
-        std::string s = std::to_string(info->entry_count) + "," + std::to_string(info->header_value);
+        std::string s =
+            std::to_string(info->entry_count) + "," + std::to_string(info->header_value);
         for (uint32_t i = 0; i < info->entry_count; ++i)
           s += "|" + std::string(info->entries[i].text1) + "," + info->entries[i].text4;
         static_cast<Seen *>(data)->add(s);
@@ -398,8 +402,7 @@ TEST(NonBlockingRequests, ManyInFlightFromOneThreadEachCompleteOnceInOrder) {
   g_main_context_pop_thread_default(context);
   EXPECT_FALSE(g_main_context_pending(context));
   g_main_context_unref(context);
-  printf("non-blocking: %zu requests in flight from one thread, each completed once\n",
-         kRequests);
+  printf("non-blocking: %zu requests in flight from one thread, each completed once\n", kRequests);
 }
 
 TEST(Shutdown, DestroysEveryHandlerDropsQueuedEventsCompletesPendingRequests) {

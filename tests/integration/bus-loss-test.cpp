@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -28,36 +27,6 @@ std::chrono::milliseconds recovery_bound() {
   return g_getenv("QXINT_SLOW") != nullptr ? 15s : 3s;
 #endif
 }
-
-// A dbus-daemon listening at a fixed unix socket path in `dir`.
-class Daemon {
- public:
-  explicit Daemon(const std::string &dir) : socket_(dir + "/bus"), config_(dir + "/bus.conf") {
-    std::ofstream(config_) << "<busconfig><type>session</type><listen>unix:path=" << socket_
-                           << "</listen><policy context=\"default\"><allow send_destination=\"*\""
-                              " eavesdrop=\"true\"/><allow eavesdrop=\"true\"/><allow own=\"*\"/>"
-                              "</policy></busconfig>\n";
-  }
-  std::string address() const { return "unix:path=" + socket_; }
-  // Starts the daemon; true once it listens.
-  bool start() {
-    g_unlink(socket_.c_str());
-    process_ = std::make_unique<qxtest::ChildProcess>(std::vector<std::string>{
-        QXINT_DBUS_DAEMON, "--nofork", "--print-address", "--config-file=" + config_});
-    std::string line;
-    return process_->read_line(line, 20s) && line.rfind("unix:", 0) == 0;
-  }
-  void kill() { process_.reset(); }
-  ~Daemon() {
-    process_.reset();
-    g_unlink(socket_.c_str());
-    g_unlink(config_.c_str());
-  }
-
- private:
-  std::string socket_, config_;
-  std::unique_ptr<qxtest::ChildProcess> process_;
-};
 
 std::mutex g_mutex;
 std::string g_reports;
@@ -92,7 +61,7 @@ TEST(BusLoss, HostLivesAndRecoversWhenTheBusComesBack) {
   gchar *dir = g_dir_make_tmp("qxint-bus-XXXXXX", nullptr);
   ASSERT_NE(dir, nullptr);
   {
-    Daemon daemon(dir);
+    qxtest::Daemon daemon(dir);
     ASSERT_TRUE(daemon.start());
     g_setenv("DBUS_SESSION_BUS_ADDRESS", daemon.address().c_str(), TRUE);
     auto sim = std::make_unique<qxtest::Sim>(daemon.address());
