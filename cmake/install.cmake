@@ -7,7 +7,7 @@ set(QXCORE_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/QXCore)
 
 install(TARGETS qxcore EXPORT QXCoreTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT devel)
-install(FILES dbus/qxcore-dbus.h client/kiv.h
+install(FILES dbus/qxcore-dbus.h client/kiv.h client/kiv.hpp
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qxcore COMPONENT devel)
 
 # pkg-config: paths relative to the .pc file, so the installed tree can be
@@ -39,7 +39,8 @@ if(TARGET qxcore-sim AND TARGET qxcore-cli)
   install(DIRECTORY tools/scenarios/ DESTINATION ${CMAKE_INSTALL_DATADIR}/qxcore/scenarios
     COMPONENT tools FILES_MATCHING PATTERN "*.scenario")
 endif()
-install(FILES examples/headunit.c examples/glib-host.c examples/CMakeLists.txt examples/Makefile
+install(FILES examples/headunit.c examples/glib-host.c examples/qt-host.cpp examples/CMakeLists.txt
+  examples/Makefile
   DESTINATION ${CMAKE_INSTALL_DATADIR}/qxcore/examples COMPONENT devel)
 
 # The man pages and bash completion that tools/ generates under share/.

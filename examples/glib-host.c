@@ -2,12 +2,12 @@
  * GtkApplication would be) that owns the global default main context.
  *
  * The library runs on a main context of its own (kiv_use_private_context),
- * so g_application_run can acquire the default one. Callbacks still run on
- * the library's bus thread; each copies what it got and hands it to the
- * application's main loop with g_main_context_invoke, where the reaction
- * (a request) is made. Requests are bounded (kiv_set_request_timeout), a
- * failure says why (kiv_last_error_text), and the application follows the
- * core service coming and going (kiv_reg_service_status_cb) and survives a
+ * so g_application_run can acquire the default one. The application's
+ * handlers are added for the default context: the library copies each event
+ * and calls them from the application's main loop, where the reaction (a
+ * non-blocking request) is made; its completion runs on the same loop. The
+ * requests are bounded (kiv_set_request_timeout), a failure says why, and
+ * the application follows the core service coming and going and survives a
  * restart of the session bus (kiv_set_survive_bus_loss).
  *
  * It stops when the phone disconnects (usb_connect_status_cb with status 0),
@@ -30,56 +30,33 @@ static void say(const char *text) {
   fflush(stdout);
 }
 
-/* One event, handed from the bus thread to the main loop. Its fields are
- * written and read atomically: the hand-over itself happens under GLib's
- * internal locks, which thread checkers such as TSan cannot see. */
-enum { SERVICE, NAVI_FOCUS, USB };
-typedef struct {
-  gint kind;
-  gint value;
-} Event;
-
-static void request_done(const char *name, int result) {
+/* Completions run on the main loop; user_data names the request. */
+static void request_done(const kiv_request_outcome *outcome, void *user_data) {
   char line[256];
-  if (result == 0)
-    snprintf(line, sizeof line, "-> %s ok", name);
+  if (outcome->result == 0)
+    snprintf(line, sizeof line, "-> %s ok", (const char *)user_data);
   else
-    snprintf(line, sizeof line, "-> %s failed: %s", name, kiv_last_error_text());
+    snprintf(line, sizeof line, "-> %s failed: %s", (const char *)user_data, outcome->error_text);
   say(line);
 }
 
-/* The main loop's thread: the application's own state and requests. */
-static gboolean handle_event(gpointer data) {
-  Event *event = data;
-  const gint value = g_atomic_int_get(&event->value);
-  switch (g_atomic_int_get(&event->kind)) {
-    case SERVICE:
-      say(value ? "<- core service present" : "<- core service absent");
-      if (value) request_done("kiv_set_call_avail", kiv_set_call_avail(1));
-      break;
-    case NAVI_FOCUS:
-      say("<- navigation focus requested");
-      request_done("kiv_set_navi_focus", kiv_set_navi_focus(value));
-      break;
-    case USB:
-      say(value ? "<- phone connected" : "<- phone disconnected");
-      if (!value) g_application_release(app);
-      break;
-  }
-  return G_SOURCE_REMOVE;
+/* The handlers: on the main loop's thread, with the application as user data. */
+static void on_service(uint8_t present, void *user_data) {
+  (void)user_data;
+  say(present ? "<- core service present" : "<- core service absent");
+  if (present) kiv_set_call_avail_async(1, NULL, NULL, request_done, "kiv_set_call_avail");
 }
 
-/* The bus thread: copy, hand over, return at once. */
-static void post(gint kind, gint value) {
-  Event *event = g_new(Event, 1);
-  g_atomic_int_set(&event->kind, kind);
-  g_atomic_int_set(&event->value, value);
-  g_main_context_invoke_full(NULL, G_PRIORITY_DEFAULT, handle_event, event, g_free);
+static void on_navi_focus(int32_t type, void *user_data) {
+  (void)user_data;
+  say("<- navigation focus requested");
+  kiv_set_navi_focus_async(type, NULL, NULL, request_done, "kiv_set_navi_focus");
 }
 
-static void on_service(uint8_t present) { post(SERVICE, present); }
-static void on_navi_focus(int32_t type) { post(NAVI_FOCUS, type); }
-static void on_usb(int32_t status) { post(USB, status); }
+static void on_usb(int32_t status, void *user_data) {
+  say(status ? "<- phone connected" : "<- phone disconnected");
+  if (!status) g_application_release(G_APPLICATION(user_data));
+}
 
 static gboolean on_stop(gpointer data) {
   say((const char *)data);
@@ -106,18 +83,21 @@ int main(int argc, char **argv) {
     }
   }
 
-  kiv_reg_service_status_cb(on_service);
-  kiv_reg_navi_focus_cb(on_navi_focus);
-  kiv_reg_usb_connect_status_cb(on_usb);
+  app = g_application_new("com.example.QxGlibHost", G_APPLICATION_NON_UNIQUE);
+  /* The default context: the one g_application_run iterates. */
+  GMainContext *ui = g_main_context_default();
+  kiv_add_service_status_handler(on_service, app, NULL, ui);
+  kiv_add_navi_focus_handler(on_navi_focus, app, NULL, ui);
+  kiv_add_usb_connect_status_handler(on_usb, app, NULL, ui);
   kiv_use_private_context(1);
   kiv_set_survive_bus_loss(1);
   kiv_set_request_timeout(2000);
   if (kiv_attach_dbus() != 0) {
     fprintf(stderr, "glib-host: no session bus reachable\n");
+    g_object_unref(app);
     return 1;
   }
 
-  app = g_application_new("com.example.QxGlibHost", G_APPLICATION_NON_UNIQUE);
   g_signal_connect(app, "activate", G_CALLBACK(on_activate), GUINT_TO_POINTER(seconds));
   char *run_argv[] = {argv[0], NULL};
   int status = g_application_run(app, 1, run_argv);

@@ -21,11 +21,11 @@ SECRET = "493817"  # the example's pairing code
 TOOLCHAIN = os.environ.get("QXINSTALL_TOOLCHAIN")
 
 INSTALLED = [
-    "include/qxcore/kiv.h", "include/qxcore/qxcore-dbus.h",
+    "include/qxcore/kiv.h", "include/qxcore/kiv.hpp", "include/qxcore/qxcore-dbus.h",
     "share/dbus-1/interfaces/com.halvern.QXCore.dbus.xml",
     "bin/qxcore-sim", "bin/qxcore-cli",
     "share/qxcore/examples/headunit.c", "share/qxcore/examples/Makefile",
-    "share/qxcore/examples/CMakeLists.txt",
+    "share/qxcore/examples/CMakeLists.txt", "share/qxcore/examples/qt-host.cpp",
     "share/man/man1/qxcore-sim.1", "share/man/man1/qxcore-cli.1",
     "share/bash-completion/completions/qxcore-sim",
     "share/bash-completion/completions/qxcore-cli",
@@ -145,6 +145,16 @@ class Install(unittest.TestCase):
             self.check_runs(by_pc)
         with self.subTest(consumer="find_package"):
             self.check_runs(self.build_with_cmake(consumer, "consumer"))
+        # A cross build names its C++ compiler in CXX.
+        cxx = os.environ.get("CXX", None if TOOLCHAIN else "c++")
+        if cxx is not None:
+            with self.subTest(consumer="C++ header"):
+                by_cxx = os.path.join(self.work, "consumer-cxx")
+                r = run([cxx, "-std=c++17", "-Wall", "-Wextra", "-Werror", "-pedantic",
+                         "-fno-exceptions", os.path.join(consumer, "consumer.cpp"), "-o", by_cxx,
+                         "-Wl,-rpath," + self.libdir] + flags)
+                self.assertEqual(r.returncode, 0, "C++17 consumer of kiv.hpp against qxcore.pc")
+                self.check_runs(by_cxx)
 
     def check_runs(self, program):
         env = dict(os.environ)

@@ -4,11 +4,11 @@
 #include <glib/gstdio.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
 #include <mutex>
-#include <algorithm>
 #include <set>
 #include <thread>
 #include <vector>
@@ -120,21 +120,20 @@ TEST_F(HostApi, ThousandInFlightCompleteOnAGApplicationLoop) {
     App *state;
     std::vector<std::pair<App *, Outcome *>> *slots;
   } activation{&state, &slots};
-  g_signal_connect(app, "activate", G_CALLBACK(+[](GApplication *a, gpointer data) {
-                     auto *act = static_cast<Activation *>(data);
-                     g_application_hold(a);
-                     for (int i = 0; i < App::kRequests; ++i) {
-                       act->state->in_call = true;
-                       if (i % 2 == 0)
-                         kiv_set_navi_focus_async(i, nullptr, nullptr, on_app_done,
-                                                  &(*act->slots)[i]);
-                       else
-                         kiv_report_night_mode_async(1, nullptr, nullptr, on_app_done,
-                                                     &(*act->slots)[i]);
-                       act->state->in_call = false;
-                     }
-                   }),
-                   &activation);
+  g_signal_connect(
+      app, "activate", G_CALLBACK(+[](GApplication *a, gpointer data) {
+        auto *act = static_cast<Activation *>(data);
+        g_application_hold(a);
+        for (int i = 0; i < App::kRequests; ++i) {
+          act->state->in_call = true;
+          if (i % 2 == 0)
+            kiv_set_navi_focus_async(i, nullptr, nullptr, on_app_done, &(*act->slots)[i]);
+          else
+            kiv_report_night_mode_async(1, nullptr, nullptr, on_app_done, &(*act->slots)[i]);
+          act->state->in_call = false;
+        }
+      }),
+      &activation);
   const auto start = Clock::now();
   EXPECT_EQ(g_application_run(app, 0, nullptr), 0);
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
@@ -154,8 +153,10 @@ TEST_F(HostApi, ThousandInFlightCompleteOnAGApplicationLoop) {
       ASSERT_EQ(o.kiv_result, 3);
     }
   }
-  printf("non-blocking: %d requests in flight on a GApplication loop, each completed once, in %lld ms\n",
-         App::kRequests, (long long)ms.count());
+  printf(
+      "non-blocking: %d requests in flight on a GApplication loop, each completed once, in %lld "
+      "ms\n",
+      App::kRequests, (long long)ms.count());
 }
 
 TEST_F(HostApi, TimeoutCompletesWhileTheLoopIterates) {
@@ -168,11 +169,12 @@ TEST_F(HostApi, TimeoutCompletesWhileTheLoopIterates) {
   int ticks = 0;
   GSource *tick = g_timeout_source_new(10);
   g_source_set_callback(
-      tick, [](gpointer n) -> gboolean {
+      tick,
+      [](gpointer n) -> gboolean {
         ++*static_cast<int *>(n);
         return G_SOURCE_CONTINUE;
-      }, &ticks,
-      nullptr);
+      },
+      &ticks, nullptr);
   g_source_attach(tick, context);
 
   Outcome o;
@@ -193,7 +195,8 @@ TEST_F(HostApi, TimeoutCompletesWhileTheLoopIterates) {
   kiv_report_driving_status_async(1, context, cancellable, record_outcome, &cancelled);
   GSource *cancel = g_timeout_source_new(50);
   g_source_set_callback(
-      cancel, [](gpointer c) -> gboolean {
+      cancel,
+      [](gpointer c) -> gboolean {
         g_cancellable_cancel(G_CANCELLABLE(c));
         return G_SOURCE_REMOVE;
       },
@@ -211,9 +214,10 @@ TEST_F(HostApi, TimeoutCompletesWhileTheLoopIterates) {
   g_source_unref(tick);
   g_main_context_pop_thread_default(context);
   g_main_context_unref(context);
-  printf("non-blocking: 200 ms timeout, service delaying 20 s: completed after %lld ms, %d loop "
-         "ticks meanwhile\n",
-         (long long)ms.count(), ticks);
+  printf(
+      "non-blocking: 200 ms timeout, service delaying 20 s: completed after %lld ms, %d loop "
+      "ticks meanwhile\n",
+      (long long)ms.count(), ticks);
 }
 
 std::mutex g_mutex;
@@ -273,13 +277,14 @@ TEST_F(HostApi, HandlersSurviveABusRestartWithNothingDoubled) {
     until_delivered(*sim);
     daemon_->kill();
     sim.reset();
-    ASSERT_TRUE(qxtest::wait_until([&] { return presence() == "10"; }, qxtest::kLong)) << presence();
+    ASSERT_TRUE(qxtest::wait_until([&] { return presence() == "10"; }, qxtest::kLong))
+        << presence();
     ASSERT_TRUE(daemon_->start());
     sim = std::make_unique<qxtest::Sim>(daemon_->address());
     ASSERT_TRUE(sim->ready());
     until_delivered(*sim);
-    EXPECT_TRUE(
-        qxtest::wait_until([&] { return presence() == "101" || presence() == "1001"; }, qxtest::kLong))
+    EXPECT_TRUE(qxtest::wait_until([&] { return presence() == "101" || presence() == "1001"; },
+                                   qxtest::kLong))
         << presence();
     // Let any duplicate arrive before counting.
     sim->emit_share_message(1000, 0);
