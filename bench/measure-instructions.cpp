@@ -8,10 +8,12 @@
 #include <unistd.h>
 #include <valgrind/callgrind.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <map>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "benchmarks.h"
@@ -104,6 +106,45 @@ bool count_service(const std::string &dir, unsigned calls) {
   return ok;
 }
 
+// One non-blocking request at a time, its completion run on this thread's
+// context: through kiv_set_navi_focus_async, or a plain g_dbus_proxy_call
+// with a callback on the same kind of proxy.
+bool async_round_trips(bool kiv, unsigned n) {
+  GMainContext *context = g_main_context_get_thread_default();
+  for (unsigned i = 0; i < n; ++i) {
+    int done = 0;
+    if (kiv) {
+      kiv_set_navi_focus_async(
+          2, nullptr, nullptr,
+          [](const kiv_request_outcome *o, void *d) {
+            *static_cast<int *>(d) = o->result == 0 ? 1 : -1;
+          },
+          &done);
+    } else {
+      g_dbus_proxy_call(
+          G_DBUS_PROXY(host().proxy), "set_navi_focus", g_variant_new("(i)", 2),
+          G_DBUS_CALL_FLAGS_NONE, -1, nullptr,
+          [](GObject *proxy, GAsyncResult *res, gpointer d) {
+            GVariant *r = g_dbus_proxy_call_finish(G_DBUS_PROXY(proxy), res, nullptr);
+            *static_cast<int *>(d) = r != nullptr ? 1 : -1;
+            if (r != nullptr) g_variant_unref(r);
+          },
+          &done);
+    }
+    while (done == 0) g_main_context_iteration(context, TRUE);
+    if (done < 0) return false;
+  }
+  return true;
+}
+
+Countdown g_handler_mic, g_context_mic;
+std::atomic<uint32_t> g_seen_mic;  // what the handler reads, as the callback does
+
+void count_mic(uint8_t open, uint8_t, uint8_t, int32_t max_unacked, void *countdown) {
+  g_seen_mic.store(uint32_t(open + max_unacked), std::memory_order_relaxed);
+  static_cast<Countdown *>(countdown)->hit();
+}
+
 }  // namespace
 
 int child_instructions(unsigned calls) {
@@ -138,6 +179,36 @@ int child_instructions(unsigned calls) {
     if (run_burst(*b.countdown, b.what, calls * kEventFactor, b.entries) == 0) return 1;
     CALLGRIND_DUMP_STATS_AT(b.name);
   }
+
+  // Non-blocking requests, completed on this thread's own context.
+  GMainContext *own = g_main_context_new();
+  g_main_context_push_thread_default(own);
+  for (bool kiv : {true, false}) {
+    if (!async_round_trips(kiv, 20)) return 1;  // warm-up
+    CALLGRIND_ZERO_STATS;
+    if (!async_round_trips(kiv, calls)) return 1;
+    CALLGRIND_DUMP_STATS_AT(kiv ? "navi_async/kiv" : "navi_async/proxy");
+  }
+
+  // Event handlers, after everything else: the callback phases above ran
+  // without any. On the bus thread, then on a context of another thread.
+  guint id = kiv_add_mic_req_handler(count_mic, &g_handler_mic, nullptr, nullptr);
+  if (run_burst(g_handler_mic, "mic", 20, 0) == 0) return 1;
+  CALLGRIND_ZERO_STATS;
+  if (run_burst(g_handler_mic, "mic", calls * kEventFactor, 0) == 0) return 1;
+  CALLGRIND_DUMP_STATS_AT("mic/handler");
+  kiv_remove_handler(id);
+  GMainContext *other = g_main_context_new();
+  GMainLoop *other_loop = g_main_loop_new(other, FALSE);
+  std::thread runner([&] {
+    g_main_context_push_thread_default(other);
+    g_main_loop_run(other_loop);
+  });
+  id = kiv_add_mic_req_handler(count_mic, &g_context_mic, nullptr, other);
+  if (run_burst(g_context_mic, "mic", 20, 0) == 0) return 1;
+  CALLGRIND_ZERO_STATS;
+  if (run_burst(g_context_mic, "mic", calls * kEventFactor, 0) == 0) return 1;
+  CALLGRIND_DUMP_STATS_AT("mic/handler-context");
   fflush(stdout);
   _exit(0);
 }
@@ -204,6 +275,12 @@ void measure_instructions(Table &table) {
     auto it = totals.find(name);
     return attach_ok && it != totals.end() ? it->second : -1.0;
   };
+  add("set_navi_focus non-blocking: kiv_..._async / g_dbus_proxy_call with callback",
+      per_op("navi_async/kiv", calls), per_op("navi_async/proxy", calls), 1.05, true);
+  add("mic_req_cb: handler on the bus thread / kiv_ callback", per_op("mic/handler", events),
+      per_op("mic/kiv", events), 1.03, true);
+  add("mic_req_cb: handler on another thread's context / kiv_ callback",
+      per_op("mic/handler-context", events), per_op("mic/kiv", events), 0, false);
   add("attach: kiv_attach_dbus host / raw GDBusProxy host", attach("attach/kiv"),
       attach("attach/raw"), 1.10, true);
   double skeleton = service_ok ? per_op("service/skeleton", calls) : -1;

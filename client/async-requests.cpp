@@ -11,6 +11,8 @@
 // complete it as well; whichever comes first completes it, exactly once.
 #include "async-requests.h"
 
+#include <pthread.h>
+
 #include <atomic>
 
 #include "host-api.h"
@@ -39,7 +41,9 @@ struct Pending {
   SavedError reason;
 };
 
-GMutex pending_lock;
+// Guards the list and hands each request's fields from thread to thread
+// (a pthread mutex: thread checkers see its ordering, not GLib's own).
+pthread_mutex_t pending_lock = PTHREAD_MUTEX_INITIALIZER;
 GList *pending_requests = nullptr;  // sent, not yet completed
 
 GPrivate starting_key;  // the AsyncRequest this thread is starting
@@ -57,19 +61,25 @@ void pending_unref(gpointer data) {
   g_free(p);
 }
 
-void complete(Pending *p, int result, const SavedError &reason) {
+// Completes with `reason` (NULL: the outcome stored in the request).
+void complete(Pending *p, int result, const SavedError *reason) {
   if (p->completed.exchange(true)) return;
-  g_mutex_lock(&pending_lock);
+  pthread_mutex_lock(&pending_lock);
   pending_requests = g_list_remove(pending_requests, p);
-  g_mutex_unlock(&pending_lock);
-  if (p->done == nullptr) return;
-  const kiv_request_outcome outcome{result, reason.code, reason.text, reason.result};
-  p->done(&outcome, p->user_data);
+  if (reason == nullptr) {
+    result = p->result;
+    reason = &p->reason;
+  }
+  const kiv_request_done_func done = p->done;
+  gpointer user_data = p->user_data;
+  pthread_mutex_unlock(&pending_lock);
+  if (done == nullptr) return;
+  const kiv_request_outcome outcome{result, reason->code, reason->text, reason->result};
+  done(&outcome, user_data);
 }
 
 gboolean complete_stored(gpointer data) {
-  auto *p = static_cast<Pending *>(data);
-  complete(p, p->result, p->reason);
+  complete(static_cast<Pending *>(data), 0, nullptr);
   return G_SOURCE_REMOVE;
 }
 
@@ -80,7 +90,7 @@ gboolean complete_not_attached(gpointer data) {
   SavedError reason;
   save_last_error(&reason);
   restore_last_error(saved);
-  complete(static_cast<Pending *>(data), -1, reason);
+  complete(static_cast<Pending *>(data), -1, &reason);
   return G_SOURCE_REMOVE;
 }
 
@@ -95,7 +105,7 @@ void complete_later(Pending *p, GSourceFunc fn) {
 
 // The result of a reply as the blocking request's result rule reads it;
 // the reason goes to `reason`, the thread's own record is left as it was.
-int read_reply(const Pending *p, GObject *proxy, GAsyncResult *res, SavedError *reason) {
+int read_reply(std::size_t method, GObject *proxy, GAsyncResult *res, SavedError *reason) {
   SavedError saved;
   save_last_error(&saved);
   GError *error = nullptr;
@@ -108,7 +118,7 @@ int read_reply(const Pending *p, GObject *proxy, GAsyncResult *res, SavedError *
     g_error_free(error);
   } else {
     gint kiv_result = 0;
-    if (qxcore::iface::kMethods[p->method].replies_result &&
+    if (qxcore::iface::kMethods[method].replies_result &&
         g_variant_is_of_type(reply, G_VARIANT_TYPE("(i)")))
       g_variant_get(reply, "(i)", &kiv_result);
     g_variant_unref(reply);
@@ -125,15 +135,22 @@ int read_reply(const Pending *p, GObject *proxy, GAsyncResult *res, SavedError *
 
 void on_reply(GObject *proxy, GAsyncResult *res, gpointer data) {
   auto *p = static_cast<Pending *>(data);
+  pthread_mutex_lock(&pending_lock);
+  const std::size_t method = p->method;
+  pthread_mutex_unlock(&pending_lock);
   SavedError reason;
-  const int result = read_reply(p, proxy, res, &reason);
-  if (p->forward && !p->completed.load()) {
+  const int result = read_reply(method, proxy, res, &reason);
+  pthread_mutex_lock(&pending_lock);
+  const bool forward = p->forward && !p->completed.load();
+  if (forward) {
     p->result = result;
     p->reason = reason;
-    complete_later(p, complete_stored);
-  } else {
-    complete(p, result, reason);
   }
+  pthread_mutex_unlock(&pending_lock);
+  if (forward)
+    complete_later(p, complete_stored);
+  else
+    complete(p, result, &reason);
   pending_unref(p);
 }
 
@@ -159,8 +176,10 @@ class Starting {
     g_private_set(&starting_key, nullptr);
     if (!sent_) {
       // The blocking function has failed: its reason is this thread's now.
+      pthread_mutex_lock(&pending_lock);
       p_->result = -1;
       save_last_error(&p_->reason);
+      pthread_mutex_unlock(&pending_lock);
       if (p_->done != nullptr) complete_later(p_, complete_stored);
     }
     restore_last_error(saved_);
@@ -182,9 +201,9 @@ class Starting {
       p_->forward = !pushed;
     }
     g_main_context_unref(current);
-    g_mutex_lock(&pending_lock);
+    pthread_mutex_lock(&pending_lock);
     pending_requests = g_list_prepend(pending_requests, p_);
-    g_mutex_unlock(&pending_lock);
+    pthread_mutex_unlock(&pending_lock);
     g_dbus_proxy_call(G_DBUS_PROXY(proxy), qxcore::iface::kMethods[p_->method].name, tuple,
                       G_DBUS_CALL_FLAGS_NONE, -1, p_->cancellable, on_reply, pending_ref(p_));
     if (pushed) {
@@ -219,10 +238,10 @@ AsyncRequest *async_request_starting() {
 }
 
 void async_requests_shutdown() {
-  g_mutex_lock(&pending_lock);
+  pthread_mutex_lock(&pending_lock);
   for (GList *l = pending_requests; l != nullptr; l = l->next)
     complete_later(static_cast<Pending *>(l->data), complete_not_attached);
-  g_mutex_unlock(&pending_lock);
+  pthread_mutex_unlock(&pending_lock);
 }
 
 void host_api_shutdown(void) {

@@ -15,6 +15,8 @@
 // while host code runs. A handler counts its running invocations; removal
 // marks it, and destroy(user_data) runs when it is marked and no
 // invocation runs: at once, or when the last one returns.
+#include <pthread.h>
+
 #include <array>
 #include <atomic>
 #include <cstddef>
@@ -181,7 +183,8 @@ struct ContextQueue {
   GSource *source;  // the idle source that drains the queue, while attached
 };
 
-GMutex state_lock;
+// A pthread mutex rather than a GMutex: thread checkers see its ordering.
+pthread_mutex_t state_lock = PTHREAD_MUTEX_INITIALIZER;
 GQueue handler_lists[kEvents];  // per event, in the order added
 GList *context_queues = nullptr;
 guint last_id = 0;
@@ -224,29 +227,29 @@ void run_destroy(GDestroyNotify destroy, gpointer user_data) {
 // Runs one invocation unless the handler has been removed; the caller
 // holds a reference on it.
 void invoke_handler(Handler *h, const GValue *values) {
-  g_mutex_lock(&state_lock);
+  pthread_mutex_lock(&state_lock);
   const bool live = !h->removed;
   if (live) ++h->running;
-  g_mutex_unlock(&state_lock);
+  pthread_mutex_unlock(&state_lock);
   if (!live) return;
   kInvokers[h->event](h->fn, values, h->user_data);
-  g_mutex_lock(&state_lock);
+  pthread_mutex_lock(&state_lock);
   --h->running;
   const bool destroy = take_destroy_locked(h);
-  g_mutex_unlock(&state_lock);
+  pthread_mutex_unlock(&state_lock);
   if (destroy) run_destroy(h->destroy, h->user_data);
 }
 
 gboolean drain_queue(gpointer data) {
   auto *q = static_cast<ContextQueue *>(data);
-  g_mutex_lock(&state_lock);
+  pthread_mutex_lock(&state_lock);
   ++q->refs;
   for (;;) {
     auto *d = static_cast<Delivery *>(g_queue_pop_head(&q->deliveries));
     if (d == nullptr) break;
-    g_mutex_unlock(&state_lock);
+    pthread_mutex_unlock(&state_lock);
     invoke_handler(d->handler, d->event->values);
-    g_mutex_lock(&state_lock);
+    pthread_mutex_lock(&state_lock);
     handler_unref_locked(d->handler);
     free_event_locked(d->event);
     g_free(d);
@@ -258,7 +261,7 @@ gboolean drain_queue(gpointer data) {
     queue_unref_locked(q);
   }
   queue_unref_locked(q);
-  g_mutex_unlock(&state_lock);
+  pthread_mutex_unlock(&state_lock);
   return G_SOURCE_REMOVE;
 }
 
@@ -297,7 +300,7 @@ void dispatch(std::size_t event, const GValue *values, guint n_values) {
   Handler **now = inline_now;  // the bus-thread handlers, run after unlocking
   int n_now = 0;
   Event *copy = nullptr;
-  g_mutex_lock(&state_lock);
+  pthread_mutex_lock(&state_lock);
   GQueue *list = &handler_lists[event];
   if (list->length > static_cast<guint>(kInline)) now = g_new(Handler *, list->length);
   for (GList *l = list->head; l != nullptr; l = l->next) {
@@ -311,12 +314,12 @@ void dispatch(std::size_t event, const GValue *values, guint n_values) {
     enqueue_locked(h->queue, h, copy);
   }
   if (copy != nullptr) free_event_locked(copy);
-  g_mutex_unlock(&state_lock);
+  pthread_mutex_unlock(&state_lock);
   for (int i = 0; i < n_now; ++i) invoke_handler(now[i], values);
   if (n_now > 0) {
-    g_mutex_lock(&state_lock);
+    pthread_mutex_lock(&state_lock);
     for (int i = 0; i < n_now; ++i) handler_unref_locked(now[i]);
-    g_mutex_unlock(&state_lock);
+    pthread_mutex_unlock(&state_lock);
   }
   if (now != inline_now) g_free(now);
 }
@@ -359,13 +362,13 @@ guint add_handler(HandlerType<I> fn, gpointer user_data, GDestroyNotify destroy,
   h->user_data = user_data;
   h->destroy = destroy;
   h->refs = 1;
-  g_mutex_lock(&state_lock);
+  pthread_mutex_lock(&state_lock);
   if (++last_id == 0) ++last_id;  // 0 means failure
   h->id = last_id;
   if (context != nullptr) h->queue = queue_for_locked(context);
   g_queue_push_tail(&handler_lists[I], h);
   handler_counts[I].fetch_add(1, std::memory_order_release);
-  g_mutex_unlock(&state_lock);
+  pthread_mutex_unlock(&state_lock);
   return h->id;
 }
 
@@ -385,10 +388,10 @@ Handler *unlink_locked(guint id) {
 }
 
 int remove_handler(guint id) {
-  g_mutex_lock(&state_lock);
+  pthread_mutex_lock(&state_lock);
   Handler *h = unlink_locked(id);
   if (h == nullptr) {
-    g_mutex_unlock(&state_lock);
+    pthread_mutex_unlock(&state_lock);
     return -1;
   }
   h->removed = true;
@@ -396,7 +399,7 @@ int remove_handler(guint id) {
   const GDestroyNotify notify = h->destroy;
   gpointer user_data = h->user_data;
   handler_unref_locked(h);
-  g_mutex_unlock(&state_lock);
+  pthread_mutex_unlock(&state_lock);
   if (destroy) run_destroy(notify, user_data);
   return 0;
 }
@@ -433,7 +436,7 @@ void event_handlers_shutdown() {
   while (remove_handler(0) == 0) {
   }
   // Queued deliveries are dropped and their sources taken off the contexts.
-  g_mutex_lock(&state_lock);
+  pthread_mutex_lock(&state_lock);
   for (GList *l = context_queues; l != nullptr;) {
     auto *q = static_cast<ContextQueue *>(l->data);
     l = l->next;  // the queue may go below
@@ -451,7 +454,7 @@ void event_handlers_shutdown() {
     }
     queue_unref_locked(q);
   }
-  g_mutex_unlock(&state_lock);
+  pthread_mutex_unlock(&state_lock);
 }
 
 extern "C" {

@@ -93,9 +93,7 @@ TEST(CxxHeader, CapturingLambdasGetTypedArgumentsOnTheirContext) {
   EXPECT_EQ(destroyed, 0);
   moved.reset();
   EXPECT_EQ(destroyed, 1);
-  {
-    kiv::Subscription ends_here = std::move(debug);
-  }
+  { kiv::Subscription ends_here = std::move(debug); }
   qxtest::emit_from(*g_service, [&](QXCoreDbus *s) {
     qxcore_dbus_emit_core_share_message_cb(s, 9, 9, 9);
     qxcore_dbus_emit_reserve_for_debug_cb(s, 0, 0, 0, "gone");
@@ -149,19 +147,18 @@ TEST(CxxHeader, RequestsReturnOutcomes) {
 void instantiate_everything() {
   auto any = [](auto &&...) {};
   auto ignore = [](const kiv::Outcome &) {};
-  kiv::Subscription s[] = {
-      kiv::on_video_focus_req(any),      kiv::on_video_playback(any),
-      kiv::on_audio_focus_req(any),      kiv::on_audio_playback(any),
-      kiv::on_navi_focus(any),           kiv::on_voice_session_notifi(any),
-      kiv::on_battery_notifi(any),       kiv::on_mic_req(any),
-      kiv::on_bt_on_pair_req(any),       kiv::on_bt_on_auth_result(any),
-      kiv::on_phone_status(any),         kiv::on_media_pb_status(any),
-      kiv::on_media_pb_meta(any),        kiv::on_navi_status(any),
-      kiv::on_navi_next_turn(any),       kiv::on_navi_next_turn_distance(any),
-      kiv::on_sensor_request(any),       kiv::on_usb_connect_status(any),
-      kiv::on_core_ready_status(any),    kiv::on_core_video_setup(any),
-      kiv::on_core_share_message(any),   kiv::on_reserve_for_debug(any),
-      kiv::on_service_status(any)};
+  kiv::Subscription s[] = {kiv::on_video_focus_req(any),    kiv::on_video_playback(any),
+                           kiv::on_audio_focus_req(any),    kiv::on_audio_playback(any),
+                           kiv::on_navi_focus(any),         kiv::on_voice_session_notifi(any),
+                           kiv::on_battery_notifi(any),     kiv::on_mic_req(any),
+                           kiv::on_bt_on_pair_req(any),     kiv::on_bt_on_auth_result(any),
+                           kiv::on_phone_status(any),       kiv::on_media_pb_status(any),
+                           kiv::on_media_pb_meta(any),      kiv::on_navi_status(any),
+                           kiv::on_navi_next_turn(any),     kiv::on_navi_next_turn_distance(any),
+                           kiv::on_sensor_request(any),     kiv::on_usb_connect_status(any),
+                           kiv::on_core_ready_status(any),  kiv::on_core_video_setup(any),
+                           kiv::on_core_share_message(any), kiv::on_reserve_for_debug(any),
+                           kiv::on_service_status(any)};
   (void)s;
   kiv::set_video_focus(0, 0);
   kiv::set_video_focus_async(0, 0, ignore);

@@ -1,7 +1,7 @@
 // A C++17 consumer of the installed package: the C++ header in both include
 // styles, built with -Wall -Wextra -Werror -pedantic -fno-exceptions.
-#include <kiv.hpp>
 #include <qxcore-dbus.h>
+#include <kiv.hpp>
 #include <qxcore/kiv.hpp>
 
 #include <cstdio>
