@@ -1,9 +1,13 @@
 #include "presence.h"
 
-void PresenceWatch::start(GDBusConnection *connection, kiv_service_status_cb cb,
+void report_service_presence(kiv_service_status_cb cb, uint8_t present) {
+  if (cb != nullptr) cb(present);
+}
+
+void PresenceWatch::start(GDBusConnection *connection, kiv_service_status_cb cb, bool fresh,
                           bool pass_ends_on_close) {
   cb_ = cb;
-  last_report_ = -1;
+  if (fresh) last_report_ = -1;
   pass_ends_on_close_ = pass_ends_on_close;
   // No callback, no watch: the pass sends exactly what it sends without one.
   if (cb_ == nullptr) return;
@@ -16,6 +20,12 @@ void PresenceWatch::stop(bool bus_lost) {
   if (watch_id_ != 0) g_bus_unwatch_name(watch_id_);
   watch_id_ = 0;
   if (bus_lost) report(0);
+  cb_ = nullptr;
+}
+
+void PresenceWatch::bus_unreachable(kiv_service_status_cb cb) {
+  cb_ = cb;
+  report(0);
   cb_ = nullptr;
 }
 
@@ -34,5 +44,5 @@ void PresenceWatch::on_vanished(GDBusConnection *connection, const gchar *, gpoi
 void PresenceWatch::report(uint8_t present) {
   if (cb_ == nullptr || last_report_ == present) return;
   last_report_ = present;
-  cb_(present);
+  report_service_presence(cb_, present);
 }
