@@ -69,7 +69,8 @@ void BusWatch::release(GMainContext *context) {
   while (g_atomic_int_get(&finalized->state) == kPending && g_get_monotonic_time() < deadline) {
     // Blocks until something is dispatched; the tick keeps each wait short.
     GSource *tick = g_timeout_source_new(kReleaseTickMsec);
-    g_source_set_callback(tick, [](gpointer) { return G_SOURCE_REMOVE; }, nullptr, nullptr);
+    g_source_set_callback(
+        tick, [](gpointer) { return G_SOURCE_REMOVE; }, nullptr, nullptr);
     g_source_attach(tick, context);
     g_main_context_iteration(context, TRUE);
     g_source_destroy(tick);
