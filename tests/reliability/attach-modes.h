@@ -61,8 +61,7 @@ inline void count_sync_probe(int32_t what, int32_t, int32_t) {
 class ServiceProcess {
  public:
   explicit ServiceProcess(const std::string &address)
-      : process_(helper_command("qxrel-service", {"1"}),
-                 {"DBUS_SESSION_BUS_ADDRESS=" + address}) {
+      : process_(helper_command("qxrel-service", {"1"}), {"DBUS_SESSION_BUS_ADDRESS=" + address}) {
     std::string line;
     ready_ = process_.wait_for_line("ready ", line, std::chrono::seconds(20));
   }
