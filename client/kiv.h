@@ -1767,7 +1767,9 @@ KIV_API int kiv_use_private_context(int enable);
  *
  * Sets the timeout of every request: applied to the current proxy at once
  * and to every proxy the bus thread creates later. A request that gets no
- * answer within @msec returns -1 with %KIV_ERROR_TIMEOUT. Any thread.
+ * answer within @msec returns -1 with %KIV_ERROR_TIMEOUT. It also bounds
+ * the wait of the kiv_attach_dbus() calls made from then on (see there);
+ * -1 and G_MAXINT leave that wait unbounded. Any thread.
  *
  * Returns: 0, or -1 (nothing changed) when @msec is 0 or below -1.
  */
@@ -1857,11 +1859,13 @@ typedef void (*kiv_service_status_cb)(uint8_t present);
  * @cb: (nullable): the callback, or NULL for none
  *
  * Registers the service-presence callback. From the next connection pass
- * on, it runs on the bus thread once after each attach (and each reconnect)
- * with the state at that moment, and then each time com.core.qx gains or
- * loses an owner; with kiv_set_survive_bus_loss(), also with 0 when the bus
- * goes away. Like the other registrations it takes effect at the next
- * connection pass. Any thread.
+ * on, it runs on the bus thread once after each attach (and each reconnect
+ * after kiv_detach_dbus()) with the state at that moment, and then only when
+ * the state changes: each time com.core.qx gains or loses an owner. With
+ * kiv_set_survive_bus_loss(), also with 0 when the bus goes away or cannot
+ * be reached, and the pass that follows a lost bus reports only a change, so
+ * a restart of the bus reads 1, 0, 1. Like the other registrations it takes
+ * effect at the next connection pass. Any thread.
  *
  * Returns: 0.
  */
@@ -1878,8 +1882,12 @@ KIV_API int kiv_reg_service_status_cb(kiv_service_status_cb cb);
  * service absent (see kiv_reg_service_status_cb()) and tries to attach
  * again: first after 50 ms, then at intervals that double up to 2 s, until
  * the bus is back; it then wires the callbacks as a fresh connection pass
- * does. Meanwhile requests and kiv_attach_dbus() return -1 at once. Call it
- * before kiv_attach_dbus(); any thread.
+ * does. The same holds whenever no bus can be reached: at boot, before the
+ * bus is up (kiv_attach_dbus() then returns -1 with %KIV_ERROR_NOT_ATTACHED
+ * and the bus thread attaches by itself later), and right after a detach.
+ * Such a bus thread never fails and writes no failure text; it ends only
+ * through kiv_shutdown(). Meanwhile requests and kiv_attach_dbus() return -1
+ * at once. Call it before kiv_attach_dbus(); any thread.
  *
  * Returns: 0.
  */

@@ -33,7 +33,9 @@ struct Mode {
   int private_context;
   int survive;
 };
-constexpr Mode kModes[] = {{"default", 0, 0}, {"private context", 1, 0}, {"survive", 0, 1},
+constexpr Mode kModes[] = {{"default", 0, 0},
+                           {"private context", 1, 0},
+                           {"survive", 0, 1},
                            {"survive + private context", 1, 1}};
 
 class Shutdown : public ::testing::Test {
