@@ -1,15 +1,22 @@
-// The bus thread, attach and detach.
+// The bus thread, attach, detach and shutdown.
+//
+// One attachment record holds the whole state under one lock: where the
+// attachment stands (idle, connecting, attached, reconnecting, failed,
+// forked), the bus thread, the host's options; its one condition is
+// signalled on every change. The exported Proxy_qx, kiv_thread_flag and
+// loop mirror it, written under the same lock.
 //
 // The bus thread cycles: create the proxy, connect every handler to it,
-// publish it in Proxy_qx, run a main loop on the global default context
-// until kiv_detach_dbus quits it, release loop and proxy, and start again.
-// It ends only when proxy creation fails.
+// publish it in Proxy_qx, run a main loop until kiv_detach_dbus quits it,
+// release loop and proxy, and start again. It ends when proxy creation
+// fails, or when kiv_shutdown ends it.
 //
 // What a host may ask for instead: a main context of the bus thread's own
-// (kiv_use_private_context), a request timeout on every proxy
-// (kiv_set_request_timeout), and a bus thread that outlives the bus
-// (kiv_set_survive_bus_loss): a connection of each pass's own, a pass that
-// ends when it closes, and retries with a bounded backoff.
+// (kiv_use_private_context), a request timeout on every proxy and a bounded
+// attach (kiv_set_request_timeout), and a bus thread that outlives the bus
+// (kiv_set_survive_bus_loss): a connection of each pass's own (BusWatch), a
+// pass that ends when it closes, and retries with a bounded backoff for as
+// long as no bus can be reached, from the first attach on.
 //
 // The handlers are connected before the proxy is published, so once
 // kiv_attach_dbus has returned 0 every signal the service emits reaches the
@@ -21,9 +28,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 
+#include "bus-watch.h"
 #include "kiv.h"
+#include "last-error.h"
+#include "log.h"
 #include "presence.h"
 #include "registry.h"
 
@@ -39,268 +48,393 @@ namespace {
 constexpr const char *kBusName = "com.core.qx";
 constexpr const char *kObjectPath = "/com/core/qx";
 constexpr useconds_t kPollStep = 10000;  // 10 ms
-// Retries after a lost bus: the first soon, then doubling up to a bound.
-constexpr useconds_t kFirstRetry = 50000;  // 50 ms
-constexpr useconds_t kMaxRetry = 2000000;  // 2 s
+// Retries while no bus can be reached: the first soon, then doubling up to
+// a bound.
+constexpr gint64 kFirstRetry = 50 * G_TIME_SPAN_MILLISECOND;
+constexpr gint64 kMaxRetry = 2 * G_TIME_SPAN_SECOND;
+// How long kiv_shutdown waits for the bus thread to end, and how often it
+// repeats its quit meanwhile (a loop quit before it runs forgets the quit).
+constexpr gint64 kShutdownBound = 5 * G_TIME_SPAN_SECOND;
+constexpr gint64 kShutdownStep = 10 * G_TIME_SPAN_MILLISECOND;
 
-// Guards taking a reference on Proxy_qx or loop against the bus thread
-// clearing them. Held only for a pointer swap plus a reference count step.
-GMutex swap_lock;
+enum class State { kIdle, kConnecting, kAttached, kReconnecting, kFailed, kForked };
 
-// Serialises kiv_attach_dbus calls, so two of them never start two bus
-// threads.
-GMutex attach_lock;
+// The host's choices. A bus thread reads them once, when it starts; the
+// request timeout also applies to every proxy as it is set.
+struct HostOptions {
+  bool private_context = false;
+  bool survive_bus_loss = false;
+  bool request_timeout_set = false;
+  int32_t request_timeout_msec = -1;
+};
 
-// True from the start of a bus thread until its very last action.
-std::atomic<bool> bus_thread_alive{false};
+struct Attachment {
+  GMutex lock;
+  GCond changed;  // broadcast on every change below
+  State state = State::kIdle;
+  HostOptions options;
+  bool thread_exists = false;   // from its start until it is joined
+  bool thread_running = false;  // until its last action
+  pthread_t thread{};
+  bool stopping = false;                // kiv_shutdown ends the bus thread
+  GCancellable *cancellable = nullptr;  // the bus thread's proxy creation
+  bool fork_handler_installed = false;
+};
 
-// The host's choices; each bus thread (context, survival) or pass (timeout)
-// reads them when it starts.
-std::atomic<bool> private_context_wanted{false};
-std::atomic<bool> survive_bus_loss_wanted{false};
-std::atomic<bool> request_timeout_set{false};
-std::atomic<int32_t> request_timeout_msec{-1};
+Attachment att;
 
-// True while a bus thread that outlives the bus has lost it and retries.
-std::atomic<bool> reconnecting{false};
+class Locked {
+ public:
+  Locked() { g_mutex_lock(&att.lock); }
+  ~Locked() { g_mutex_unlock(&att.lock); }
+  Locked(const Locked &) = delete;
+  Locked &operator=(const Locked &) = delete;
+};
 
-// True in a child forked while a bus thread was alive: GLib's D-Bus state
-// (the connections, their worker thread) did not survive the fork.
-std::atomic<bool> forked_child{false};
-
-void on_fork_child() {
-  if (bus_thread_alive.load()) forked_child.store(true);
+// Under the lock.
+void set_state(State state) {
+  att.state = state;
+  kiv_thread_flag.store(state == State::kFailed ? 1 : 0);
+  g_cond_broadcast(&att.changed);
 }
-
-enum class PassEnd { Detached, BusLost, NoProxy };
 
 // `loop` is an exported plain pointer (the host may read it): every access
 // of the library goes through an atomic view of it.
 std::atomic_ref<GMainLoop *> loop_ref() { return std::atomic_ref<GMainLoop *>(loop); }
 
-void publish_proxy(QXCoreDbus *proxy) {
-  g_mutex_lock(&swap_lock);
+// GLib's D-Bus state (the connections, their worker thread) does not
+// survive a fork: a child of a process with a bus thread attaches to
+// nothing. The lock is held across the fork, so the child's copy is sound.
+void before_fork() { g_mutex_lock(&att.lock); }
+void after_fork_in_parent() { g_mutex_unlock(&att.lock); }
+void after_fork_in_child() {
+  if (att.thread_running) att.state = State::kForked;
+  g_mutex_unlock(&att.lock);
+}
+
+void apply_request_timeout(QXCoreDbus *proxy) {
+  int32_t msec;
+  {
+    Locked locked;
+    if (!att.options.request_timeout_set) return;
+    msec = att.options.request_timeout_msec;
+  }
+  g_dbus_proxy_set_default_timeout(G_DBUS_PROXY(proxy), msec);
+}
+
+// What one bus thread keeps across its passes.
+struct BusThread {
+  HostOptions options;                  // as the host had set them at the start
+  GMainContext *context = nullptr;      // private context, or NULL: the global default
+  GCancellable *cancellable = nullptr;  // cancelled by kiv_shutdown
+  PresenceWatch presence;
+  bool fresh_presence = true;  // the next pass reports the state afresh
+};
+
+enum class PassEnd { kDetached, kBusLost, kNoProxy, kStopped };
+
+QXCoreDbus *create_proxy(BusThread &bus, BusWatch &own) {
+  if (!bus.options.survive_bus_loss)
+    return qxcore_dbus_proxy_new_for_bus_sync(G_BUS_TYPE_SESSION, G_DBUS_PROXY_FLAGS_NONE, kBusName,
+                                              kObjectPath, bus.cancellable, nullptr);
+  GDBusConnection *connection = own.open(bus.cancellable);
+  if (connection == nullptr) return nullptr;
+  return qxcore_dbus_proxy_new_sync(connection, G_DBUS_PROXY_FLAGS_NONE, kBusName, kObjectPath,
+                                    bus.cancellable, nullptr);
+}
+
+// Publishes the wired proxy; false (nothing published) once kiv_shutdown
+// has begun.
+bool publish_proxy(QXCoreDbus *proxy) {
+  Locked locked;
+  if (att.stopping) return false;
   Proxy_qx.store(proxy);
-  g_mutex_unlock(&swap_lock);
+  set_state(State::kAttached);
+  return true;
 }
 
-void publish_loop(GMainLoop *main_loop) {
-  g_mutex_lock(&swap_lock);
+// Publishes the loop; false when it is not to run: kiv_shutdown has begun.
+bool publish_loop(GMainLoop *main_loop) {
+  Locked locked;
+  if (att.stopping) return false;
   loop_ref().store(main_loop);
-  g_mutex_unlock(&swap_lock);
+  return true;
 }
 
-// Clears the variable first, then drops the bus thread's reference: a
-// reader either took its own reference before, or sees NULL.
-void release_loop() {
-  g_mutex_lock(&swap_lock);
-  GMainLoop *main_loop = loop_ref().exchange(nullptr);
-  g_mutex_unlock(&swap_lock);
-  if (main_loop != nullptr) g_main_loop_unref(main_loop);
+// Clears loop and proxy, and says what comes next. A reader either took its
+// own reference before, or sees NULL.
+void unpublish(bool lost) {
+  Locked locked;
+  loop_ref().store(nullptr);
+  Proxy_qx.store(nullptr);
+  // Once the host hears "absent", requests and attach already fail at once.
+  if (!att.stopping) set_state(lost ? State::kReconnecting : State::kConnecting);
 }
 
 // A request may still hold the proxy: the library's handlers leave it
 // first, so that no signal reaches a callback of a finished pass.
-void release_proxy() {
-  g_mutex_lock(&swap_lock);
-  QXCoreDbus *proxy = Proxy_qx.exchange(nullptr);
-  g_mutex_unlock(&swap_lock);
-  if (proxy == nullptr) return;
+void release_proxy(QXCoreDbus *proxy) {
   disconnect_all_signals(proxy);
   g_object_unref(proxy);
 }
 
-void apply_request_timeout(QXCoreDbus *proxy) {
-  if (request_timeout_set.load())
-    g_dbus_proxy_set_default_timeout(G_DBUS_PROXY(proxy), request_timeout_msec.load());
-}
-
-// A message-bus connection of the pass's own, which does not end the
-// process when it closes.
-GDBusConnection *open_own_connection() {
-  gchar *address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
-  if (address == nullptr) return nullptr;
-  GDBusConnection *connection = g_dbus_connection_new_for_address_sync(
-      address,
-      GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                           G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-      nullptr, nullptr, nullptr);
-  g_free(address);
-  if (connection != nullptr) g_dbus_connection_set_exit_on_close(connection, FALSE);
-  return connection;
-}
-
-QXCoreDbus *create_proxy(bool own_connection) {
-  if (!own_connection)
-    return qxcore_dbus_proxy_new_for_bus_sync(G_BUS_TYPE_SESSION, G_DBUS_PROXY_FLAGS_NONE, kBusName,
-                                              kObjectPath, nullptr, nullptr);
-  GDBusConnection *connection = open_own_connection();
-  if (connection == nullptr) return nullptr;
-  QXCoreDbus *proxy = qxcore_dbus_proxy_new_sync(connection, G_DBUS_PROXY_FLAGS_NONE, kBusName,
-                                                 kObjectPath, nullptr, nullptr);
-  g_object_unref(connection);
-  return proxy;
-}
-
-void on_connection_closed(GDBusConnection *, gboolean, GError *, gpointer main_loop) {
-  g_main_loop_quit(static_cast<GMainLoop *>(main_loop));
-}
-
-void fail_attachment() {
-  // Written before the flag is set, so an attach that sees the failure
-  // finds the text already in the stdout buffer.
-  printf("Proxy_qx == NULL ");
-  kiv_thread_flag.store(1);
-}
-
-// One cycle on `context` (NULL: the global default context). With
-// `survive`, the pass has a connection of its own and ends when it closes.
-PassEnd run_one_attachment(GMainContext *context, bool survive) {
-  QXCoreDbus *proxy = create_proxy(survive);
-  if (proxy == nullptr) return PassEnd::NoProxy;
+// One cycle on the bus thread's context. In survive mode the pass has a
+// connection of its own and ends when it closes.
+PassEnd run_one_attachment(BusThread &bus) {
+  const bool survive = bus.options.survive_bus_loss;
+  BusWatch own;
+  QXCoreDbus *proxy = create_proxy(bus, own);
+  if (proxy == nullptr) {
+    own.release(bus.context);
+    return PassEnd::kNoProxy;
+  }
   apply_request_timeout(proxy);
   connect_all_signals(proxy);
-  publish_proxy(proxy);
-  reconnecting.store(false);
+  if (!publish_proxy(proxy)) {
+    release_proxy(proxy);
+    own.release(bus.context);
+    return PassEnd::kStopped;
+  }
   // Again: a timeout set while the proxy was not yet published.
   apply_request_timeout(proxy);
 
   GDBusConnection *connection = g_dbus_proxy_get_connection(G_DBUS_PROXY(proxy));
-  PresenceWatch presence;
-  presence.start(connection, current_service_status_cb(), survive);
+  bus.presence.start(connection, current_service_status_cb(), bus.fresh_presence, survive);
 
-  GMainLoop *main_loop = g_main_loop_new(context, FALSE);
-  gulong closed_id = 0;
-  if (survive)
-    closed_id = g_signal_connect(connection, "closed", G_CALLBACK(on_connection_closed), main_loop);
-  publish_loop(main_loop);
-  // A connection that closed before its handler was connected is not waited for.
-  if (!(survive && g_dbus_connection_is_closed(connection))) g_main_loop_run(main_loop);
+  GMainLoop *main_loop = g_main_loop_new(bus.context, FALSE);
+  bool run = publish_loop(main_loop);
+  if (survive && !own.quit_on_close(main_loop)) run = false;
+  if (run) g_main_loop_run(main_loop);
 
-  const bool lost = survive && g_dbus_connection_is_closed(connection);
-  if (closed_id != 0) g_signal_handler_disconnect(connection, closed_id);
-  // Once the host hears "absent", requests and attach already fail at once.
-  if (lost) reconnecting.store(true);
-  release_loop();
-  release_proxy();
-  presence.stop(lost);  // the watch holds its own reference on the connection
-  return lost ? PassEnd::BusLost : PassEnd::Detached;
+  const bool lost = own.lost();
+  unpublish(lost);
+  g_main_loop_unref(main_loop);
+  release_proxy(proxy);
+  bus.presence.stop(lost);  // the watch holds its own reference on the connection
+  own.release(bus.context);
+  drain_context(bus.context);
+  return lost ? PassEnd::kBusLost : PassEnd::kDetached;
+}
+
+void fail_attachment() {
+  // Written before the state changes, so an attach that sees the failure
+  // finds the text already in the stdout buffer. Without a tag LOG writes
+  // the text as it is (and nothing with QXCORE_TRACE=off).
+  LOG(kLogLevel, nullptr, "Proxy_qx == NULL ");
+  Locked locked;
+  if (!att.stopping) set_state(State::kFailed);
+}
+
+bool stopping() {
+  Locked locked;
+  return att.stopping;
+}
+
+// Sleeps `span` unless kiv_shutdown wakes it; false when it did.
+bool sleep_unless_stopping(gint64 span) {
+  Locked locked;
+  const gint64 deadline = g_get_monotonic_time() + span;
+  while (!att.stopping)
+    if (!g_cond_wait_until(&att.changed, &att.lock, deadline)) break;
+  return !att.stopping;
+}
+
+// The passes of one bus thread until it fails or is stopped.
+void run_passes(BusThread &bus) {
+  gint64 retry = 0;
+  for (;;) {
+    const PassEnd end = run_one_attachment(bus);
+    // A pass that kiv_shutdown ended (its proxy creation cancelled, or its
+    // loop quit) is no failure.
+    if (end == PassEnd::kStopped || stopping()) return;
+    if (end == PassEnd::kDetached) {
+      bus.fresh_presence = true;
+      retry = 0;
+      continue;
+    }
+    if (end == PassEnd::kNoProxy && !bus.options.survive_bus_loss) {
+      fail_attachment();
+      return;
+    }
+    // Survive mode: no bus now, whether it went away, is not up yet at boot
+    // or could not be reached right after a detach. Report it and retry.
+    if (end == PassEnd::kNoProxy) {
+      {
+        Locked locked;
+        if (!att.stopping) set_state(State::kReconnecting);
+      }
+      bus.presence.bus_unreachable(current_service_status_cb());
+      retry = retry == 0 ? kFirstRetry : std::min(retry * 2, kMaxRetry);
+    } else {
+      retry = kFirstRetry;
+    }
+    bus.fresh_presence = false;
+    if (!sleep_unless_stopping(retry)) return;
+  }
 }
 
 bool start_bus_thread() {
-  pthread_attr_t attr;
-  if (pthread_attr_init(&attr) != 0) return false;
-  // Nobody joins the bus thread.
-  pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
-  pthread_t thread;
-  bool started = pthread_create(&thread, &attr, dbus_thread, nullptr) == 0;
-  pthread_attr_destroy(&attr);
-  return started;
+  att.cancellable = g_cancellable_new();
+  att.thread_running = true;
+  // Joined by the next attach after it ends, or by kiv_shutdown.
+  if (pthread_create(&att.thread, nullptr, dbus_thread, nullptr) == 0) {
+    att.thread_exists = true;
+    return true;
+  }
+  att.thread_running = false;
+  g_clear_object(&att.cancellable);
+  return false;
 }
 
-// Waits until the bus thread has created a proxy or failed; 0 or -1. A bus
-// thread that has lost its bus gives -1 at once (it keeps retrying).
-int wait_for_outcome() {
-  for (;;) {
-    if (kiv_thread_flag.load() != 0) return -1;
-    if (Proxy_qx.load() != nullptr) return 0;
-    if (reconnecting.load()) return -1;
-    usleep(kPollStep);
+// Under the lock: joins a bus thread that has ended.
+void join_ended_thread() {
+  if (!att.thread_exists || att.thread_running) return;
+  pthread_join(att.thread, nullptr);
+  att.thread_exists = false;
+  g_clear_object(&att.cancellable);
+}
+
+// The outcome of an attach: 0 attached, -1 failed, 1 not decided yet.
+int outcome() {
+  if (att.stopping) return fail_request(KIV_ERROR_NOT_ATTACHED);
+  switch (att.state) {
+    case State::kAttached: return 0;
+    case State::kFailed:
+    case State::kIdle: return -1;
+    // Survive mode with no bus: -1 at once, the bus thread keeps retrying.
+    case State::kReconnecting: return fail_request(KIV_ERROR_NOT_ATTACHED);
+    case State::kForked: return fail_request(KIV_ERROR_FORKED);
+    case State::kConnecting: break;
   }
+  return 1;
+}
+
+// Under the lock: waits until the bus thread has created a proxy or failed,
+// polling in 10 ms steps; with a request timeout set, on the condition and
+// for at most that long.
+int wait_for_outcome() {
+  const HostOptions &options = att.options;
+  const bool bounded = options.request_timeout_set && options.request_timeout_msec > 0 &&
+                       options.request_timeout_msec != G_MAXINT;
+  const gint64 deadline =
+      bounded ? g_get_monotonic_time() + gint64(options.request_timeout_msec) * 1000 : 0;
+  for (;;) {
+    const int result = outcome();
+    if (result != 1) return result;
+    if (!bounded) {
+      g_mutex_unlock(&att.lock);
+      usleep(kPollStep);
+      g_mutex_lock(&att.lock);
+    } else if (!g_cond_wait_until(&att.changed, &att.lock, deadline)) {
+      const int late = outcome();
+      return late != 1 ? late : fail_request(KIV_ERROR_TIMEOUT);
+    }
+  }
+}
+
+// Under the lock: asks the bus thread to end and waits for it, at most
+// kShutdownBound; true once it has ended.
+bool stop_bus_thread() {
+  att.stopping = true;
+  g_cond_broadcast(&att.changed);
+  const gint64 deadline = g_get_monotonic_time() + kShutdownBound;
+  while (att.thread_running) {
+    if (GMainLoop *main_loop = loop_ref().load()) g_main_loop_quit(main_loop);
+    GCancellable *cancellable =
+        att.cancellable != nullptr ? G_CANCELLABLE(g_object_ref(att.cancellable)) : nullptr;
+    g_mutex_unlock(&att.lock);
+    if (cancellable != nullptr) {
+      g_cancellable_cancel(cancellable);
+      g_object_unref(cancellable);
+    }
+    g_mutex_lock(&att.lock);
+    const gint64 now = g_get_monotonic_time();
+    if (now >= deadline) break;
+    g_cond_wait_until(&att.changed, &att.lock, std::min(deadline, now + kShutdownStep));
+  }
+  return !att.thread_running;
 }
 
 }  // namespace
 
-bool in_forked_child() { return forked_child.load(); }
+bool in_forked_child() {
+  Locked locked;
+  return att.state == State::kForked;
+}
 
 QXCoreDbus *proxy_acquire() {
-  // The lock may have been held by another thread at the fork.
-  if (in_forked_child()) return nullptr;
-  g_mutex_lock(&swap_lock);
+  Locked locked;
+  if (att.state == State::kForked) return nullptr;
   QXCoreDbus *proxy = Proxy_qx.load();
   if (proxy != nullptr) g_object_ref(proxy);
-  g_mutex_unlock(&swap_lock);
   return proxy;
 }
 
 GMainLoop *loop_acquire() {
-  if (in_forked_child()) return nullptr;
-  g_mutex_lock(&swap_lock);
+  Locked locked;
+  if (att.state == State::kForked) return nullptr;
   GMainLoop *main_loop = loop_ref().load();
   if (main_loop != nullptr) g_main_loop_ref(main_loop);
-  g_mutex_unlock(&swap_lock);
   return main_loop;
 }
 
 void with_current_proxy(void (*fn)(QXCoreDbus *, gpointer), gpointer data) {
-  if (in_forked_child()) return;
-  g_mutex_lock(&swap_lock);
+  Locked locked;
+  if (att.state == State::kForked) return;
   if (QXCoreDbus *proxy = Proxy_qx.load()) fn(proxy, data);
-  g_mutex_unlock(&swap_lock);
 }
 
 void *dbus_thread(void *) {
-  const bool survive = survive_bus_loss_wanted.load();
+  BusThread bus;
+  {
+    Locked locked;
+    bus.options = att.options;
+    bus.cancellable = G_CANCELLABLE(g_object_ref(att.cancellable));
+  }
   // A private context is the thread-default one for the thread's whole
   // life: every proxy, subscription and watch of every pass is bound to it.
-  GMainContext *context = private_context_wanted.load() ? g_main_context_new() : nullptr;
-  if (context != nullptr) g_main_context_push_thread_default(context);
-
-  useconds_t retry = 0;  // 0: no bus lost since the last pass that had one
-  while (kiv_thread_flag.load() == 0) {
-    switch (run_one_attachment(context, survive)) {
-      case PassEnd::Detached: retry = 0; break;
-      case PassEnd::BusLost:
-        retry = kFirstRetry;
-        usleep(retry);
-        break;
-      case PassEnd::NoProxy:
-        if (retry == 0) {
-          fail_attachment();
-        } else {
-          retry = std::min(retry * 2, kMaxRetry);
-          usleep(retry);
-        }
-        break;
-    }
+  if (bus.options.private_context) {
+    bus.context = g_main_context_new();
+    g_main_context_push_thread_default(bus.context);
   }
 
-  if (context != nullptr) {
-    g_main_context_pop_thread_default(context);
-    g_main_context_unref(context);
+  run_passes(bus);
+
+  if (bus.context != nullptr) {
+    drain_context(bus.context);
+    g_main_context_pop_thread_default(bus.context);
+    g_main_context_unref(bus.context);
   }
-  bus_thread_alive.store(false);
+  g_object_unref(bus.cancellable);
+  Locked locked;
+  att.thread_running = false;
+  g_cond_broadcast(&att.changed);
   return nullptr;
 }
 
 extern "C" {
 
 int kiv_attach_dbus(void) {
-  // GLib's D-Bus machinery of the parent did not survive the fork.
-  if (in_forked_child()) return -1;
-  g_mutex_lock(&attach_lock);
-  static bool fork_handler_installed = false;
-  if (!fork_handler_installed)
-    fork_handler_installed = pthread_atfork(nullptr, nullptr, on_fork_child) == 0;
-  int result;
-  if (bus_thread_alive.load() && kiv_thread_flag.load() == 0) {
+  Locked locked;
+  if (att.state == State::kForked) return -1;
+  if (!att.fork_handler_installed)
+    att.fork_handler_installed =
+        pthread_atfork(before_fork, after_fork_in_parent, after_fork_in_child) == 0;
+  // Until a kiv_shutdown has ended the bus thread, nothing starts.
+  if (att.stopping) return fail_request(KIV_ERROR_NOT_ATTACHED);
+  // A failed bus thread may still be ending: let it end, so that starting
+  // afresh cannot revive it.
+  while (att.thread_running && att.state == State::kFailed) g_cond_wait(&att.changed, &att.lock);
+  join_ended_thread();
+  if (!att.thread_exists) {
     // A bus thread is attached or connecting: never start a second one.
-    result = wait_for_outcome();
-  } else {
-    // A failed bus thread may still be ending: let it end before the flag
-    // is cleared, so clearing it cannot revive that thread.
-    while (bus_thread_alive.load()) usleep(kPollStep);
-    kiv_thread_flag.store(0);
-    bus_thread_alive.store(true);
-    if (start_bus_thread()) {
-      result = wait_for_outcome();
-    } else {
-      bus_thread_alive.store(false);
-      result = -1;
+    set_state(State::kConnecting);
+    if (!start_bus_thread()) {
+      set_state(State::kIdle);
+      return -1;
     }
   }
-  g_mutex_unlock(&attach_lock);
-  return result;
+  return wait_for_outcome();
 }
 
 int kiv_detach_dbus(void) {
@@ -313,20 +447,40 @@ int kiv_detach_dbus(void) {
   return 0;
 }
 
+int kiv_shutdown(void) {
+  {
+    Locked locked;
+    if (att.state == State::kForked) return fail_request(KIV_ERROR_FORKED);
+    if (att.thread_exists && pthread_equal(att.thread, pthread_self()))
+      return fail_request(KIV_ERROR_BUS_THREAD);
+    if (!stop_bus_thread()) return fail_request(KIV_ERROR_TIMEOUT);
+    join_ended_thread();
+    att.stopping = false;
+    set_state(State::kIdle);
+  }
+  host_api_shutdown();
+  return 0;
+}
+
 int kiv_use_private_context(int enable) {
-  private_context_wanted.store(enable != 0);
+  Locked locked;
+  att.options.private_context = enable != 0;
   return 0;
 }
 
 int kiv_set_survive_bus_loss(int enable) {
-  survive_bus_loss_wanted.store(enable != 0);
+  Locked locked;
+  att.options.survive_bus_loss = enable != 0;
   return 0;
 }
 
 int kiv_set_request_timeout(int32_t msec) {
   if (msec == 0 || msec < -1) return -1;
-  request_timeout_msec.store(msec);
-  request_timeout_set.store(true);
+  {
+    Locked locked;
+    att.options.request_timeout_msec = msec;
+    att.options.request_timeout_set = true;
+  }
   ProxyRef proxy;
   if (proxy) apply_request_timeout(proxy.get());
   return 0;

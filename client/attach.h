@@ -15,6 +15,7 @@
 // The current client proxy, NULL when there is none.
 extern std::atomic<QXCoreDbus *> Proxy_qx;
 // 0: the bus thread keeps (re)connecting; 1: proxy creation failed.
+// Mirrors of the attachment record in attach.cpp, written under its lock.
 extern std::atomic<int32_t> kiv_thread_flag;
 
 // The bus thread's entry routine (POSIX signature; argument and result NULL).
@@ -34,6 +35,11 @@ bool in_forked_child();
 // release it (nothing when there is none). fn must be short and make no
 // D-Bus call: it runs under the lock that guards the swap.
 void with_current_proxy(void (*fn)(QXCoreDbus *, gpointer), gpointer data);
+
+// Releases what the host API holds: its handlers and its pending
+// non-blocking requests. kiv_shutdown calls it once the bus thread has been
+// joined.
+void host_api_shutdown(void);
 
 // Holds a reference on the current proxy for the duration of one request.
 class ProxyRef {

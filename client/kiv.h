@@ -70,12 +70,13 @@ extern "C" {
  *
  * kiv_detach_dbus() quits that loop; the bus thread then releases loop and proxy and
  * connects afresh at once, so a detach acts as a reconnect that also picks up callbacks
- * registered since. The bus thread ends only when creating a proxy fails; it is never
- * joined, and the library does nothing at unload or process exit, so whatever a callback
- * touches must outlive `main`.
+ * registered since. The bus thread ends only when creating a proxy fails, or when
+ * kiv_shutdown() ends it; the library does nothing at unload or process exit, so unless the
+ * host calls kiv_shutdown(), whatever a callback touches must outlive `main`.
  *
  * The library writes trace lines (`[QXCore][time:...]`) on standard output; the bus
- * thread's failure text is "Proxy_qx == NULL ".
+ * thread's failure text is "Proxy_qx == NULL ". With `QXCORE_TRACE=off` in the environment
+ * it writes neither.
  */
 
 /* ---- Attachment ---------------------------------------------------- */
@@ -93,9 +94,23 @@ extern "C" {
  * forked from an attached process (that has not called exec) it returns -1 at once, with
  * %KIV_ERROR_FORKED. May be called from any thread except the bus thread (a callback).
  *
+ * With a request timeout set (kiv_set_request_timeout()), the wait is bounded by it: when
+ * the bus or the service does not answer in time (a stopped dbus-daemon, a service that
+ * does not answer), it returns -1 with %KIV_ERROR_TIMEOUT. The bus thread then goes on with
+ * its proxy creation on its own: if that succeeds later, the library is attached with no
+ * further call (requests work, events flow, presence is reported) and a later call returns
+ * 0; if it fails, the bus thread ends as after any failed attach. A later call meanwhile
+ * starts no second bus thread and waits, bounded again, for the same outcome.
+ *
+ * With kiv_set_survive_bus_loss(), a bus that cannot be reached is no failure: the call
+ * returns -1 with %KIV_ERROR_NOT_ATTACHED as soon as the first try has failed, writes no
+ * failure text, and the bus thread keeps trying with the backoff until the bus is up; it
+ * then attaches with no further call from the host.
+ *
  * Returns: 0 when the proxy exists on return; -1 when no session bus could be reached
- *   (the text "Proxy_qx == NULL " is then written on standard output, without a line end)
- *   or the bus thread could not be started
+ *   (the text "Proxy_qx == NULL " is then written on standard output, without a line end),
+ *   the bus thread could not be started, the bounded wait ran out, or a kiv_shutdown() has
+ *   not finished
  */
 KIV_API int kiv_attach_dbus(void);
 /**
@@ -110,6 +125,25 @@ KIV_API int kiv_attach_dbus(void);
  * Returns: 0, always
  */
 KIV_API int kiv_detach_dbus(void);
+/**
+ * kiv_shutdown:
+ *
+ * Ends the attachment for good: makes the bus thread's loop end (or its proxy creation or
+ * retry stop), waits for the bus thread to end, at most 5 s, and joins it; then releases the
+ * host API's handlers and pending non-blocking requests. Once it has returned 0 no code of the
+ * library runs on any thread, and the library holds no memory of its own (GLib's caches and
+ * the shared session connection stay GLib's). The registered `kiv_reg_` callbacks and the
+ * settings stay; a later kiv_attach_dbus() starts afresh. Without an attachment it only
+ * releases the host API's state. May be called from any thread but the bus thread (that is,
+ * not from a callback: the bus thread cannot join itself).
+ *
+ * Returns: 0 when nothing of the attachment is left; -1 (see kiv_last_error()) with
+ *   %KIV_ERROR_BUS_THREAD when called on the bus thread (nothing is done),
+ *   %KIV_ERROR_TIMEOUT when the bus thread did not end within 5 s (a callback that does not
+ *   return; the thread ends as soon as it can, and a later call joins it; until then
+ *   kiv_attach_dbus() returns -1), or %KIV_ERROR_FORKED in a forked child
+ */
+KIV_API int kiv_shutdown(void);
 /**
  * loop:
  *
@@ -1734,7 +1768,9 @@ KIV_API int kiv_use_private_context(int enable);
  *
  * Sets the timeout of every request: applied to the current proxy at once
  * and to every proxy the bus thread creates later. A request that gets no
- * answer within @msec returns -1 with %KIV_ERROR_TIMEOUT. Any thread.
+ * answer within @msec returns -1 with %KIV_ERROR_TIMEOUT. It also bounds
+ * the wait of the kiv_attach_dbus() calls made from then on (see there);
+ * -1 and G_MAXINT leave that wait unbounded. Any thread.
  *
  * Returns: 0, or -1 (nothing changed) when @msec is 0 or below -1.
  */
@@ -1747,6 +1783,8 @@ KIV_API int kiv_set_request_timeout(int32_t msec);
  *   succeeded, the bus thread is reconnecting, or the bus has gone
  * @KIV_ERROR_NO_SERVICE: the bus is there, but no service owns com.core.qx
  * @KIV_ERROR_TIMEOUT: the service did not answer within the request timeout
+ *   (for kiv_attach_dbus(): the bus or the service; for kiv_shutdown(): the
+ *   bus thread did not end in time)
  * @KIV_ERROR_DBUS: the call failed with a D-Bus error; the text is its name
  * @KIV_ERROR_RESULT: the service answered a non-zero kiv_result; see
  *   kiv_last_error_result()
@@ -1754,6 +1792,7 @@ KIV_API int kiv_set_request_timeout(int32_t msec);
  *   text, a NULL array); nothing was sent
  * @KIV_ERROR_FORKED: the process is a child forked from an attached process
  *   (see kiv_attach_dbus()); nothing was sent
+ * @KIV_ERROR_BUS_THREAD: kiv_shutdown() was called on the bus thread
  * @KIV_ERROR_CANCELLED: a non-blocking request was cancelled through its
  *   #GCancellable (blocking requests never fail so)
  *
@@ -1768,14 +1807,16 @@ typedef enum {
   KIV_ERROR_RESULT = 5,
   KIV_ERROR_INVALID_INPUT = 6,
   KIV_ERROR_FORKED = 7,
-  KIV_ERROR_CANCELLED = 8
+  KIV_ERROR_BUS_THREAD = 8,
+  KIV_ERROR_CANCELLED = 9
 } kiv_error;
 
 /**
  * kiv_last_error:
  *
- * The reason of the calling thread's last request that returned -1. A
- * request that succeeds leaves it unchanged, as errno does. Any thread; each
+ * The reason of the calling thread's last request that returned -1 (or of
+ * its last kiv_shutdown(), bounded or survive-mode kiv_attach_dbus() that
+ * returned -1). A request that succeeds leaves it unchanged, as errno does. Any thread; each
  * thread has its own.
  *
  * Returns: a #kiv_error, %KIV_ERROR_NONE when no request of this thread has
@@ -1789,7 +1830,8 @@ KIV_API kiv_error kiv_last_error(void);
  * The reason of the calling thread's last failed request as a short,
  * stable text: "none", "not attached", "no service owns com.core.qx",
  * "timeout", the D-Bus error name (such as "com.core.qx.Error.Failed"),
- * "kiv_result N", "invalid input", "forked child" or "cancelled".
+ * "kiv_result N", "invalid input", "forked child", "called on the bus
+ * thread" or "cancelled".
  *
  * Returns: (transfer none): a NUL-terminated UTF-8 text owned by the
  *   library, valid on the calling thread until its next failed request.
@@ -1821,11 +1863,13 @@ typedef void (*kiv_service_status_cb)(uint8_t present);
  * @cb: (nullable): the callback, or NULL for none
  *
  * Registers the service-presence callback. From the next connection pass
- * on, it runs on the bus thread once after each attach (and each reconnect)
- * with the state at that moment, and then each time com.core.qx gains or
- * loses an owner; with kiv_set_survive_bus_loss(), also with 0 when the bus
- * goes away. Like the other registrations it takes effect at the next
- * connection pass. Any thread.
+ * on, it runs on the bus thread once after each attach (and each reconnect
+ * after kiv_detach_dbus()) with the state at that moment, and then only when
+ * the state changes: each time com.core.qx gains or loses an owner. With
+ * kiv_set_survive_bus_loss(), also with 0 when the bus goes away or cannot
+ * be reached, and the pass that follows a lost bus reports only a change, so
+ * a restart of the bus reads 1, 0, 1. Like the other registrations it takes
+ * effect at the next connection pass. Any thread.
  *
  * Returns: 0.
  */
@@ -1842,8 +1886,12 @@ KIV_API int kiv_reg_service_status_cb(kiv_service_status_cb cb);
  * service absent (see kiv_reg_service_status_cb()) and tries to attach
  * again: first after 50 ms, then at intervals that double up to 2 s, until
  * the bus is back; it then wires the callbacks as a fresh connection pass
- * does. Meanwhile requests and kiv_attach_dbus() return -1 at once. Call it
- * before kiv_attach_dbus(); any thread.
+ * does. The same holds whenever no bus can be reached: at boot, before the
+ * bus is up (kiv_attach_dbus() then returns -1 with %KIV_ERROR_NOT_ATTACHED
+ * and the bus thread attaches by itself later), and right after a detach.
+ * Such a bus thread never fails and writes no failure text; it ends only
+ * through kiv_shutdown(). Meanwhile requests and kiv_attach_dbus() return -1
+ * at once. Call it before kiv_attach_dbus(); any thread.
  *
  * Returns: 0.
  */

@@ -36,6 +36,7 @@ const char *fixed_text(kiv_error code) {
     case KIV_ERROR_TIMEOUT: return "timeout";
     case KIV_ERROR_INVALID_INPUT: return "invalid input";
     case KIV_ERROR_FORKED: return "forked child";
+    case KIV_ERROR_BUS_THREAD: return "called on the bus thread";
     case KIV_ERROR_CANCELLED: return "cancelled";
     case KIV_ERROR_DBUS:
     case KIV_ERROR_RESULT: break;

@@ -2,10 +2,16 @@
 
 #include "host-api.h"
 
-void PresenceWatch::start(GDBusConnection *connection, kiv_service_status_cb cb,
+void report_service_presence(kiv_service_status_cb cb, uint8_t present) {
+  if (cb != nullptr) cb(present);
+  // The presence handlers hear each report right after the callback.
+  dispatch_presence(present);
+}
+
+void PresenceWatch::start(GDBusConnection *connection, kiv_service_status_cb cb, bool fresh,
                           bool pass_ends_on_close) {
   cb_ = cb;
-  last_report_ = -1;
+  if (fresh) last_report_ = -1;
   pass_ends_on_close_ = pass_ends_on_close;
   // No listener, no watch: the pass sends exactly what it sends without one.
   reporting_ = cb_ != nullptr || presence_handlers_exist();
@@ -19,6 +25,14 @@ void PresenceWatch::stop(bool bus_lost) {
   if (watch_id_ != 0) g_bus_unwatch_name(watch_id_);
   watch_id_ = 0;
   if (bus_lost) report(0);
+  cb_ = nullptr;
+  reporting_ = false;
+}
+
+void PresenceWatch::bus_unreachable(kiv_service_status_cb cb) {
+  cb_ = cb;
+  reporting_ = cb_ != nullptr || presence_handlers_exist();
+  report(0);
   cb_ = nullptr;
   reporting_ = false;
 }
@@ -38,6 +52,5 @@ void PresenceWatch::on_vanished(GDBusConnection *connection, const gchar *, gpoi
 void PresenceWatch::report(uint8_t present) {
   if (!reporting_ || last_report_ == present) return;
   last_report_ = present;
-  if (cb_ != nullptr) cb_(present);
-  dispatch_presence(present);
+  report_service_presence(cb_, present);
 }

@@ -103,7 +103,7 @@ TEST(Handlers, RunAfterTheCallbackInTheOrderAdded) {
   g_events.clear();
   struct Tagged {
     const char *tag;
-    int destroyed = 0;
+    std::atomic<int> destroyed{0};
   } first{"h1"}, second{"h2"};
   auto handler = [](int32_t what, int32_t, int32_t, void *data) {
     g_events.add(std::string(static_cast<Tagged *>(data)->tag) + " " + std::to_string(what));
@@ -117,11 +117,12 @@ TEST(Handlers, RunAfterTheCallbackInTheOrderAdded) {
   ASSERT_TRUE(g_events.wait_for(3));
   EXPECT_EQ(g_events.events(), (std::vector<std::string>{"cb 1", "h1 1", "h2 1"}));
 
+  // h2 may still be returning on the bus thread: its destroy then follows
+  // there, after the return.
   EXPECT_EQ(kiv_remove_handler(id1), 0);
-  EXPECT_EQ(first.destroyed, 1);
   EXPECT_EQ(kiv_remove_handler(id1), -1);  // once only
   EXPECT_EQ(kiv_remove_handler(id2), 0);
-  EXPECT_EQ(second.destroyed, 1);
+  EXPECT_TRUE(qxtest::wait_until([&] { return first.destroyed == 1 && second.destroyed == 1; }));
   EXPECT_EQ(kiv_remove_handler(0), -1);
   EXPECT_EQ(kiv_add_core_share_message_handler(nullptr, nullptr, destroy, nullptr), 0u);
 
@@ -130,6 +131,7 @@ TEST(Handlers, RunAfterTheCallbackInTheOrderAdded) {
   emit_share(3);
   ASSERT_TRUE(g_events.wait_for(2));
   EXPECT_EQ(g_events.events(), (std::vector<std::string>{"cb 2", "cb 3"}));
+  EXPECT_EQ(first.destroyed + second.destroyed, 2);
 }
 
 TEST(Handlers, OtherContextGetsABurstInOrderOnItsThread) {
@@ -164,7 +166,8 @@ TEST(Handlers, OtherContextGetsABurstInOrderOnItsThread) {
   }
   EXPECT_EQ(kiv_remove_handler(share), 0);
   EXPECT_EQ(kiv_remove_handler(navi), 0);
-  EXPECT_EQ(seen.destroyed.load(), 2);
+  // The last invocation may still be returning: destroy follows it.
+  EXPECT_TRUE(qxtest::wait_until([&] { return seen.destroyed.load() == 2; }));
   printf("handlers: %d events delivered in order on another thread's context\n", seen.count.load());
 }
 
@@ -428,7 +431,8 @@ TEST(Shutdown, DestroysEveryHandlerDropsQueuedEventsCompletesPendingRequests) {
   kiv_report_driving_status_async(1, context, nullptr, on_done, &slot);
 
   host_api_shutdown();
-  EXPECT_EQ(a.destroyed.load() + b.destroyed.load() + on_bus.destroyed.load(), 3);
+  EXPECT_TRUE(qxtest::wait_until(
+      [&] { return a.destroyed.load() + b.destroyed.load() + on_bus.destroyed.load() == 3; }));
   drain(context);
   EXPECT_EQ(a.count.load(), 0);
   ASSERT_EQ(c.times[0], 1);

@@ -302,4 +302,48 @@ TEST_F(HostApi, HandlersSurviveABusRestartWithNothingDoubled) {
   g_main_context_unref(context);
 }
 
+TEST_F(HostApi, ShutdownDestroysHandlersAndCompletesPendingRequests) {
+  auto sim = std::make_unique<qxtest::Sim>(
+      daemon_->address(), std::vector<std::string>{"--delay", "report_driving_status_data=20000"});
+  ASSERT_TRUE(sim->ready());
+  ASSERT_EQ(kiv_attach_dbus(), 0);
+  GMainContext *context = g_main_context_new();  // iterated by this test only
+  std::atomic<int> destroyed{0}, invoked{0};
+  auto count_destroy = [](void *d) { static_cast<std::atomic<int> *>(d)->fetch_add(1); };
+  kiv_add_core_share_message_handler([](int32_t, int32_t, int32_t, void *) {}, &destroyed,
+                                     count_destroy, nullptr);
+  kiv_add_core_share_message_handler(
+      [](int32_t, int32_t, int32_t, void *d) { static_cast<std::atomic<int> *>(d)->fetch_add(1); },
+      &invoked, nullptr, context);
+  kiv_add_navi_status_handler([](int32_t, void *) {}, &destroyed, count_destroy, context);
+  Outcome pending;
+  kiv_report_driving_status_async(1, context, nullptr, record_outcome, &pending);
+  ASSERT_TRUE(sim->wait_for_call("report_driving_status_data", qxtest::kLong));
+
+  ASSERT_EQ(kiv_shutdown(), 0);
+  EXPECT_EQ(destroyed.load(), 2);  // the bus thread has ended: nothing runs any more
+  iterate_until(context, [&] { return pending.times > 0; });
+  EXPECT_EQ(pending.times, 1);
+  EXPECT_EQ(pending.error, KIV_ERROR_NOT_ATTACHED);
+  while (g_main_context_iteration(context, FALSE)) {
+  }
+  EXPECT_EQ(pending.times, 1);
+  EXPECT_EQ(invoked.load(), 0);
+
+  // Attach again: new handlers hear the service.
+  ASSERT_EQ(kiv_attach_dbus(), 0);
+  const guint id = kiv_add_core_share_message_handler(
+      [](int32_t, int32_t, int32_t, void *d) { static_cast<std::atomic<int> *>(d)->fetch_add(1); },
+      &invoked, nullptr, nullptr);
+  const auto end = Clock::now() + qxtest::kLong;
+  while (invoked.load() == 0 && Clock::now() < end) {
+    sim->emit_share_message(1, 0);
+    qxtest::wait_until([&] { return invoked.load() > 0; }, 200ms);
+  }
+  EXPECT_GT(invoked.load(), 0);
+  kiv_remove_handler(id);
+  EXPECT_EQ(kiv_shutdown(), 0);
+  g_main_context_unref(context);
+}
+
 }  // namespace

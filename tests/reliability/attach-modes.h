@@ -1,0 +1,94 @@
+// Shared pieces of the tests of the opt-in attach modes (survive mode,
+// private context, bounded attach, shutdown): a qxrel-service process on a
+// given bus, the presence reports and events as they arrive, and a bounded
+// wait until events and requests get through.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "child-process.h"
+#include "kiv.h"
+#include "numbered.h"
+#include "wait.h"
+
+namespace qxtest {
+
+inline constexpr std::chrono::seconds kModeWait{30};
+
+// The presence reports, "1" present and "0" absent, in order.
+class PresenceLog {
+ public:
+  static PresenceLog &get() {
+    static PresenceLog log;
+    return log;
+  }
+  static void on_report(uint8_t present) { get().add(present ? '1' : '0'); }
+  std::string text() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return text_;
+  }
+  void clear() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    text_.clear();
+  }
+  bool wait_for(const std::string &expected) {
+    return wait_until([&] { return text() == expected; }, kModeWait);
+  }
+
+ private:
+  void add(char c) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    text_ += c;
+  }
+  std::mutex mutex_;
+  std::string text_;
+};
+
+// Sync probes (the kSyncStream signal) that reached the callback.
+inline std::atomic<int> g_sync_probes{0};
+inline void count_sync_probe(int32_t what, int32_t, int32_t) {
+  if (what == kSyncStream) g_sync_probes.fetch_add(1);
+}
+
+// A qxrel-service on the bus at `address`; ready() once it owns the name.
+class ServiceProcess {
+ public:
+  explicit ServiceProcess(const std::string &address)
+      : process_(helper_command("qxrel-service", {"1"}), {"DBUS_SESSION_BUS_ADDRESS=" + address}) {
+    std::string line;
+    ready_ = process_.wait_for_line("ready ", line, std::chrono::seconds(20));
+  }
+  bool ready() const { return ready_; }
+  void probe() { process_.send_line("sync"); }
+  pid_t pid() const { return process_.pid(); }
+
+ private:
+  ChildProcess process_;
+  bool ready_ = false;
+};
+
+// Probes and requests until both get through (no attach call on the way).
+inline bool events_and_requests_work(ServiceProcess &service) {
+  bool event = false, request = false;
+  const bool done = wait_until(
+      [&] {
+        const int before = g_sync_probes.load();
+        if (!event) service.probe();
+        request = request || kiv_set_navi_focus(1) == 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        event = event || g_sync_probes.load() > before;
+        return event && request;
+      },
+      kModeWait);
+  EXPECT_TRUE(done) << "event " << event << ", request " << request;
+  return done;
+}
+
+}  // namespace qxtest

@@ -1,0 +1,36 @@
+// A dbus-daemon at a fixed unix socket in a temporary directory, which a
+// test can kill, start again at the same address, stop (SIGSTOP) and
+// resume: the session bus of a head unit that boots late, restarts or hangs.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "child-process.h"
+
+namespace qxtest {
+
+class BusDaemon {
+ public:
+  BusDaemon();
+  ~BusDaemon();
+  BusDaemon(const BusDaemon &) = delete;
+  BusDaemon &operator=(const BusDaemon &) = delete;
+
+  // The address, valid whether or not the daemon runs.
+  const std::string &address() const { return address_; }
+  // Starts the daemon; true once it listens.
+  bool start();
+  // Kills and reaps it; its clients see their connections close.
+  void kill();
+  // SIGSTOP / SIGCONT: a daemon that holds its socket and answers nothing.
+  void pause();
+  void resume();
+  bool running() const { return process_ != nullptr && process_->running(); }
+
+ private:
+  std::string dir_, socket_, config_, address_;
+  std::unique_ptr<ChildProcess> process_;
+};
+
+}  // namespace qxtest
