@@ -3,12 +3,11 @@
 // async-requests.h), so trace line, input checks and result rules are the
 // blocking request's own.
 //
-// A request sent goes out at once through g_dbus_proxy_call on the current
-// proxy, with the proxy's timeout; its reply callback runs on the request's
-// context. A request that cannot be sent (no attachment, refused input)
-// completes from an idle source on that context, never inside the call.
-// Every sent request is listed until it completes, so the shutdown can
-// complete it as well; whichever comes first completes it, exactly once.
+// A request sent goes out at once on the current proxy's connection, with
+// the proxy's timeout; its reply callback runs on the request's context. A request that cannot be
+// sent (no attachment, refused input) completes from an idle source on that context, never inside
+// the call. Every sent request is listed until it completes, so the shutdown can complete it as
+// well; whichever comes first completes it, exactly once.
 #include "async-requests.h"
 
 #include <pthread.h>
@@ -105,11 +104,11 @@ void complete_later(Pending *p, GSourceFunc fn) {
 
 // The result of a reply as the blocking request's result rule reads it;
 // the reason goes to `reason`, the thread's own record is left as it was.
-int read_reply(std::size_t method, GObject *proxy, GAsyncResult *res, SavedError *reason) {
+int read_reply(std::size_t method, GObject *connection, GAsyncResult *res, SavedError *reason) {
   SavedError saved;
   save_last_error(&saved);
   GError *error = nullptr;
-  GVariant *reply = g_dbus_proxy_call_finish(G_DBUS_PROXY(proxy), res, &error);
+  GVariant *reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(connection), res, &error);
   int result = 0;
   if (reply == nullptr) {
     result = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)
@@ -133,13 +132,13 @@ int read_reply(std::size_t method, GObject *proxy, GAsyncResult *res, SavedError
   return result;
 }
 
-void on_reply(GObject *proxy, GAsyncResult *res, gpointer data) {
+void on_reply(GObject *connection, GAsyncResult *res, gpointer data) {
   auto *p = static_cast<Pending *>(data);
   pthread_mutex_lock(&pending_lock);
   const std::size_t method = p->method;
   pthread_mutex_unlock(&pending_lock);
   SavedError reason;
-  const int result = read_reply(method, proxy, res, &reason);
+  const int result = read_reply(method, connection, res, &reason);
   pthread_mutex_lock(&pending_lock);
   const bool forward = p->forward && !p->completed.load();
   if (forward) {
@@ -204,8 +203,19 @@ class Starting {
     pthread_mutex_lock(&pending_lock);
     pending_requests = g_list_prepend(pending_requests, p_);
     pthread_mutex_unlock(&pending_lock);
-    g_dbus_proxy_call(G_DBUS_PROXY(proxy), qxcore::iface::kMethods[p_->method].name, tuple,
-                      G_DBUS_CALL_FLAGS_NONE, -1, p_->cancellable, on_reply, pending_ref(p_));
+    // Sent on the proxy's connection, to the owner the proxy knows (its
+    // name when it knows none), with its timeout, as g_dbus_proxy_call
+    // would: the call in flight holds the connection, not the proxy, so
+    // the proxy goes with its pass and never outlives the bus thread.
+    GDBusProxy *base = G_DBUS_PROXY(proxy);
+    gchar *owner = g_dbus_proxy_get_name_owner(base);
+    g_dbus_connection_call(
+        g_dbus_proxy_get_connection(base), owner != nullptr ? owner : g_dbus_proxy_get_name(base),
+        g_dbus_proxy_get_object_path(base), g_dbus_proxy_get_interface_name(base),
+        qxcore::iface::kMethods[p_->method].name, tuple,
+        G_VARIANT_TYPE(qxcore::dbus::kReplyFormats[p_->method].c_str()), G_DBUS_CALL_FLAGS_NONE,
+        g_dbus_proxy_get_default_timeout(base), p_->cancellable, on_reply, pending_ref(p_));
+    g_free(owner);
     if (pushed) {
       g_main_context_pop_thread_default(p_->context);
       g_main_context_release(p_->context);
