@@ -404,6 +404,12 @@ void *dbus_thread(void *) {
     drain_context(bus.context);
     g_main_context_pop_thread_default(bus.context);
     g_main_context_unref(bus.context);
+  } else if (stopping() && g_main_context_acquire(g_main_context_default())) {
+    // Ended by kiv_shutdown on the global default context: GLib's last
+    // notifications of the released subscriptions are dispatched here, as
+    // the loop would have, unless the host iterates that context itself.
+    drain_context(g_main_context_default());
+    g_main_context_release(g_main_context_default());
   }
   g_object_unref(bus.cancellable);
   Locked locked;
