@@ -1929,6 +1929,10 @@ KIV_API int kiv_set_survive_bus_loss(int enable);
  * first one was added (a pass started without a presence callback or handler watches no
  * name).
  *
+ * kiv_shutdown() removes every handler (each destroy notify runs once) and drops the
+ * events still queued for them; a request still in flight then completes, from its
+ * context, with %KIV_ERROR_NOT_ATTACHED.
+ *
  * Removal: once kiv_remove_handler() has returned, no new invocation of the handler
  * starts, not even one already queued on its context; an invocation running on another
  * thread at that moment finishes. A handler may remove itself (or any other) while it
