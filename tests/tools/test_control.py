@@ -5,12 +5,15 @@ set change what requests return, the call log reads back and clears, Quit
 ends the simulator with 0, and bad control input gets D-Bus errors without
 any emission. --strict rejects arrays that differ from their counts."""
 import json
+import os
+import signal
+import threading
 import time
 
 from gi.repository import Gio, GLib
 
-from harness import (BusTest, Session, gdbus_call, main, program_args, sim_control,
-                     start_monitor, start_sim)
+from harness import (WAIT, BusTest, Proc, Session, gdbus_call, main, program_args,
+                     sim_control, start_monitor, start_sim)
 
 INVALID = "org.freedesktop.DBus.Error.InvalidArgs"
 TOUCH = "com.halvern.QXCore.dbus.send_touch_event"
@@ -148,6 +151,34 @@ class FromPython(ControlTest):
         sim_proxy.Quit()
         self.assertEqual(sim.wait_exit(), 0, "Quit from Python ends the simulator with 0")
 
+    def test_oversized_text(self):
+        """Text longer than a script line (1 MiB) is refused by its size
+        before it is parsed: a 32 MiB phone status costs the sim little."""
+        s = self.session()
+        sim = start_sim(s, SIM)
+        bus = bus_connection(s)
+        self.addCleanup(bus.close_sync, None)
+        entry = '{"value1":1,"text1":"%s"},' % ("x" * 200)
+        huge = "[" + entry * ((32 << 20) // len(entry)) + entry[:-1] + "]"
+        before = peak_rss_kib(sim.p.pid)
+        for method, args in [("EmitPhoneStatus", ("[" + " " * (1 << 20) + "]",)),
+                             ("EmitPhoneStatus", (huge,)),
+                             ("EmitSignalText", ("navi_focus_cb", "1" + " " * (1 << 20)))]:
+            with self.subTest(method=method, size=len(args[-1])):
+                with self.assertRaises(GLib.Error) as e:
+                    bus.call_sync("com.core.qx", "/com/core/qx/sim", "com.halvern.QXCore.Sim",
+                                  method, GLib.Variant("(%s)" % ("s" * len(args)), args), None,
+                                  Gio.DBusCallFlags.NONE, int(WAIT * 1000), None)
+                self.assertIn("InvalidArgs", e.exception.message)
+                self.assertIn("%d bytes; expected at most 1048576" % len(args[-1]),
+                              e.exception.message)
+        after = peak_rss_kib(sim.p.pid)
+        print("oversized: %d MiB phone status, sim peak RSS %d -> %d KiB"
+              % (len(huge) >> 20, before, after))
+        # GDBus holds the message and its value; parsing would take many times more.
+        self.assertLess(after - before, 4 * (len(huge) >> 10), "peak RSS growth")
+        self.assertEqual(self.send(s, "set_navi_focus", "2"), 0, "requests still answered")
+
 
 class StrictCounts(ControlTest):
     def test_strict(self):
@@ -197,6 +228,85 @@ class BadControlInput(ControlTest):
         self.assertEqual(monitor.wait_exit(), 0, "monitor gets the event")
         self.assertEqual([json.loads(l)["args"] for l in monitor.out], [{"type": 42}],
                          "only the valid emission arrived")
+
+
+def peak_rss_kib(pid):
+    with open("/proc/%d/status" % pid) as f:
+        return next(int(l.split()[1]) for l in f if l.startswith("VmHWM:"))
+
+
+def bus_connection(s):
+    return Gio.DBusConnection.new_for_address_sync(
+        s.address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+        | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+
+
+STOPPING = "com.core.qx.Error.Stopping"
+
+
+class Stopping(ControlTest):
+    def test_sigterm_refuses_late_calls(self):
+        """SIGTERM answers a delayed call with an error at once, not with a
+        success before its time; quit keeps answering it as set."""
+        for how in ("SIGTERM", "quit"):
+            with self.subTest(stop=how), Session() as s:
+                sim = start_sim(s, SIM, "--delay", "send_key_event=60000")
+                slow = Proc(["gdbus", "call", "--address", s.address, "--dest", "com.core.qx",
+                             "--object-path", "/com/core/qx", "--method",
+                             "com.halvern.QXCore.dbus.send_key_event", "1", "2", "true"], s.env)
+                s.procs.append(slow)
+                sim.wait_line("out", '"delay_ms":60000')
+                if how == "SIGTERM":
+                    sim.p.send_signal(signal.SIGTERM)
+                else:
+                    sim.write("quit\n")
+                rc = slow.wait_exit()
+                self.assertEqual(sim.wait_exit(), 0, "the sim exits 0")
+                if how == "SIGTERM":
+                    self.assertNotEqual(rc, 0, "no success before its time: %s" % slow.out)
+                    self.assertIn(STOPPING, "\n".join(slow.err))
+                else:
+                    self.assertEqual((rc, slow.out), (0, ["(0,)"]), "quit answers as set")
+
+    def test_no_unknown_method_while_stopping(self):
+        """Calls in flight when SIGTERM comes get their answer, the stopping
+        error, or the bus's no-owner error; never UnknownMethod."""
+        s = self.session()
+        sim = start_sim(s, SIM, "--delay", "report_night_mode_data=50")
+        outcomes = {}
+        lock = threading.Lock()
+
+        def caller(method, args):
+            bus = bus_connection(s)
+            while sim.running():
+                try:
+                    bus.call_sync("com.core.qx", "/com/core/qx", "com.halvern.QXCore.dbus",
+                                  method, args, None, Gio.DBusCallFlags.NONE, int(WAIT * 1000),
+                                  None)
+                    outcome = "answered"
+                except GLib.Error as e:
+                    outcome = Gio.DBusError.get_remote_error(e) or e.message
+                with lock:
+                    outcomes[outcome] = outcomes.get(outcome, 0) + 1
+            bus.close_sync(None)
+
+        threads = [threading.Thread(target=caller, args=a, daemon=True) for a in
+                   [("set_navi_focus", GLib.Variant("(i)", (1,))),
+                    ("report_night_mode_data", GLib.Variant("(b)", (True,)))] * 4]
+        for t in threads:
+            t.start()
+        deadline = time.monotonic() + WAIT
+        while time.monotonic() < deadline and outcomes.get("answered", 0) < 200:
+            time.sleep(0.01)
+        sim.p.send_signal(signal.SIGTERM)
+        self.assertEqual(sim.wait_exit(), 0, "the sim exits 0")
+        for t in threads:
+            t.join(WAIT)
+        print("stopping: %s" % sorted(outcomes.items()))
+        self.assertGreaterEqual(outcomes.get("answered", 0), 200)
+        allowed = {"answered", STOPPING, "org.freedesktop.DBus.Error.ServiceUnknown",
+                   "org.freedesktop.DBus.Error.NameHasNoOwner"}
+        self.assertEqual(set(outcomes) - allowed, set(), "outcomes: %s" % outcomes)
 
 
 if __name__ == "__main__":

@@ -51,6 +51,16 @@ void invalid(GDBusMethodInvocation *invocation, const std::string &message) {
   g_dbus_method_invocation_return_dbus_error(invocation, kInvalidArgs, message.c_str());
 }
 
+// Text from a peer is held to the limit of a script line before it is
+// copied or parsed: parsing JSON takes many times its size.
+bool within_line_limit(const char *what, const char *text, GDBusMethodInvocation *invocation) {
+  size_t len = std::strlen(text);
+  if (len <= kMaxLineBytes) return true;
+  invalid(invocation, std::string(what) + " has " + std::to_string(len) +
+                          " bytes; expected at most " + std::to_string(kMaxLineBytes));
+  return false;
+}
+
 std::string unknown_signal(const char *name) {
   return "unknown signal \"" + printable_word(name) +
          "\"; expected a signal of com.halvern.QXCore.dbus";
@@ -136,12 +146,14 @@ void SimControl::emit_signal_text(GVariant *parameters, GDBusMethodInvocation *i
   g_variant_get(parameters, "(&s&s)", &name, &args);
   // The name is checked on its own, so the text after it is only arguments.
   if (find_signal(name) < 0) return invalid(invocation, unknown_signal(name));
+  if (!within_line_limit("the arguments", args, invocation)) return;
   emit_parsed(std::string("emit ") + name + " " + args, invocation);
 }
 
 void SimControl::emit_phone_status(GVariant *parameters, GDBusMethodInvocation *invocation) {
   const gchar *json = nullptr;
   g_variant_get(parameters, "(&s)", &json);
+  if (!within_line_limit("the phone status", json, invocation)) return;
   emit_parsed(std::string("phone-status ") + json, invocation);
 }
 

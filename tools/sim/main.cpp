@@ -34,6 +34,9 @@ struct App {
   std::unique_ptr<qxsim::ScriptRunner> runner;
   std::unique_ptr<qxsim::Replayer> replayer;  // --replay: instead of the runner
   std::string bus_label;
+  // Stopped by SIGINT or SIGTERM rather than by quit or Quit, which answer
+  // the late calls as set.
+  bool interrupted = false;
 
   App() = default;
   App(const App &) = delete;
@@ -90,6 +93,7 @@ void on_name_lost(GDBusConnection *connection, const gchar *, gpointer data) {
 }
 
 gboolean on_unix_signal(gpointer data) {
+  static_cast<App *>(data)->interrupted = true;
   stop(static_cast<App *>(data), 0);
   return G_SOURCE_CONTINUE;
 }
@@ -308,6 +312,26 @@ int connect_and_export(const Options &o, App &app, GDBusConnection *&connection)
   return kContinue;
 }
 
+// Leaves the bus so that no call goes unanswered or is answered wrongly:
+// the name goes first (ReleaseName is synchronous, so no new call reaches
+// the service by its name after it), then the calls already received are
+// served (an object that went first would make them UnknownMethod), then
+// the late calls are answered (after a signal with an error, not with a
+// success before its time), and only then do the objects go.
+void leave_the_bus(App &app, GDBusConnection *connection, guint owner) {
+  g_bus_unown_name(owner);
+  // Bounded: a peer that keeps calling the unique name cannot hold the stop.
+  for (int i = 0; i < 10000 && g_main_context_iteration(nullptr, FALSE); ++i) {
+  }
+  if (app.interrupted)
+    app.service->refuse_pending();
+  else
+    app.service->answer_pending_now();
+  app.control.reset();
+  app.service->unexport();
+  g_dbus_connection_flush_sync(connection, nullptr, nullptr);
+}
+
 // Owns the name and runs until quit, then leaves the bus in order.
 void run(App &app, GDBusConnection *connection, bool strict) {
   app.loop = g_main_loop_new(nullptr, FALSE);
@@ -320,14 +344,10 @@ void run(App &app, GDBusConnection *connection, bool strict) {
 
   if (app.replayer != nullptr && app.replayer->report(stderr) > 0 && strict) app.status = 1;
 
-  // Late answers go out before the service leaves the bus.
+  // A replay goes on deciding the answers of the calls served while leaving.
   app.runner.reset();
+  leave_the_bus(app, connection, owner);
   app.replayer.reset();
-  app.service->answer_pending_now();
-  app.control.reset();
-  app.service->unexport();
-  g_bus_unown_name(owner);
-  g_dbus_connection_flush_sync(connection, nullptr, nullptr);
   app.service.reset();
 }
 

@@ -180,6 +180,17 @@ void SimService::answer_pending_now() {
   }
 }
 
+void SimService::refuse_pending() {
+  for (Pending *p : pending_) {
+    g_source_remove(p->source);
+    g_dbus_method_invocation_return_dbus_error(
+        p->invocation, kStoppingError, "qxcore-sim: the service is stopping; no answer follows");
+    g_object_unref(p->invocation);
+    delete p;
+  }
+  pending_.clear();
+}
+
 bool SimService::take_call(int method) {
   if (methods_[method].unclaimed_calls == 0) return false;
   --methods_[method].unclaimed_calls;

@@ -64,6 +64,10 @@ class SimService {
 
   // Answers every late call now (before quitting).
   void answer_pending_now();
+  // Answers every late call now with the D-Bus error kStoppingError: the
+  // service is going away and will not give the answer it was set to give.
+  void refuse_pending();
+  static constexpr const char *kStoppingError = "com.core.qx.Error.Stopping";
 
   // Serves one call; used by the handle-* closure.
   gboolean handle(GDBusMethodInvocation *invocation);
