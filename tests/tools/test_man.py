@@ -1,6 +1,6 @@
 """The man pages render without a groff warning and agree with the tools:
 every option and command that --help shows is in the man page and the
-reverse, every control method the running simulator serves is documented,
+reverse, every control method and signal the running simulator serves is documented,
 the array counts that the man page and the README list are those of the
 interface description (as qxcore-cli --help derives them from it), and
 --version prints the project's version."""
@@ -92,7 +92,7 @@ class ManPages(BusTest):
                                "com.core.qx", "--object-path", "/com/core/qx/sim", "--xml"],
                               capture_output=True, timeout=20).stdout.decode()
         iface = text.split('<interface name="com.halvern.QXCore.Sim">')[1].split("</interface>")[0]
-        served = re.findall(r'<method name="(\w+)">', iface)
+        served = re.findall(r'<(?:method|signal) name="(\w+)"', iface)
         self.assertEqual(sorted(served), sorted(tags("%s/qxcore-sim.1" % MANDIR, "CONTROL INTERFACE")),
                          "control methods served and documented")
 

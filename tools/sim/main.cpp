@@ -377,6 +377,7 @@ int main(int argc, char **argv) {
   app.service = std::make_unique<qxsim::SimService>(log);
   app.service->set_strict(options.strict);
   int status = configure_answers(options, *app.service);
+  app.service->keep_as_start();
   if (status == kContinue) status = open_commands(options, app);
   g_autoptr(GDBusConnection) connection = nullptr;
   if (status == kContinue) status = connect_and_export(options, app, connection);
