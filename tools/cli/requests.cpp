@@ -338,6 +338,13 @@ const char *request_kiv_name(const Request &request) {
 
 size_t request_param_count(const Request &request) { return request.params.size(); }
 
+bool request_replies_result(const Request &request) {
+  const GDBusMethodInfo *method =
+      qxcore_dbus_interface_info()
+          ->methods[qxtools::find_method(qxtools::kRequestNames[request.name_index].method)];
+  return method->out_args != nullptr && method->out_args[0] != nullptr;
+}
+
 std::string request_synopsis(const Request &request) {
   std::string s = std::string(request_kiv_name(request)) + " (" +
                   qxtools::kRequestNames[request.name_index].method + ")";
