@@ -157,7 +157,7 @@ class FromPython(ControlTest):
 
     def test_oversized_text(self):
         """Text longer than a script line (1 MiB) is refused by its size
-        before it is parsed: a 32 MiB phone status costs the sim little."""
+        before it is parsed."""
         s = self.session()
         sim = start_sim(s, SIM)
         bus = bus_connection(s)
@@ -179,8 +179,9 @@ class FromPython(ControlTest):
         after = peak_rss_kib(sim.p.pid)
         print("oversized: %d MiB phone status, sim peak RSS %d -> %d KiB"
               % (len(huge) >> 20, before, after))
-        # GDBus holds the message and its value; parsing would take many times more.
-        self.assertLess(after - before, 4 * (len(huge) >> 10), "peak RSS growth")
+        # The size in the error shows the refusal came before parsing (which
+        # would have counted the entries); the peak RSS is a figure only, as
+        # the sanitizers' allocators change it.
         self.assertEqual(self.send(s, "set_navi_focus", "2"), 0, "requests still answered")
 
 

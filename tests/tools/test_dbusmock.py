@@ -10,7 +10,7 @@ import xml.etree.ElementTree as ElementTree
 
 import dbus
 
-from harness import WAIT, BusTest, main, program_args, target
+from harness import WAIT, BusTest, Proc, main, program_args
 
 MOCK_IFACE = "org.freedesktop.DBus.Mock"
 IFACE = "com.halvern.QXCore.dbus"
@@ -27,7 +27,9 @@ def method_signatures(xml):
 
 class Template(BusTest):
     def start_mock(self, s):
-        mock = s.start([sys.executable, "-m", "dbusmock", "--template", TEMPLATE])
+        # The mock is native Python, never behind a cross build's emulator.
+        mock = Proc([sys.executable, "-m", "dbusmock", "--template", TEMPLATE], s.env)
+        s.procs.append(mock)
         bus = dbus.bus.BusConnection(s.address)
         self.addCleanup(bus.close)
         deadline = time.monotonic() + WAIT
@@ -55,21 +57,21 @@ class Template(BusTest):
                                    "interfaces", IFACE + ".xml")
         self.assertEqual(method_signatures(xml), method_signatures(open(description).read()),
                          "every method with its signatures")
-        r = s.run(target([CLI, "send", "--json", "kiv_report_night_mode", "1"]))
+        r = s.run([CLI, "send", "--json", "kiv_report_night_mode", "1"])
         self.assertEqual(r.returncode, 0, r.stderr.decode())
         self.assertIn(b'"kiv_result":0', r.stdout, "kiv_result 0")
-        r = s.run(target([CLI, "send", "kiv_set_bt_Info", "AA", "1,2", "2"]))
+        r = s.run([CLI, "send", "kiv_set_bt_Info", "AA", "1,2", "2"])
         self.assertEqual(r.returncode, 0, r.stderr.decode())
         # A changed answer through AddMethod, as with any dbusmock template.
         mock.AddMethod(IFACE, "report_night_mode_data", "b", "i", "ret = 3")
-        r = s.run(target([CLI, "send", "--json", "kiv_report_night_mode", "1"]))
+        r = s.run([CLI, "send", "--json", "kiv_report_night_mode", "1"])
         self.assertEqual(r.returncode, 1)
         self.assertIn(b'"kiv_result":3', r.stdout, "the answer AddMethod set")
 
     def test_headunit(self):
         s = self.session()
         _, mock = self.start_mock(s)
-        hu = s.start(target([HEADUNIT, "--seconds", "60"]), stdin=subprocess.DEVNULL)
+        hu = s.start([HEADUNIT, "--seconds", "60"], stdin=subprocess.DEVNULL)
         self.assertEqual([list(args) for _, args in self.calls(mock, "set_bt_info")],
                          [["F0:99:B6:12:34:56", [1, 2], 2]], "GetMethodCalls shows the call")
         mock.EmitSignal(IFACE, "navi_focus_cb", "i", [3])
