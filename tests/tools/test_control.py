@@ -275,19 +275,31 @@ class Stopping(ControlTest):
 
     def test_no_unknown_method_while_stopping(self):
         """Calls in flight when SIGTERM comes get their answer, the stopping
-        error, or the bus's no-owner error; never UnknownMethod."""
+        error, or the bus's errors for a name that has gone; never
+        UnknownMethod. Half the callers address the well-known name, half
+        the owner's unique name as a proxy (and the kiv_ library) does; a
+        call to the unique name that reaches the sim as it disconnects gets
+        the bus's NoReply."""
         s = self.session()
         sim = start_sim(s, SIM, "--delay", "report_night_mode_data=50")
         outcomes = {}
         lock = threading.Lock()
 
-        def caller(method, args):
+        def caller(method, args, unique):
             bus = bus_connection(s)
+            proxy = Gio.DBusProxy.new_sync(
+                bus, Gio.DBusProxyFlags.DO_NOT_LOAD_PROPERTIES
+                | Gio.DBusProxyFlags.DO_NOT_CONNECT_SIGNALS, None, "com.core.qx", "/com/core/qx",
+                "com.halvern.QXCore.dbus", None)
             while sim.running():
                 try:
-                    bus.call_sync("com.core.qx", "/com/core/qx", "com.halvern.QXCore.dbus",
-                                  method, args, None, Gio.DBusCallFlags.NONE, int(WAIT * 1000),
-                                  None)
+                    if unique:
+                        proxy.call_sync(method, args, Gio.DBusCallFlags.NONE, int(WAIT * 1000),
+                                        None)
+                    else:
+                        bus.call_sync("com.core.qx", "/com/core/qx", "com.halvern.QXCore.dbus",
+                                      method, args, None, Gio.DBusCallFlags.NONE,
+                                      int(WAIT * 1000), None)
                     outcome = "answered"
                 except GLib.Error as e:
                     outcome = Gio.DBusError.get_remote_error(e) or e.message
@@ -295,9 +307,10 @@ class Stopping(ControlTest):
                     outcomes[outcome] = outcomes.get(outcome, 0) + 1
             bus.close_sync(None)
 
-        threads = [threading.Thread(target=caller, args=a, daemon=True) for a in
-                   [("set_navi_focus", GLib.Variant("(i)", (1,))),
-                    ("report_night_mode_data", GLib.Variant("(b)", (True,)))] * 4]
+        threads = [threading.Thread(target=caller, args=(m, a, unique), daemon=True)
+                   for m, a in [("set_navi_focus", GLib.Variant("(i)", (1,))),
+                                ("report_night_mode_data", GLib.Variant("(b)", (True,)))] * 2
+                   for unique in (False, True)]
         for t in threads:
             t.start()
         deadline = time.monotonic() + WAIT
@@ -310,7 +323,8 @@ class Stopping(ControlTest):
         print("stopping: %s" % sorted(outcomes.items()))
         self.assertGreaterEqual(outcomes.get("answered", 0), 200)
         allowed = {"answered", STOPPING, "org.freedesktop.DBus.Error.ServiceUnknown",
-                   "org.freedesktop.DBus.Error.NameHasNoOwner"}
+                   "org.freedesktop.DBus.Error.NameHasNoOwner",
+                   "org.freedesktop.DBus.Error.NoReply"}
         self.assertEqual(set(outcomes) - allowed, set(), "outcomes: %s" % outcomes)
 
 
