@@ -24,7 +24,9 @@
 // iterates the default main context.
 #include "attach.h"
 
+#include <errno.h>
 #include <pthread.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -68,9 +70,11 @@ struct HostOptions {
   int32_t request_timeout_msec = -1;
 };
 
+// POSIX rather than GLib's lock and condition: the thread sanitizer sees
+// them, and the condition waits on the monotonic clock.
 struct Attachment {
-  GMutex lock;
-  GCond changed;  // broadcast on every change below
+  pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
+  pthread_cond_t changed;  // broadcast on every change below
   State state = State::kIdle;
   HostOptions options;
   bool thread_exists = false;   // from its start until it is joined
@@ -83,10 +87,38 @@ struct Attachment {
 
 Attachment att;
 
+void init_condition() {
+  pthread_condattr_t attr;
+  pthread_condattr_init(&attr);
+  pthread_condattr_setclock(&attr, CLOCK_MONOTONIC);
+  pthread_cond_init(&att.changed, &attr);
+  pthread_condattr_destroy(&attr);
+}
+
+void lock() {
+  static pthread_once_t condition_ready = PTHREAD_ONCE_INIT;
+  pthread_once(&condition_ready, init_condition);
+  pthread_mutex_lock(&att.lock);
+}
+void unlock() { pthread_mutex_unlock(&att.lock); }
+
+// Under the lock: waits for a change, until `deadline` (g_get_monotonic_time
+// microseconds; 0: no deadline). False once the deadline has passed.
+bool wait_for_change(gint64 deadline) {
+  if (deadline == 0) {
+    pthread_cond_wait(&att.changed, &att.lock);
+    return true;
+  }
+  timespec until;
+  until.tv_sec = time_t(deadline / G_USEC_PER_SEC);
+  until.tv_nsec = long(deadline % G_USEC_PER_SEC) * 1000;
+  return pthread_cond_timedwait(&att.changed, &att.lock, &until) != ETIMEDOUT;
+}
+
 class Locked {
  public:
-  Locked() { g_mutex_lock(&att.lock); }
-  ~Locked() { g_mutex_unlock(&att.lock); }
+  Locked() { lock(); }
+  ~Locked() { unlock(); }
   Locked(const Locked &) = delete;
   Locked &operator=(const Locked &) = delete;
 };
@@ -95,7 +127,7 @@ class Locked {
 void set_state(State state) {
   att.state = state;
   kiv_thread_flag.store(state == State::kFailed ? 1 : 0);
-  g_cond_broadcast(&att.changed);
+  pthread_cond_broadcast(&att.changed);
 }
 
 // `loop` is an exported plain pointer (the host may read it): every access
@@ -105,11 +137,11 @@ std::atomic_ref<GMainLoop *> loop_ref() { return std::atomic_ref<GMainLoop *>(lo
 // GLib's D-Bus state (the connections, their worker thread) does not
 // survive a fork: a child of a process with a bus thread attaches to
 // nothing. The lock is held across the fork, so the child's copy is sound.
-void before_fork() { g_mutex_lock(&att.lock); }
-void after_fork_in_parent() { g_mutex_unlock(&att.lock); }
+void before_fork() { lock(); }
+void after_fork_in_parent() { unlock(); }
 void after_fork_in_child() {
   if (att.thread_running) att.state = State::kForked;
-  g_mutex_unlock(&att.lock);
+  unlock();
 }
 
 void apply_request_timeout(QXCoreDbus *proxy) {
@@ -235,7 +267,7 @@ bool sleep_unless_stopping(gint64 span) {
   Locked locked;
   const gint64 deadline = g_get_monotonic_time() + span;
   while (!att.stopping)
-    if (!g_cond_wait_until(&att.changed, &att.lock, deadline)) break;
+    if (!wait_for_change(deadline)) break;
   return !att.stopping;
 }
 
@@ -276,7 +308,7 @@ void run_passes(BusThread &bus) {
 bool start_bus_thread() {
   att.cancellable = g_cancellable_new();
   att.thread_running = true;
-  // Joined by the next attach after it ends, or by kiv_shutdown.
+  // Joined by kiv_shutdown; a failed one detaches itself.
   if (pthread_create(&att.thread, nullptr, dbus_thread, nullptr) == 0) {
     att.thread_exists = true;
     return true;
@@ -286,7 +318,7 @@ bool start_bus_thread() {
   return false;
 }
 
-// Under the lock: joins a bus thread that has ended.
+// Under the lock: joins a bus thread that kiv_shutdown has ended.
 void join_ended_thread() {
   if (!att.thread_exists || att.thread_running) return;
   pthread_join(att.thread, nullptr);
@@ -322,10 +354,10 @@ int wait_for_outcome() {
     const int result = outcome();
     if (result != 1) return result;
     if (!bounded) {
-      g_mutex_unlock(&att.lock);
+      unlock();
       usleep(kPollStep);
-      g_mutex_lock(&att.lock);
-    } else if (!g_cond_wait_until(&att.changed, &att.lock, deadline)) {
+      lock();
+    } else if (!wait_for_change(deadline)) {
       const int late = outcome();
       return late != 1 ? late : fail_request(KIV_ERROR_TIMEOUT);
     }
@@ -336,21 +368,21 @@ int wait_for_outcome() {
 // kShutdownBound; true once it has ended.
 bool stop_bus_thread() {
   att.stopping = true;
-  g_cond_broadcast(&att.changed);
+  pthread_cond_broadcast(&att.changed);
   const gint64 deadline = g_get_monotonic_time() + kShutdownBound;
   while (att.thread_running) {
     if (GMainLoop *main_loop = loop_ref().load()) g_main_loop_quit(main_loop);
     GCancellable *cancellable =
         att.cancellable != nullptr ? G_CANCELLABLE(g_object_ref(att.cancellable)) : nullptr;
-    g_mutex_unlock(&att.lock);
+    unlock();
     if (cancellable != nullptr) {
       g_cancellable_cancel(cancellable);
       g_object_unref(cancellable);
     }
-    g_mutex_lock(&att.lock);
+    lock();
     const gint64 now = g_get_monotonic_time();
     if (now >= deadline) break;
-    g_cond_wait_until(&att.changed, &att.lock, std::min(deadline, now + kShutdownStep));
+    wait_for_change(std::min(deadline, now + kShutdownStep));
   }
   return !att.thread_running;
 }
@@ -413,8 +445,15 @@ void *dbus_thread(void *) {
   }
   g_object_unref(bus.cancellable);
   Locked locked;
+  if (!att.stopping) {
+    // A failed bus thread: nobody waits to join it, so it leaves no
+    // joinable thread behind.
+    pthread_detach(pthread_self());
+    att.thread_exists = false;
+    g_clear_object(&att.cancellable);
+  }
   att.thread_running = false;
-  g_cond_broadcast(&att.changed);
+  pthread_cond_broadcast(&att.changed);
   return nullptr;
 }
 
@@ -430,7 +469,7 @@ int kiv_attach_dbus(void) {
   if (att.stopping) return fail_request(KIV_ERROR_NOT_ATTACHED);
   // A failed bus thread may still be ending: let it end, so that starting
   // afresh cannot revive it.
-  while (att.thread_running && att.state == State::kFailed) g_cond_wait(&att.changed, &att.lock);
+  while (att.thread_running && att.state == State::kFailed) wait_for_change(0);
   join_ended_thread();
   if (!att.thread_exists) {
     // A bus thread is attached or connecting: never start a second one.
