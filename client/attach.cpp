@@ -47,8 +47,8 @@ GMainLoop *loop = nullptr;
 
 namespace {
 
-constexpr const char *kBusName = "com.core.qx";
-constexpr const char *kObjectPath = "/com/core/qx";
+constexpr const char *kBusName = QXCORE_DBUS_BUS_NAME;
+constexpr const char *kObjectPath = QXCORE_DBUS_OBJECT_PATH;
 constexpr useconds_t kPollStep = 10000;  // 10 ms
 // Retries while no bus can be reached: the first soon, then doubling up to
 // a bound.

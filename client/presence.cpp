@@ -1,5 +1,7 @@
 #include "presence.h"
 
+#include "qxcore-dbus.h"
+
 void report_service_presence(kiv_service_status_cb cb, uint8_t present) {
   if (cb != nullptr) cb(present);
 }
@@ -11,9 +13,9 @@ void PresenceWatch::start(GDBusConnection *connection, kiv_service_status_cb cb,
   pass_ends_on_close_ = pass_ends_on_close;
   // No callback, no watch: the pass sends exactly what it sends without one.
   if (cb_ == nullptr) return;
-  watch_id_ =
-      g_bus_watch_name_on_connection(connection, "com.core.qx", G_BUS_NAME_WATCHER_FLAGS_NONE,
-                                     on_appeared, on_vanished, this, nullptr);
+  watch_id_ = g_bus_watch_name_on_connection(connection, QXCORE_DBUS_BUS_NAME,
+                                             G_BUS_NAME_WATCHER_FLAGS_NONE, on_appeared,
+                                             on_vanished, this, nullptr);
 }
 
 void PresenceWatch::stop(bool bus_lost) {
