@@ -52,12 +52,12 @@ constexpr const char *kObjectPath = QXCORE_DBUS_OBJECT_PATH;
 constexpr useconds_t kPollStep = 10000;  // 10 ms
 // Retries while no bus can be reached: the first soon, then doubling up to
 // a bound.
-constexpr gint64 kFirstRetry = 50 * G_TIME_SPAN_MILLISECOND;
-constexpr gint64 kMaxRetry = 2 * G_TIME_SPAN_SECOND;
+constexpr int32_t kFirstRetryMsec = 50;
+constexpr int32_t kMaxRetryMsec = 2000;
 // How long kiv_shutdown waits for the bus thread to end, and how often it
 // repeats its quit meanwhile (a loop quit before it runs forgets the quit).
-constexpr gint64 kShutdownBound = 5 * G_TIME_SPAN_SECOND;
-constexpr gint64 kShutdownStep = 10 * G_TIME_SPAN_MILLISECOND;
+constexpr int32_t kShutdownBoundMsec = 5000;
+constexpr int32_t kShutdownStepMsec = 10;
 
 enum class State { kIdle, kConnecting, kAttached, kReconnecting, kFailed, kForked };
 
@@ -102,17 +102,36 @@ void lock() {
 }
 void unlock() { pthread_mutex_unlock(&att.lock); }
 
-// Under the lock: waits for a change, until `deadline` (g_get_monotonic_time
-// microseconds; 0: no deadline). False once the deadline has passed.
-bool wait_for_change(gint64 deadline) {
-  if (deadline == 0) {
+// The monotonic time `msec` from now. In 32-bit arithmetic: a 64-bit
+// division would pull in libgcc_s on 32-bit ARM.
+timespec deadline_in(int32_t msec) {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  t.tv_sec += msec / 1000;
+  long nsec = t.tv_nsec + long(msec % 1000) * 1000000L;
+  if (nsec >= 1000000000L) {
+    nsec -= 1000000000L;
+    ++t.tv_sec;
+  }
+  t.tv_nsec = nsec;
+  return t;
+}
+
+bool has_passed(const timespec &deadline) {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec > deadline.tv_sec ||
+         (now.tv_sec == deadline.tv_sec && now.tv_nsec >= deadline.tv_nsec);
+}
+
+// Under the lock: waits for a change, until `deadline` (NULL: none). False
+// once the deadline has passed.
+bool wait_for_change(const timespec *deadline) {
+  if (deadline == nullptr) {
     pthread_cond_wait(&att.changed, &att.lock);
     return true;
   }
-  timespec until;
-  until.tv_sec = time_t(deadline / G_USEC_PER_SEC);
-  until.tv_nsec = long(deadline % G_USEC_PER_SEC) * 1000;
-  return pthread_cond_timedwait(&att.changed, &att.lock, &until) != ETIMEDOUT;
+  return pthread_cond_timedwait(&att.changed, &att.lock, deadline) != ETIMEDOUT;
 }
 
 class Locked {
@@ -263,17 +282,17 @@ bool stopping() {
 }
 
 // Sleeps `span` unless kiv_shutdown wakes it; false when it did.
-bool sleep_unless_stopping(gint64 span) {
+bool sleep_unless_stopping(int32_t msec) {
   Locked locked;
-  const gint64 deadline = g_get_monotonic_time() + span;
+  const timespec deadline = deadline_in(msec);
   while (!att.stopping)
-    if (!wait_for_change(deadline)) break;
+    if (!wait_for_change(&deadline)) break;
   return !att.stopping;
 }
 
 // The passes of one bus thread until it fails or is stopped.
 void run_passes(BusThread &bus) {
-  gint64 retry = 0;
+  int32_t retry = 0;
   for (;;) {
     const PassEnd end = run_one_attachment(bus);
     // A pass that kiv_shutdown ended (its proxy creation cancelled, or its
@@ -296,9 +315,9 @@ void run_passes(BusThread &bus) {
         if (!att.stopping) set_state(State::kReconnecting);
       }
       bus.presence.bus_unreachable(current_service_status_cb());
-      retry = retry == 0 ? kFirstRetry : std::min(retry * 2, kMaxRetry);
+      retry = retry == 0 ? kFirstRetryMsec : std::min(retry * 2, kMaxRetryMsec);
     } else {
-      retry = kFirstRetry;
+      retry = kFirstRetryMsec;
     }
     bus.fresh_presence = false;
     if (!sleep_unless_stopping(retry)) return;
@@ -348,8 +367,7 @@ int wait_for_outcome() {
   const HostOptions &options = att.options;
   const bool bounded = options.request_timeout_set && options.request_timeout_msec > 0 &&
                        options.request_timeout_msec != G_MAXINT;
-  const gint64 deadline =
-      bounded ? g_get_monotonic_time() + gint64(options.request_timeout_msec) * 1000 : 0;
+  const timespec deadline = deadline_in(bounded ? options.request_timeout_msec : 0);
   for (;;) {
     const int result = outcome();
     if (result != 1) return result;
@@ -357,7 +375,7 @@ int wait_for_outcome() {
       unlock();
       usleep(kPollStep);
       lock();
-    } else if (!wait_for_change(deadline)) {
+    } else if (!wait_for_change(&deadline)) {
       const int late = outcome();
       return late != 1 ? late : fail_request(KIV_ERROR_TIMEOUT);
     }
@@ -365,11 +383,11 @@ int wait_for_outcome() {
 }
 
 // Under the lock: asks the bus thread to end and waits for it, at most
-// kShutdownBound; true once it has ended.
+// kShutdownBoundMsec; true once it has ended.
 bool stop_bus_thread() {
   att.stopping = true;
   pthread_cond_broadcast(&att.changed);
-  const gint64 deadline = g_get_monotonic_time() + kShutdownBound;
+  const timespec deadline = deadline_in(kShutdownBoundMsec);
   while (att.thread_running) {
     if (GMainLoop *main_loop = loop_ref().load()) g_main_loop_quit(main_loop);
     GCancellable *cancellable =
@@ -380,9 +398,9 @@ bool stop_bus_thread() {
       g_object_unref(cancellable);
     }
     lock();
-    const gint64 now = g_get_monotonic_time();
-    if (now >= deadline) break;
-    wait_for_change(std::min(deadline, now + kShutdownStep));
+    if (has_passed(deadline)) break;
+    const timespec step = deadline_in(kShutdownStepMsec);
+    wait_for_change(&step);
   }
   return !att.thread_running;
 }
@@ -469,7 +487,7 @@ int kiv_attach_dbus(void) {
   if (att.stopping) return fail_request(KIV_ERROR_NOT_ATTACHED);
   // A failed bus thread may still be ending: let it end, so that starting
   // afresh cannot revive it.
-  while (att.thread_running && att.state == State::kFailed) wait_for_change(0);
+  while (att.thread_running && att.state == State::kFailed) wait_for_change(nullptr);
   join_ended_thread();
   if (!att.thread_exists) {
     // A bus thread is attached or connecting: never start a second one.
