@@ -24,7 +24,9 @@
 // iterates the default main context.
 #include "attach.h"
 
+#include <errno.h>
 #include <pthread.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,17 +47,17 @@ GMainLoop *loop = nullptr;
 
 namespace {
 
-constexpr const char *kBusName = "com.core.qx";
-constexpr const char *kObjectPath = "/com/core/qx";
+constexpr const char *kBusName = QXCORE_DBUS_BUS_NAME;
+constexpr const char *kObjectPath = QXCORE_DBUS_OBJECT_PATH;
 constexpr useconds_t kPollStep = 10000;  // 10 ms
 // Retries while no bus can be reached: the first soon, then doubling up to
 // a bound.
-constexpr gint64 kFirstRetry = 50 * G_TIME_SPAN_MILLISECOND;
-constexpr gint64 kMaxRetry = 2 * G_TIME_SPAN_SECOND;
+constexpr int32_t kFirstRetryMsec = 50;
+constexpr int32_t kMaxRetryMsec = 2000;
 // How long kiv_shutdown waits for the bus thread to end, and how often it
 // repeats its quit meanwhile (a loop quit before it runs forgets the quit).
-constexpr gint64 kShutdownBound = 5 * G_TIME_SPAN_SECOND;
-constexpr gint64 kShutdownStep = 10 * G_TIME_SPAN_MILLISECOND;
+constexpr int32_t kShutdownBoundMsec = 5000;
+constexpr int32_t kShutdownStepMsec = 10;
 
 enum class State { kIdle, kConnecting, kAttached, kReconnecting, kFailed, kForked };
 
@@ -68,9 +70,11 @@ struct HostOptions {
   int32_t request_timeout_msec = -1;
 };
 
+// POSIX rather than GLib's lock and condition: the thread sanitizer sees
+// them, and the condition waits on the monotonic clock.
 struct Attachment {
-  GMutex lock;
-  GCond changed;  // broadcast on every change below
+  pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
+  pthread_cond_t changed;  // broadcast on every change below
   State state = State::kIdle;
   HostOptions options;
   bool thread_exists = false;   // from its start until it is joined
@@ -83,10 +87,57 @@ struct Attachment {
 
 Attachment att;
 
+void init_condition() {
+  pthread_condattr_t attr;
+  pthread_condattr_init(&attr);
+  pthread_condattr_setclock(&attr, CLOCK_MONOTONIC);
+  pthread_cond_init(&att.changed, &attr);
+  pthread_condattr_destroy(&attr);
+}
+
+void lock() {
+  static pthread_once_t condition_ready = PTHREAD_ONCE_INIT;
+  pthread_once(&condition_ready, init_condition);
+  pthread_mutex_lock(&att.lock);
+}
+void unlock() { pthread_mutex_unlock(&att.lock); }
+
+// The monotonic time `msec` from now. In 32-bit arithmetic: a 64-bit
+// division would pull in libgcc_s on 32-bit ARM.
+timespec deadline_in(int32_t msec) {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  t.tv_sec += msec / 1000;
+  long nsec = t.tv_nsec + long(msec % 1000) * 1000000L;
+  if (nsec >= 1000000000L) {
+    nsec -= 1000000000L;
+    ++t.tv_sec;
+  }
+  t.tv_nsec = nsec;
+  return t;
+}
+
+bool has_passed(const timespec &deadline) {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec > deadline.tv_sec ||
+         (now.tv_sec == deadline.tv_sec && now.tv_nsec >= deadline.tv_nsec);
+}
+
+// Under the lock: waits for a change, until `deadline` (NULL: none). False
+// once the deadline has passed.
+bool wait_for_change(const timespec *deadline) {
+  if (deadline == nullptr) {
+    pthread_cond_wait(&att.changed, &att.lock);
+    return true;
+  }
+  return pthread_cond_timedwait(&att.changed, &att.lock, deadline) != ETIMEDOUT;
+}
+
 class Locked {
  public:
-  Locked() { g_mutex_lock(&att.lock); }
-  ~Locked() { g_mutex_unlock(&att.lock); }
+  Locked() { lock(); }
+  ~Locked() { unlock(); }
   Locked(const Locked &) = delete;
   Locked &operator=(const Locked &) = delete;
 };
@@ -95,7 +146,7 @@ class Locked {
 void set_state(State state) {
   att.state = state;
   kiv_thread_flag.store(state == State::kFailed ? 1 : 0);
-  g_cond_broadcast(&att.changed);
+  pthread_cond_broadcast(&att.changed);
 }
 
 // `loop` is an exported plain pointer (the host may read it): every access
@@ -105,11 +156,11 @@ std::atomic_ref<GMainLoop *> loop_ref() { return std::atomic_ref<GMainLoop *>(lo
 // GLib's D-Bus state (the connections, their worker thread) does not
 // survive a fork: a child of a process with a bus thread attaches to
 // nothing. The lock is held across the fork, so the child's copy is sound.
-void before_fork() { g_mutex_lock(&att.lock); }
-void after_fork_in_parent() { g_mutex_unlock(&att.lock); }
+void before_fork() { lock(); }
+void after_fork_in_parent() { unlock(); }
 void after_fork_in_child() {
   if (att.thread_running) att.state = State::kForked;
-  g_mutex_unlock(&att.lock);
+  unlock();
 }
 
 void apply_request_timeout(QXCoreDbus *proxy) {
@@ -231,17 +282,17 @@ bool stopping() {
 }
 
 // Sleeps `span` unless kiv_shutdown wakes it; false when it did.
-bool sleep_unless_stopping(gint64 span) {
+bool sleep_unless_stopping(int32_t msec) {
   Locked locked;
-  const gint64 deadline = g_get_monotonic_time() + span;
+  const timespec deadline = deadline_in(msec);
   while (!att.stopping)
-    if (!g_cond_wait_until(&att.changed, &att.lock, deadline)) break;
+    if (!wait_for_change(&deadline)) break;
   return !att.stopping;
 }
 
 // The passes of one bus thread until it fails or is stopped.
 void run_passes(BusThread &bus) {
-  gint64 retry = 0;
+  int32_t retry = 0;
   for (;;) {
     const PassEnd end = run_one_attachment(bus);
     // A pass that kiv_shutdown ended (its proxy creation cancelled, or its
@@ -264,9 +315,9 @@ void run_passes(BusThread &bus) {
         if (!att.stopping) set_state(State::kReconnecting);
       }
       bus.presence.bus_unreachable(current_service_status_cb());
-      retry = retry == 0 ? kFirstRetry : std::min(retry * 2, kMaxRetry);
+      retry = retry == 0 ? kFirstRetryMsec : std::min(retry * 2, kMaxRetryMsec);
     } else {
-      retry = kFirstRetry;
+      retry = kFirstRetryMsec;
     }
     bus.fresh_presence = false;
     if (!sleep_unless_stopping(retry)) return;
@@ -276,7 +327,7 @@ void run_passes(BusThread &bus) {
 bool start_bus_thread() {
   att.cancellable = g_cancellable_new();
   att.thread_running = true;
-  // Joined by the next attach after it ends, or by kiv_shutdown.
+  // Joined by kiv_shutdown; a failed one detaches itself.
   if (pthread_create(&att.thread, nullptr, dbus_thread, nullptr) == 0) {
     att.thread_exists = true;
     return true;
@@ -286,7 +337,7 @@ bool start_bus_thread() {
   return false;
 }
 
-// Under the lock: joins a bus thread that has ended.
+// Under the lock: joins a bus thread that kiv_shutdown has ended.
 void join_ended_thread() {
   if (!att.thread_exists || att.thread_running) return;
   pthread_join(att.thread, nullptr);
@@ -316,16 +367,15 @@ int wait_for_outcome() {
   const HostOptions &options = att.options;
   const bool bounded = options.request_timeout_set && options.request_timeout_msec > 0 &&
                        options.request_timeout_msec != G_MAXINT;
-  const gint64 deadline =
-      bounded ? g_get_monotonic_time() + gint64(options.request_timeout_msec) * 1000 : 0;
+  const timespec deadline = deadline_in(bounded ? options.request_timeout_msec : 0);
   for (;;) {
     const int result = outcome();
     if (result != 1) return result;
     if (!bounded) {
-      g_mutex_unlock(&att.lock);
+      unlock();
       usleep(kPollStep);
-      g_mutex_lock(&att.lock);
-    } else if (!g_cond_wait_until(&att.changed, &att.lock, deadline)) {
+      lock();
+    } else if (!wait_for_change(&deadline)) {
       const int late = outcome();
       return late != 1 ? late : fail_request(KIV_ERROR_TIMEOUT);
     }
@@ -333,24 +383,24 @@ int wait_for_outcome() {
 }
 
 // Under the lock: asks the bus thread to end and waits for it, at most
-// kShutdownBound; true once it has ended.
+// kShutdownBoundMsec; true once it has ended.
 bool stop_bus_thread() {
   att.stopping = true;
-  g_cond_broadcast(&att.changed);
-  const gint64 deadline = g_get_monotonic_time() + kShutdownBound;
+  pthread_cond_broadcast(&att.changed);
+  const timespec deadline = deadline_in(kShutdownBoundMsec);
   while (att.thread_running) {
     if (GMainLoop *main_loop = loop_ref().load()) g_main_loop_quit(main_loop);
     GCancellable *cancellable =
         att.cancellable != nullptr ? G_CANCELLABLE(g_object_ref(att.cancellable)) : nullptr;
-    g_mutex_unlock(&att.lock);
+    unlock();
     if (cancellable != nullptr) {
       g_cancellable_cancel(cancellable);
       g_object_unref(cancellable);
     }
-    g_mutex_lock(&att.lock);
-    const gint64 now = g_get_monotonic_time();
-    if (now >= deadline) break;
-    g_cond_wait_until(&att.changed, &att.lock, std::min(deadline, now + kShutdownStep));
+    lock();
+    if (has_passed(deadline)) break;
+    const timespec step = deadline_in(kShutdownStepMsec);
+    wait_for_change(&step);
   }
   return !att.thread_running;
 }
@@ -413,8 +463,15 @@ void *dbus_thread(void *) {
   }
   g_object_unref(bus.cancellable);
   Locked locked;
+  if (!att.stopping) {
+    // A failed bus thread: nobody waits to join it, so it leaves no
+    // joinable thread behind.
+    pthread_detach(pthread_self());
+    att.thread_exists = false;
+    g_clear_object(&att.cancellable);
+  }
   att.thread_running = false;
-  g_cond_broadcast(&att.changed);
+  pthread_cond_broadcast(&att.changed);
   return nullptr;
 }
 
@@ -430,7 +487,7 @@ int kiv_attach_dbus(void) {
   if (att.stopping) return fail_request(KIV_ERROR_NOT_ATTACHED);
   // A failed bus thread may still be ending: let it end, so that starting
   // afresh cannot revive it.
-  while (att.thread_running && att.state == State::kFailed) g_cond_wait(&att.changed, &att.lock);
+  while (att.thread_running && att.state == State::kFailed) wait_for_change(nullptr);
   join_ended_thread();
   if (!att.thread_exists) {
     // A bus thread is attached or connecting: never start a second one.

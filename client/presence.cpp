@@ -1,6 +1,7 @@
 #include "presence.h"
 
 #include "host-api.h"
+#include "qxcore-dbus.h"
 
 void report_service_presence(kiv_service_status_cb cb, uint8_t present) {
   if (cb != nullptr) cb(present);
@@ -16,9 +17,9 @@ void PresenceWatch::start(GDBusConnection *connection, kiv_service_status_cb cb,
   // No listener, no watch: the pass sends exactly what it sends without one.
   reporting_ = cb_ != nullptr || presence_handlers_exist();
   if (!reporting_) return;
-  watch_id_ =
-      g_bus_watch_name_on_connection(connection, "com.core.qx", G_BUS_NAME_WATCHER_FLAGS_NONE,
-                                     on_appeared, on_vanished, this, nullptr);
+  watch_id_ = g_bus_watch_name_on_connection(connection, QXCORE_DBUS_BUS_NAME,
+                                             G_BUS_NAME_WATCHER_FLAGS_NONE, on_appeared,
+                                             on_vanished, this, nullptr);
 }
 
 void PresenceWatch::stop(bool bus_lost) {

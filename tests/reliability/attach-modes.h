@@ -25,9 +25,10 @@ inline constexpr std::chrono::seconds kModeWait{30};
 // The presence reports, "1" present and "0" absent, in order.
 class PresenceLog {
  public:
+  // Never destroyed: a bus thread may still report while the process exits.
   static PresenceLog &get() {
-    static PresenceLog log;
-    return log;
+    static PresenceLog *log = new PresenceLog;
+    return *log;
   }
   static void on_report(uint8_t present) { get().add(present ? '1' : '0'); }
   std::string text() {

@@ -28,6 +28,13 @@ int thread_count() {
   return n;
 }
 
+// The thread count once it has settled at `expected` (bounded): under an
+// emulator a joined thread may stay listed for a moment.
+int thread_count_settled(int expected) {
+  qxtest::wait_until([expected] { return thread_count() == expected; }, std::chrono::seconds(5));
+  return thread_count();
+}
+
 struct Mode {
   const char *name;
   int private_context;
@@ -69,7 +76,7 @@ TEST_F(Shutdown, EndsTheBusThreadInEveryModeAndAttachWorksAgain) {
     kiv_use_private_context(mode.private_context);
     kiv_set_survive_bus_loss(mode.survive);
     ASSERT_EQ(kiv_attach_dbus(), 0);
-    EXPECT_EQ(thread_count(), baseline + 1);
+    EXPECT_EQ(thread_count_settled(baseline + 1), baseline + 1);
     ASSERT_TRUE(qxtest::events_and_requests_work(*service_));
 
     const auto start = Clock::now();
@@ -77,7 +84,7 @@ TEST_F(Shutdown, EndsTheBusThreadInEveryModeAndAttachWorksAgain) {
     longest_us = std::max<long long>(
         longest_us,
         std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count());
-    EXPECT_EQ(thread_count(), baseline) << "a thread of the library is left";
+    EXPECT_EQ(thread_count_settled(baseline), baseline) << "a thread of the library is left";
     EXPECT_EQ(kiv_set_navi_focus(1), -1);
     EXPECT_EQ(kiv_last_error(), KIV_ERROR_NOT_ATTACHED);
     EXPECT_EQ(std::atomic_ref<GMainLoop *>(loop).load(), nullptr);
@@ -88,7 +95,7 @@ TEST_F(Shutdown, EndsTheBusThreadInEveryModeAndAttachWorksAgain) {
   }
   // Twice in a row, and with nothing attached: nothing to end.
   EXPECT_EQ(kiv_shutdown(), 0);
-  EXPECT_EQ(thread_count(), baseline);
+  EXPECT_EQ(thread_count_settled(baseline), baseline);
   printf("shutdown: %zu modes, bus thread joined within %lld us, threads back to %d\n",
          std::size(kModes), longest_us, baseline);
 }
@@ -122,7 +129,7 @@ TEST_F(Shutdown, EndsSurviveModeRetriesWithNoBus) {
   const auto start = Clock::now();
   EXPECT_EQ(kiv_shutdown(), 0);
   EXPECT_LT(Clock::now() - start, 5s);
-  EXPECT_EQ(thread_count(), baseline);
+  EXPECT_EQ(thread_count_settled(baseline), baseline);
   // And back: attach works again in the default mode.
   kiv_set_survive_bus_loss(0);
   g_setenv("DBUS_SESSION_BUS_ADDRESS", address_.c_str(), TRUE);
