@@ -1,8 +1,10 @@
 // Event handlers with user data: any number per event, each on the bus
 // thread or on a main context of the host's choosing.
 //
-// One dispatch closure per signal is connected to each pass's proxy right
-// after the pass's callbacks. It reads the signal's GValues and, for each
+// One dispatch closure per signal that has handlers is connected to each
+// pass's proxy right after the pass's callbacks (a signal's first handler
+// connects it to the current proxy): without handlers, nothing is
+// connected and an event costs what it did. The closure reads the signal's GValues and, for each
 // handler of the event in the order they were added, calls the handler at
 // once (bus thread) or appends a delivery to its context's queue. A queue
 // holds a copy of the event's values (strings duplicated, the phone-status
@@ -23,6 +25,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "attach.h"
 #include "host-api.h"
 #include "kiv.h"
 #include "marshal.h"
@@ -352,6 +355,29 @@ ContextQueue *queue_for_locked(GMainContext *context) {
   return q;
 }
 
+// Whether any handler was ever added: until then no dispatch is connected
+// and releasing a proxy has none to disconnect.
+std::atomic<bool> handlers_used{false};
+
+// Connects event `e`'s dispatch to `proxy` unless it is connected. Runs on
+// the bus thread before the proxy is published, or under the lock that
+// guards the published proxy: never twice at once for one proxy.
+void ensure_dispatch(QXCoreDbus *proxy, std::size_t e) {
+  const guint id = qxcore::dbus::object_signal_ids[e];
+  if (g_signal_handler_find(proxy, GSignalMatchType(G_SIGNAL_MATCH_ID | G_SIGNAL_MATCH_DATA), id, 0,
+                            nullptr, nullptr, dispatch_tag(e)) != 0)
+    return;
+  GClosure *closure = g_closure_new_simple(sizeof(GClosure), dispatch_tag(e));
+  g_closure_set_marshal(closure, dispatch_marshal);
+  g_signal_connect_closure_by_id(proxy, id, 0, closure, FALSE);
+}
+
+// The dispatch of every event that has a handler now.
+void connect_wanted(QXCoreDbus *proxy) {
+  for (std::size_t e = 0; e < kSignalCount; ++e)
+    if (handler_counts[e].load(std::memory_order_acquire) > 0) ensure_dispatch(proxy, e);
+}
+
 template <std::size_t I>
 guint add_handler(HandlerType<I> fn, gpointer user_data, GDestroyNotify destroy,
                   GMainContext *context) {
@@ -368,8 +394,15 @@ guint add_handler(HandlerType<I> fn, gpointer user_data, GDestroyNotify destroy,
   if (context != nullptr) h->queue = queue_for_locked(context);
   g_queue_push_tail(&handler_lists[I], h);
   handler_counts[I].fetch_add(1, std::memory_order_release);
+  handlers_used.store(true, std::memory_order_release);
+  const guint id = h->id;
   pthread_mutex_unlock(&state_lock);
-  return h->id;
+  // The proxy attached now hears the event from here on (a pass that
+  // starts meanwhile catches up, see catch_up_event_dispatch).
+  if constexpr (I != kPresence) {
+    with_current_proxy([](QXCoreDbus *proxy, gpointer) { ensure_dispatch(proxy, I); }, nullptr);
+  }
+  return id;
 }
 
 // Unlinks handler `id` (0: the first of any event) and returns it with the
@@ -407,14 +440,17 @@ int remove_handler(guint id) {
 }  // namespace
 
 void connect_event_dispatch(QXCoreDbus *proxy) {
-  for (std::size_t e = 0; e < kSignalCount; ++e) {
-    GClosure *closure = g_closure_new_simple(sizeof(GClosure), dispatch_tag(e));
-    g_closure_set_marshal(closure, dispatch_marshal);
-    g_signal_connect_closure_by_id(proxy, qxcore::dbus::object_signal_ids[e], 0, closure, FALSE);
-  }
+  // Before the proxy is published: no other thread can reach it yet.
+  for (std::size_t e = 0; e < kSignalCount; ++e)
+    if (handler_counts[e].load(std::memory_order_acquire) > 0) ensure_dispatch(proxy, e);
+}
+
+void catch_up_event_dispatch() {
+  with_current_proxy([](QXCoreDbus *proxy, gpointer) { connect_wanted(proxy); }, nullptr);
 }
 
 void disconnect_event_dispatch(QXCoreDbus *proxy) {
+  if (!handlers_used.load(std::memory_order_acquire)) return;  // none was ever connected
   for (std::size_t e = 0; e < kSignalCount; ++e)
     g_signal_handlers_disconnect_matched(
         proxy, GSignalMatchType(G_SIGNAL_MATCH_ID | G_SIGNAL_MATCH_DATA),

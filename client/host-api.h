@@ -6,10 +6,14 @@
 
 #include "qxcore-dbus.h"
 
-// Connects the event dispatch of every signal to `proxy`, after the
-// callbacks of the connection pass; disconnect_event_dispatch undoes it.
+// Connects the event dispatch of every signal that has handlers to `proxy`
+// (bus thread, before the proxy is published), after the callbacks of the
+// connection pass; disconnect_event_dispatch undoes it.
 void connect_event_dispatch(QXCoreDbus *proxy);
 void disconnect_event_dispatch(QXCoreDbus *proxy);
+// Once the pass's proxy is published: the dispatch of an event whose first
+// handler was added between connect_event_dispatch and the publication.
+void catch_up_event_dispatch();
 
 // Whether any service-presence handler exists (the pass then watches the
 // name even without a presence callback).

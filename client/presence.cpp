@@ -14,6 +14,9 @@ void PresenceWatch::start(GDBusConnection *connection, kiv_service_status_cb cb,
   cb_ = cb;
   if (fresh) last_report_ = -1;
   pass_ends_on_close_ = pass_ends_on_close;
+  // The pass has published its proxy: handlers added while it was being
+  // wired are connected now.
+  catch_up_event_dispatch();
   // No listener, no watch: the pass sends exactly what it sends without one.
   reporting_ = cb_ != nullptr || presence_handlers_exist();
   if (!reporting_) return;
