@@ -60,6 +60,6 @@ if(TARGET qxcore_gir)
     COMPONENT runtime)
 endif()
 if(TARGET qxcore_docs)
-  install(DIRECTORY ${QXCORE_REFERENCE_HTML}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/qxcore/html
+  install(DIRECTORY ${QXCORE_REFERENCE_HTML}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/gtk-doc/html/qxcore
     COMPONENT devel)
 endif()

@@ -44,6 +44,9 @@ def run(argv, **kw):
 class Install(unittest.TestCase):
     """One installation into a temporary prefix for every test of the case."""
 
+    # What the installed tools need in their environment besides the bus.
+    tool_env = {}
+
     @classmethod
     def setUpClass(cls):
         work = tempfile.TemporaryDirectory(prefix="qxinstall-")
@@ -97,9 +100,12 @@ class Install(unittest.TestCase):
         s = Session()
         self.addCleanup(s.close)
         s.env.pop("LD_LIBRARY_PATH", None)
+        s.env.update(self.tool_env)
         sim = start_sim(s, os.path.join(self.prefix, "bin", "qxcore-sim"), "--script",
                         os.path.join(self.prefix, "share/qxcore/scenarios", scenario + ".scenario"),
                         stdin=False)
+        for name in self.tool_env:  # the head unit finds the library by itself
+            s.env.pop(name)
         r = s.run([headunit, "--seconds", "30"], timeout=60)
         out = r.stdout.decode(errors="replace")
         self.assertEqual(r.returncode, 0, "%s with %s:\n%s%s"
