@@ -17,7 +17,26 @@ rm -rf "$out" && mkdir -p "$out/headers" "$out/html"
 for h in client/kiv.h dbus/qxcore-dbus.h; do
   sed -E 's/\b(KIV_API|QXCORE_API) //; s/ G_GNUC_CONST;/;/' "$src/$h" >"$out/headers/$(basename "$h")"
 done
-cp "$src/docs/$module-docs.xml" "$src/docs/$module-sections.txt" "$out/"
+cp "$src/docs/$module-docs.xml" "$out/"
+# The sections file gtk-doc reads: the layout, with each exported name of
+# qxcore.map put in its section after the title.
+awk -v map="$src/qxcore.map" '
+  BEGIN {
+    while ((getline line < map) > 0) {
+      if (match(line, /section: [a-z0-9-]+/)) { sec = substr(line, RSTART + 9, RLENGTH - 9); continue }
+      if (sec != "" && match(line, /^ *[A-Za-z_][A-Za-z0-9_]*;/)) {
+        name = line; gsub(/[ ;]/, "", name); names[sec] = names[sec] name "\n"
+      }
+      if (line ~ /local:/) sec = ""
+    }
+  }
+  /^#/ { next }
+  /^<FILE>/ { file = $0; gsub(/<\/?FILE>/, "", file); seen[file] = 1 }
+  { print }
+  /^<TITLE>/ { printf "%s", names[file]; delete names[file] }
+  END { for (s in names) { print "qxcore.map names an unknown section: " s > "/dev/stderr"; bad = 1 }
+        exit bad }
+' "$src/docs/$module-sections.txt" >"$out/$module-sections.txt"
 cd "$out"
 
 log=$out/gtk-doc.log
