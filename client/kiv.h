@@ -59,8 +59,8 @@ extern "C" {
  * crosses the API, and every function may be called from any thread.
  *
  * A host registers its callbacks with the `kiv_reg_` functions, then calls
- * kiv_attach_dbus(). That starts the library's **bus thread**, which creates the one
- * client proxy of the process, wires every signal of the service to its handler with the
+ * kiv_attach_dbus(). That starts the library's <emphasis>bus thread</emphasis>, which creates the
+ * one client proxy of the process, wires every signal of the service to its handler with the
  * callbacks registered at that moment, and runs a #GMainLoop on GLib's global default main
  * context (or on a context of its own, see kiv_use_private_context()). Every callback runs
  * on that thread, one event at a time: a callback that blocks holds back every later event.

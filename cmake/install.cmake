@@ -60,6 +60,18 @@ if(TARGET qxcore_gir)
     COMPONENT runtime)
 endif()
 if(TARGET qxcore_docs)
-  install(DIRECTORY ${QXCORE_REFERENCE_HTML}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/gtk-doc/html/qxcore
-    COMPONENT devel)
+  set(docs ${CMAKE_INSTALL_DATADIR}/gtk-doc/html)
+  install(DIRECTORY ${QXCORE_REFERENCE_HTML}/ DESTINATION ${docs}/qxcore COMPONENT devel)
+  # The links into GLib's reference are relative, as gtk-doc made them, where
+  # GLib's reference is installed beside this one (libglib2.0-doc under
+  # /usr); elsewhere gtk-doc rebases them to GLib's online reference.
+  install(CODE "
+    set(docs \"\${CMAKE_INSTALL_PREFIX}/${docs}\")
+    if(NOT EXISTS \"\${docs}/glib/glib.devhelp2\")
+      message(STATUS \"Linking the reference to GLib's online reference\")
+      execute_process(COMMAND ${QXCORE_GTKDOC_REBASE} --online
+                      \"--html-dir=\$ENV{DESTDIR}\${docs}/qxcore\"
+                      --other-dir=/usr/share/gtk-doc/html
+                      OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+    endif()" COMPONENT devel)
 endif()
