@@ -85,6 +85,19 @@ class Install(unittest.TestCase):
         self.assertEqual(scenarios, ["bluetooth-pairing.scenario", "incoming-call.scenario",
                                      "media-playback.scenario", "navigation.scenario"])
 
+    def test_reference_links_resolve(self):
+        """Installed away from GLib's reference, the links into it go to
+        GLib's online reference; every other link stays in the tree."""
+        html = os.path.join(self.prefix, "share/gtk-doc/html/qxcore")
+        if not os.path.isdir(html):
+            self.skipTest("built without the reference")
+        sys.path.insert(0, os.path.join(SOURCE, "tests", "docs"))
+        import links
+        checked, broken = links.check(html)
+        print("reference: %d links checked in %s, %d broken" % (checked, html, len(broken)))
+        self.assertGreater(checked, 1000)
+        self.assertEqual(broken[:20], [], "%d broken links" % len(broken))
+
     def build_with_cmake(self, source, program="headunit"):
         bdir = os.path.join(self.work, "cmake-build-" + program)
         configure = [CMAKE, "-S", source, "-B", bdir, "-DCMAKE_PREFIX_PATH=" + self.prefix]
