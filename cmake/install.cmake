@@ -64,14 +64,13 @@ if(TARGET qxcore_docs)
   install(DIRECTORY ${QXCORE_REFERENCE_HTML}/ DESTINATION ${docs}/qxcore COMPONENT devel)
   # The links into GLib's reference are relative, as gtk-doc made them, where
   # GLib's reference is installed beside this one (libglib2.0-doc under
-  # /usr); elsewhere gtk-doc rebases them to GLib's online reference.
+  # /usr); elsewhere they go to GLib's online reference (docs/online-links.py;
+  # the online place GLib's gtk-doc reference names is gone).
   install(CODE "
     set(docs \"\${CMAKE_INSTALL_PREFIX}/${docs}\")
     if(NOT EXISTS \"\${docs}/glib/glib.devhelp2\")
-      message(STATUS \"Linking the reference to GLib's online reference\")
-      execute_process(COMMAND ${QXCORE_GTKDOC_REBASE} --online
-                      \"--html-dir=\$ENV{DESTDIR}\${docs}/qxcore\"
-                      --other-dir=/usr/share/gtk-doc/html
-                      OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+      execute_process(COMMAND ${QXCORE_DOCS_PYTHON}
+                      ${PROJECT_SOURCE_DIR}/docs/online-links.py \"\$ENV{DESTDIR}\${docs}/qxcore\"
+                      COMMAND_ERROR_IS_FATAL ANY)
     endif()" COMPONENT devel)
 endif()

@@ -2,13 +2,15 @@
 leads to a file that exists, and its #fragment to an anchor in that file.
 Links out of the reference are resolved where the reference is installed
 (a temporary copy can stand for its installed place), online links only by
-their form: no network is used."""
+their form (no network is used): pages of GLib's reference on docs.gtk.org."""
 import html.parser
 import os
 import re
 import urllib.parse
 
-ONLINE = re.compile(r"^https?://[a-z0-9.-]+\.[a-z]{2,}(/[^\s\"<>]*)?$")
+# The only online links the reference has: GLib's reference on docs.gtk.org,
+# a namespace's index or one of its pages (kind.Name[.member].html).
+ONLINE = re.compile(r"^https://docs\.gtk\.org/(glib|gobject|gio)/([a-z_]+\.[A-Za-z0-9_]+(\.[A-Za-z0-9_]+)?\.html)?$")
 
 
 class _Page(html.parser.HTMLParser):
@@ -62,7 +64,7 @@ def check(html_dir, places=None):
 def _fault(link, base, page, places):
     url = urllib.parse.urlsplit(link)
     if url.scheme in ("http", "https"):
-        return None if ONLINE.match(link) else "malformed online link"
+        return None if ONLINE.match(link) else "not a page of GLib's online reference"
     if url.scheme or url.netloc:
         return "unexpected scheme"
     target = os.path.normpath(os.path.join(base, urllib.parse.unquote(url.path or page)))
