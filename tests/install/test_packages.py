@@ -33,7 +33,9 @@ CONTENTS = {
     "qxcore-tools": ["usr/bin/qxcore-sim", "usr/bin/qxcore-cli",
                      "usr/share/man/man1/qxcore-sim.1.gz", "usr/share/man/man1/qxcore-cli.1.gz",
                      "usr/share/bash-completion/completions/qxcore-sim",
-                     "usr/share/qxcore/scenarios/incoming-call.scenario"],
+                     "usr/share/qxcore/scenarios/incoming-call.scenario",
+                     "usr/lib/python3/dist-packages/qxcoresim.py",
+                     "usr/share/qxcore/dbusmock/qxcore.py"],
     "libqxcore-doc": ["usr/share/gtk-doc/html/qxcore/index.html",
                       "usr/share/gtk-doc/html/qxcore/qxcore.devhelp2"],
 }
