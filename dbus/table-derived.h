@@ -351,12 +351,13 @@ GVariant *new_tuple(const Member &m, A... args) noexcept {
 
 // Logs GLib's precondition warning for `func` and returns false unless the
 // argument is acceptable: strings non-NULL UTF-8, arrays non-NULL variants
-// of the declared type. Numbers are always acceptable.
-bool argument_ok(const char *func, const Arg &a, const gchar *value) noexcept;
-bool argument_ok(const char *func, const Arg &a, GVariant *value) noexcept;
+// of the declared type. Numbers are always acceptable. A refusal also sets
+// `error` (G_IO_ERROR_INVALID_ARGUMENT) when it is given.
+bool argument_ok(const char *func, const Arg &a, const gchar *value, GError **error) noexcept;
+bool argument_ok(const char *func, const Arg &a, GVariant *value, GError **error) noexcept;
 template <typename T>
 requires std::is_arithmetic_v<T>
-constexpr bool argument_ok(const char *, const Arg &, T) noexcept { return true; }
+constexpr bool argument_ok(const char *, const Arg &, T, GError **) noexcept { return true; }
 
 // A floating variant handed to a refused call is consumed all the same, as
 // the successful call would have.
@@ -368,10 +369,10 @@ constexpr void release_if_floating(T) noexcept {}
 
 template <typename... A>
 bool arguments_ok([[maybe_unused]] const char *func, [[maybe_unused]] const Member &m,
-                  A... args) noexcept {
+                  [[maybe_unused]] GError **error, A... args) noexcept {
   [[maybe_unused]] std::size_t i = 0;
   bool ok = true;
-  ((ok = ok && argument_ok(func, m.args[i++], args)), ...);
+  ((ok = ok && argument_ok(func, m.args[i++], args, error)), ...);
   if (!ok) (release_if_floating(args), ...);
   return ok;
 }
