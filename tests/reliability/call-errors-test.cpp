@@ -47,7 +47,9 @@ std::vector<std::string> take_warnings() {
   return std::exchange(g_warnings, {});
 }
 
-GVariant *variant(const char *text) { return g_variant_parse(nullptr, text, nullptr, nullptr, nullptr); }
+GVariant *variant(const char *text) {
+  return g_variant_parse(nullptr, text, nullptr, nullptr, nullptr);
+}
 
 // Starts an asynchronous call and waits, iterating the default context,
 // for its result.
@@ -117,7 +119,13 @@ class WrongTypeService {
     ready_.wait(hold, [this] { return loop_ != nullptr; });
   }
   ~WrongTypeService() {
-    g_main_context_invoke(context_, [](gpointer loop) { g_main_loop_quit(static_cast<GMainLoop *>(loop)); return G_SOURCE_REMOVE; }, loop_);
+    g_main_context_invoke(
+        context_,
+        [](gpointer loop) {
+          g_main_loop_quit(static_cast<GMainLoop *>(loop));
+          return G_SOURCE_REMOVE;
+        },
+        loop_);
     thread_.join();
   }
   const std::string &name() const { return name_; }
@@ -136,7 +144,8 @@ class WrongTypeService {
       std::lock_guard<std::mutex> hold(service->lock_);
       text = service->replies_[method];
     }
-    GDBusMessage *reply = g_dbus_message_new_method_reply(g_dbus_method_invocation_get_message(invocation));
+    GDBusMessage *reply =
+        g_dbus_message_new_method_reply(g_dbus_method_invocation_get_message(invocation));
     g_dbus_message_set_body(reply, variant(text.c_str()));
     g_dbus_connection_send_message(connection, reply, G_DBUS_SEND_MESSAGE_FLAGS_NONE, nullptr,
                                    nullptr);
@@ -186,7 +195,8 @@ struct ReplyCase {
 
 // One blocking call of `method` on `proxy`, its kiv_result into `out`.
 gboolean call(const std::string &method, QXCoreDbus *proxy, gint *out, GError **error) {
-  if (method == "set_navi_focus") return qxcore_dbus_call_set_navi_focus_sync(proxy, 1, nullptr, error);
+  if (method == "set_navi_focus")
+    return qxcore_dbus_call_set_navi_focus_sync(proxy, 1, nullptr, error);
   if (method == "send_key_event")
     return qxcore_dbus_call_send_key_event_sync(proxy, 1, 2, TRUE, out, nullptr, error);
   return qxcore_dbus_call_report_phone_action_sync(proxy, "1", "id", 0, out, nullptr, error);
