@@ -1,6 +1,8 @@
 // The interface description (static data derived from the table) and
 // the interface type QXCoreDbus with its 44 object signals.
 #include <cstddef>
+#include <cstring>
+#include <string_view>
 #include <utility>
 
 #include "marshal.h"
@@ -26,6 +28,9 @@ static_assert(signal_slot_offset(kSignal<"voice_session_notifi_cb">) ==
               offsetof(QXCoreDbusIface, voice_session_notifi_cb));
 static_assert(sizeof(QXCoreDbusIface) ==
               sizeof(GTypeInterface) + (iface::kMethodCount + iface::kSignalCount) * kSlotSize);
+
+static_assert(std::string_view(QXCORE_DBUS_BUS_NAME) == iface::kBusName &&
+              std::string_view(QXCORE_DBUS_OBJECT_PATH) == iface::kObjectPath);
 
 namespace {
 
@@ -129,6 +134,34 @@ GDBusInterfaceInfo *qxcore_dbus_interface_info(void) {
     g_once_init_leave(&cached, 1);
   }
   return &interface_record.base;
+}
+
+namespace {
+
+// The table row of argument @arg of method or signal @member, or NULL.
+const Arg *find_arg(const gchar *member, const gchar *arg) {
+  if (member == nullptr || arg == nullptr) return nullptr;
+  for (const auto *table : {&kMethods, &kSignals}) {
+    for (const Member &m : *table) {
+      if (std::strcmp(m.name, member) != 0) continue;
+      for (std::size_t k = 0; k < m.n_args(); ++k)
+        if (std::strcmp(m.args[k].name, arg) == 0) return &m.args[k];
+      return nullptr;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+gboolean qxcore_dbus_arg_is_secret(const gchar *member, const gchar *arg) {
+  const Arg *a = find_arg(member, arg);
+  return a != nullptr && a->secret;
+}
+
+const gchar *qxcore_dbus_arg_get_count(const gchar *member, const gchar *arg) {
+  const Arg *a = find_arg(member, arg);
+  return a != nullptr ? a->count : nullptr;
 }
 
 guint qxcore_dbus_override_properties(GObjectClass *klass, guint property_id_begin) {

@@ -16,11 +16,18 @@ namespace qxcore::iface {
 
 inline constexpr const char *kInterfaceName = "com.halvern.QXCore.dbus";
 inline constexpr const char *kHyphenName = "qxcore-dbus";
+// Where the core service serves the interface.
+inline constexpr const char *kBusName = "com.core.qx";
+inline constexpr const char *kObjectPath = "/com/core/qx";
 
 struct Arg {
   const char *name;
-  const char *type;  // D-Bus signature of one complete type
+  const char *type;             // D-Bus signature of one complete type
+  const char *count = nullptr;  // arrays sent beside a count: the count's argument name
+  bool secret = false;          // never shown, logged or stored by any tool
 };
+
+inline constexpr bool kSecret = true;
 
 inline constexpr std::size_t kMaxArgs = 11;
 
@@ -44,8 +51,9 @@ inline constexpr Member kMethods[] = {
   {"set_audio_focus", {{{"focus_state", "i"}, {"unsolicited", "b"}}}},
   {"send_key_event", {{{"timestamp", "t"}, {"keycode", "u"}, {"isDown", "b"}}}, kResult},
   {"send_key_event_long_press", {{{"timestamp", "t"}, {"keycode", "u"}}}, kResult},
-  {"send_touch_event", {{{"timestamp", "t"}, {"numPointers", "i"}, {"pointerIds", "au"},
-                         {"x", "au"}, {"y", "au"}, {"action", "i"}, {"actionIndex", "i"}}},
+  {"send_touch_event", {{{"timestamp", "t"}, {"numPointers", "i"},
+                         {"pointerIds", "au", "numPointers"}, {"x", "au", "numPointers"},
+                         {"y", "au", "numPointers"}, {"action", "i"}, {"actionIndex", "i"}}},
    kResult},
   {"set_navi_focus", {{{"type", "i"}}}},
   {"set_call_availability", {{{"callAvailable", "b"}}}},
@@ -55,9 +63,11 @@ inline constexpr Member kMethods[] = {
                              {"hasBearing", "b"}, {"bearingE6", "i"}}},
    kResult},
   {"report_gps_satellite_data", {{{"numberInUse", "i"}, {"hasNumberInView", "b"},
-                                  {"numberInView", "i"}, {"prns", "ai"}, {"snrsE3", "ai"},
-                                  {"usedInFix", "ab"}, {"azimuthsE3", "ai"},
-                                  {"elevationsE3", "ai"}}},
+                                  {"numberInView", "i"}, {"prns", "ai", "numberInUse"},
+                                  {"snrsE3", "ai", "numberInView"},
+                                  {"usedInFix", "ab", "numberInView"},
+                                  {"azimuthsE3", "ai", "numberInView"},
+                                  {"elevationsE3", "ai", "numberInView"}}},
    kResult},
   {"report_speed_data", {{{"speedE3", "i"}, {"hasCruiseEngaged", "b"}, {"cruiseEngaged", "b"},
                           {"hasCruiseSetSpeed", "b"}, {"cruiseSetSpeed", "i"}}},
@@ -65,10 +75,11 @@ inline constexpr Member kMethods[] = {
   {"report_driving_status_data", {{{"drivingStatus", "i"}}}, kResult},
   {"report_night_mode_data", {{{"night_mode", "b"}}}, kResult},
   {"report_sensor_error", {{{"sensor_type", "i"}, {"errorType", "i"}}}, kResult},
-  {"set_bt_info", {{{"BTAddress", "s"}, {"pairingMethod", "ai"}, {"pairingMethodLen", "i"}}}},
+  {"set_bt_info", {{{"BTAddress", "s"}, {"pairingMethod", "ai", "pairingMethodLen"},
+                  {"pairingMethodLen", "i"}}}},
   {"req_bt_delayed_pair", {}},
   {"bt_on_ready_for_pair", {{{"alreadyPaired", "b"}}}},
-  {"send_bt_auth_data", {{{"authData", "s"}, {"pairingMethod", "i"}}}},
+  {"send_bt_auth_data", {{{"authData", "s", nullptr, kSecret}, {"pairingMethod", "i"}}}},
   {"report_phone_action", {{{"caller_number", "s"}, {"caller_id", "s"}, {"action", "i"}}},
    kResult},
   {"report_media_pb_action", {{{"action", "i"}}}, kResult},
@@ -114,6 +125,28 @@ inline constexpr std::size_t kSignalCount = std::size(kSignals);
 static_assert(kMethodCount == 22 && kSignalCount == 22);
 
 constexpr bool is_variant_flagged(const Arg &a) { return a.type[0] == 'a'; }
+
+constexpr bool same(const char *a, const char *b) { return std::string_view(a) == b; }
+
+// A count names an "i" argument of the same member and goes only with an
+// array; a secret is a string.
+template <std::size_t N>
+constexpr bool facts_are_consistent(const Member (&table)[N]) {
+  for (const Member &m : table) {
+    for (std::size_t k = 0; k < m.n_args(); ++k) {
+      const Arg &a = m.args[k];
+      if (a.secret && !same(a.type, "s")) return false;
+      if (a.count == nullptr) continue;
+      if (a.type[0] != 'a') return false;
+      bool found = false;
+      for (std::size_t j = 0; j < m.n_args(); ++j)
+        found = found || (same(m.args[j].name, a.count) && same(m.args[j].type, "i"));
+      if (!found) return false;
+    }
+  }
+  return true;
+}
+static_assert(facts_are_consistent(kMethods) && facts_are_consistent(kSignals));
 
 // Deliberately not constexpr and never defined: a constant evaluation that
 // reaches it fails, with this name in the compiler's message.

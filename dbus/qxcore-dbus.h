@@ -1005,6 +1005,43 @@ QXCORE_API GType qxcore_dbus_get_type(void) G_GNUC_CONST;
  */
 QXCORE_API GDBusInterfaceInfo *qxcore_dbus_interface_info(void);
 /**
+ * QXCORE_DBUS_BUS_NAME:
+ *
+ * The well-known bus name under which the core service serves the interface: "com.core.qx".
+ */
+#define QXCORE_DBUS_BUS_NAME "com.core.qx"
+/**
+ * QXCORE_DBUS_OBJECT_PATH:
+ *
+ * The object path at which the core service serves the interface: "/com/core/qx".
+ */
+#define QXCORE_DBUS_OBJECT_PATH "/com/core/qx"
+/**
+ * qxcore_dbus_arg_is_secret:
+ * @member: (nullable): the name of a method or signal of the interface
+ * @arg: (nullable): the name of one of its arguments
+ *
+ * Whether the argument carries a secret (the `authData` of `send_bt_auth_data`, a Bluetooth
+ * pairing secret) that a tool must never show, log or store: only its type and length. May
+ * be called from any thread.
+ *
+ * Returns: %TRUE for a secret argument; %FALSE otherwise, also for %NULL or unknown names
+ */
+QXCORE_API gboolean qxcore_dbus_arg_is_secret(const gchar *member, const gchar *arg);
+/**
+ * qxcore_dbus_arg_get_count:
+ * @member: (nullable): the name of a method or signal of the interface
+ * @arg: (nullable): the name of one of its array arguments
+ *
+ * The argument that gives the number of elements of an array sent beside a separate count,
+ * such as `numPointers` for the `pointerIds`, `x` and `y` of `send_touch_event`. May be called
+ * from any thread.
+ *
+ * Returns: (nullable): the count argument's name (static, never freed), or %NULL when the
+ *   argument has no separate count, and for %NULL or unknown names
+ */
+QXCORE_API const gchar *qxcore_dbus_arg_get_count(const gchar *member, const gchar *arg);
+/**
  * qxcore_dbus_override_properties:
  * @klass: the class structure of a #GObject type that implements #QXCoreDbus
  * @property_id_begin: the first property id that is free in @klass

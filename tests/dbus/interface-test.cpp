@@ -168,6 +168,52 @@ TEST(InterfaceInfo, OverridePropertiesInstallsNothing) {
   g_type_class_unref(klass);
 }
 
+// Every secret and every array-with-count of the interface, stated here
+// independently of the table; all other arguments have neither.
+TEST(InterfaceInfo, ArgumentFacts) {
+  struct Row {
+    const char *member, *arg, *count;
+    bool secret;
+  };
+  const Row rows[] = {
+      {"send_touch_event", "pointerIds", "numPointers", false},
+      {"send_touch_event", "x", "numPointers", false},
+      {"send_touch_event", "y", "numPointers", false},
+      {"report_gps_satellite_data", "prns", "numberInUse", false},
+      {"report_gps_satellite_data", "snrsE3", "numberInView", false},
+      {"report_gps_satellite_data", "usedInFix", "numberInView", false},
+      {"report_gps_satellite_data", "azimuthsE3", "numberInView", false},
+      {"report_gps_satellite_data", "elevationsE3", "numberInView", false},
+      {"set_bt_info", "pairingMethod", "pairingMethodLen", false},
+      {"send_bt_auth_data", "authData", nullptr, true},
+  };
+  GDBusInterfaceInfo *info = qxcore_dbus_interface_info();
+  int seen = 0;
+  auto check = [&](const char *member, GDBusArgInfo **args) {
+    for (int k = 0; args != nullptr && args[k] != nullptr; ++k) {
+      const Row *row = nullptr;
+      for (const Row &r : rows)
+        if (std::string(r.member) == member && std::string(r.arg) == args[k]->name) row = &r;
+      SCOPED_TRACE(std::string(member) + "." + args[k]->name);
+      const char *count = qxcore_dbus_arg_get_count(member, args[k]->name);
+      EXPECT_EQ(count != nullptr ? std::string(count) : "", row && row->count ? row->count : "");
+      EXPECT_EQ(qxcore_dbus_arg_is_secret(member, args[k]->name), row != nullptr && row->secret);
+      seen += row != nullptr;
+    }
+  };
+  for (int i = 0; info->methods[i] != nullptr; ++i)
+    check(info->methods[i]->name, info->methods[i]->in_args);
+  for (int i = 0; info->signals[i] != nullptr; ++i)
+    check(info->signals[i]->name, info->signals[i]->args);
+  EXPECT_EQ(seen, int(std::size(rows)));
+  // Bad and unknown names are answered, not crashed on.
+  EXPECT_FALSE(qxcore_dbus_arg_is_secret(nullptr, "authData"));
+  EXPECT_FALSE(qxcore_dbus_arg_is_secret("send_bt_auth_data", nullptr));
+  EXPECT_FALSE(qxcore_dbus_arg_is_secret("no_such_member", "authData"));
+  EXPECT_EQ(qxcore_dbus_arg_get_count("send_touch_event", "\xff"), nullptr);
+  EXPECT_EQ(qxcore_dbus_arg_get_count(nullptr, nullptr), nullptr);
+}
+
 // GLib type of a D-Bus argument in object signals.
 GType expected_gtype(const char *sig) {
   switch (sig[0]) {

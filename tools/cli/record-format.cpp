@@ -4,6 +4,7 @@
 
 #include "json.h"
 #include "phone-status-layout.h"
+#include "qxcore-dbus.h"
 #include "sim-command.h"
 
 namespace qxtools {
@@ -96,7 +97,7 @@ bool append_args_json(std::string &out, const char *member, GDBusArgInfo *const 
     json_append_string(out, arg->name);
     out += ':';
     GVariant *child = g_variant_get_child_value(tuple, i);
-    if (std::strcmp(member, "send_bt_auth_data") == 0 && std::strcmp(arg->name, "authData") == 0) {
+    if (qxcore_dbus_arg_is_secret(member, arg->name)) {
       // The pairing secret is never written anywhere; only its length.
       gsize len = 0;
       g_variant_get_string(child, &len);

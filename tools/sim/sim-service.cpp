@@ -62,8 +62,7 @@ std::string call_json(const GDBusMethodInfo *method, GVariant *parameters, int32
     qxtools::json_append_string(line, arg->name);
     line += ':';
     GVariant *child = g_variant_get_child_value(parameters, i);
-    if (std::strcmp(method->name, "send_bt_auth_data") == 0 &&
-        std::strcmp(arg->name, "authData") == 0) {
+    if (qxcore_dbus_arg_is_secret(method->name, arg->name)) {
       // The pairing secret is never written anywhere; only its length.
       gsize len = 0;
       if (g_variant_is_of_type(child, G_VARIANT_TYPE_STRING)) g_variant_get_string(child, &len);
