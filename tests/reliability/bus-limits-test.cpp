@@ -14,9 +14,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -50,14 +50,13 @@ TEST(BusLimits, AReplyFromAnotherConnectionThanTheCalledOne) {
   GDBusMethodInvocation *held = nullptr;
   static const GDBusInterfaceVTable vtable = {
       [](GDBusConnection *, const gchar *, const gchar *, const gchar *, const gchar *, GVariant *,
-         GDBusMethodInvocation *invocation, gpointer slot) {
-        *static_cast<GDBusMethodInvocation **>(slot) = invocation;
-      },
+         GDBusMethodInvocation *invocation,
+         gpointer slot) { *static_cast<GDBusMethodInvocation **>(slot) = invocation; },
       nullptr,
       nullptr,
       {nullptr}};
-  const guint id = g_dbus_connection_register_object(
-      service, kPath, qxcore_dbus_interface_info(), &vtable, &held, nullptr, nullptr);
+  const guint id = g_dbus_connection_register_object(service, kPath, qxcore_dbus_interface_info(),
+                                                     &vtable, &held, nullptr, nullptr);
   ASSERT_NE(id, 0u);
 
   GVariant *answer = nullptr;
@@ -94,9 +93,10 @@ TEST(BusLimits, AReplyFromAnotherConnectionThanTheCalledOne) {
   g_variant_unref(answer);
   // The service's own answer comes too late: the call is over.
   g_dbus_method_invocation_return_value(held, g_variant_new("(i)", 0));
-  printf("bus-limits: a reply from a third connection with the call's serial: the caller got "
-         "%d (the forger's %d, the service's %d)\n",
-         result, 666, 0);
+  printf(
+      "bus-limits: a reply from a third connection with the call's serial: the caller got "
+      "%d (the forger's %d, the service's %d)\n",
+      result, 666, 0);
   // Neither the bus nor GDBus ties a reply to the connection called.
   EXPECT_EQ(result, 666);
 
@@ -154,9 +154,10 @@ TEST(BusLimits, TheBacklogOfASlowCallbackIsHeldInTheHost) {
   }
   g_gate_changed.notify_all();
   EXPECT_TRUE(qxtest::wait_until([] { return g_delivered.load() == 1 + kQueued; }, 30s));
-  printf("bus-limits: backlog of %d signals of 1 MB behind a blocked callback: %.2f MB of host "
-         "heap each\n",
-         kQueued, per_signal);
+  printf(
+      "bus-limits: backlog of %d signals of 1 MB behind a blocked callback: %.2f MB of host "
+      "heap each\n",
+      kQueued, per_signal);
   EXPECT_GE(per_signal, 0.9);  // the whole message waits in the host, not in the bus
   kiv_detach_dbus();
 }
