@@ -47,9 +47,8 @@ std::vector<std::string> take_warnings() {
   return std::exchange(g_warnings, {});
 }
 
-GVariant *variant(const char *text) {
-  return g_variant_parse(nullptr, text, nullptr, nullptr, nullptr);
-}
+// A floating value from its text (no '%' in it): consumed where it goes.
+GVariant *variant(const char *text) { return g_variant_new_parsed(text); }
 
 // Starts an asynchronous call and waits, iterating the default context,
 // for its result.
