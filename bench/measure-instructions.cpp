@@ -30,6 +30,23 @@ constexpr Method kMethods[] = {Method::kNaviFocus, Method::kLocation, Method::kT
 constexpr Path kPaths[] = {Path::kRaw, Path::kProxy, Path::kBinding, Path::kKiv};
 constexpr unsigned kEventFactor = 4;  // events per phase = calls * kEventFactor
 
+// reserve_send_for_debug with a text of each size; fewer calls for the
+// larger ones (calls / divisor), which cost in proportion to their size.
+struct TextSize {
+  const char *name;
+  size_t bytes;
+  unsigned divisor;
+};
+constexpr TextSize kTextSizes[] = {
+    {"1 KB", 1024, 1}, {"10 KB", 10240, 2}, {"100 KB", 102400, 10}, {"1 MB", 1048576, 50}};
+constexpr Path kTextPaths[] = {Path::kProxy, Path::kBinding, Path::kKiv};
+unsigned text_calls(unsigned calls, const TextSize &t) {
+  return calls / t.divisor > 0 ? calls / t.divisor : 1;
+}
+std::string text_phase(const TextSize &t, Path p) {
+  return std::string("text ") + t.name + "/" + path_name(p);
+}
+
 std::string phase(Method m, Path p) { return std::string(method_name(m)) + "/" + path_name(p); }
 
 bool wait_running() {
@@ -121,6 +138,21 @@ int child_instructions(unsigned calls) {
       CALLGRIND_DUMP_STATS_AT(name.c_str());
     }
   }
+  for (const TextSize &t : kTextSizes) {
+    // Every byte but the last few ASCII, then a two-byte character: the
+    // whole text is checked.
+    std::string text(t.bytes - 2, 'x');
+    text += "\xc3\xa9";
+    for (Path p : kTextPaths) {
+      for (unsigned i = 0; i < 5; ++i) text_request(p, text.c_str());  // warm-up
+      CALLGRIND_ZERO_STATS;
+      const unsigned n = text_calls(calls, t);
+      for (unsigned i = 0; i < n; ++i)
+        if (!text_request(p, text.c_str())) return 1;
+      const std::string name = text_phase(t, p);
+      CALLGRIND_DUMP_STATS_AT(name.c_str());
+    }
+  }
   struct Burst {
     const char *name, *what;
     Countdown *countdown;
@@ -190,6 +222,14 @@ void measure_instructions(Table &table) {
     add(n + ": kiv_ / proxy call", kiv, proxy, m == Method::kNaviFocus ? 1.01 : 1.05, true);
     add(n + ": binding _sync / proxy call", binding, proxy, 0, false);
     add(n + ": proxy call / raw call", proxy, raw, 0, false);
+  }
+  for (const TextSize &t : kTextSizes) {
+    const double n = text_calls(c.instr_calls, t);
+    const double proxy = per_op(text_phase(t, Path::kProxy), n);
+    add(std::string("reserve_send_for_debug, text of ") + t.name + ": kiv_ / proxy call",
+        per_op(text_phase(t, Path::kKiv), n), proxy, 1.02, true);
+    add(std::string("reserve_send_for_debug, text of ") + t.name + ": binding _sync / proxy call",
+        per_op(text_phase(t, Path::kBinding), n), proxy, 0, false);
   }
   double events = calls * kEventFactor;
   add("mic_req_cb: kiv_ callback / raw subscription", per_op("mic/kiv", events),
