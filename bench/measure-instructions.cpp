@@ -49,15 +49,6 @@ std::string text_phase(const TextSize &t, Path p) {
 
 std::string phase(Method m, Path p) { return std::string(method_name(m)) + "/" + path_name(p); }
 
-bool wait_running() {
-  for (int i = 0; i < 30000; ++i) {
-    GMainLoop *l = __atomic_load_n(&loop, __ATOMIC_ACQUIRE);
-    if (l != nullptr && g_main_loop_is_running(l)) return true;
-    usleep(1000);
-  }
-  return false;
-}
-
 // Instruction totals by phase name from the callgrind dumps in `dir`.
 std::map<std::string, double> read_dumps(const std::string &dir) {
   std::map<std::string, double> totals;
@@ -125,7 +116,7 @@ bool count_service(const std::string &dir, unsigned calls) {
 
 int child_instructions(unsigned calls) {
   register_kiv_callbacks();
-  if (kiv_attach_dbus() != 0 || !wait_running() || !host_connect()) return 1;
+  if (kiv_attach_dbus() != 0 || !wait_loop_running(30000) || !host_connect()) return 1;
   RawReceiver receiver;
   for (Method m : kMethods) {
     for (Path p : kPaths) {
