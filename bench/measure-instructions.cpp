@@ -228,9 +228,9 @@ void measure_instructions(Table &table) {
   add("phone_status_cb 10 KB: kiv_ / raw", per_op("phone/kiv", events), per_op("phone/raw", events),
       0, false);
   add("mic_req_cb: kiv_ callback / raw GDBusProxy host", per_op("mic/kiv", events),
-      per_op("mic/proxy", events), 1.03, true);
+      per_op("mic/proxy", events), 1.02, true);
   add("phone_status_cb 10 KB: kiv_ / raw GDBusProxy host", per_op("phone/kiv", events),
-      per_op("phone/proxy", events), 1.03, true);
+      per_op("phone/proxy", events), 1.02, true);
   auto attach = [&](const char *name) {
     auto it = totals.find(name);
     return attach_ok && it != totals.end() ? it->second : -1.0;
