@@ -227,18 +227,6 @@ void qxcore_dbus_proxy_g_signal(GDBusProxy *proxy, const gchar *sender_name,
   // Typed as the instance itself: GLib finds a class type's value table
   // without the interface walk the interface type would cost.
   g_value_init_from_instance(&values[0], proxy);
-  const FixedLayout &layout = kSignalLayouts[row];
-  if (layout.fixed && g_variant_get_size(parameters) == layout.size) {
-    // Numbers only, in normal form: read in place (a tuple of another size
-    // is not in normal form and goes the child way, which reads it as GLib
-    // does).
-    const auto *data = static_cast<const guchar *>(g_variant_get_data(parameters));
-    for (std::size_t k = 0; k < n; ++k)
-      Types::read_data(m.args[k].type[0], data + layout.offsets[k], &values[k + 1]);
-    g_signal_emitv(values, object_signal_ids[row], 0, nullptr);
-    g_value_unset(&values[0]);
-    return;
-  }
   for (std::size_t k = 0; k < n; ++k) {
     children[k] = g_variant_get_child_value(parameters, k);
     owned[k] = Types::read(m.args[k].type[0], children[k], &values[k + 1]);

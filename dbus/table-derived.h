@@ -236,14 +236,6 @@ struct NumberRow {
     value->data[0].*Field = fixed_data<Wire>(child);
     return false;
   }
-  // Size in serialised form (also its alignment); the reader of it.
-  static constexpr std::size_t size = sizeof(Wire);
-  static void read_data(const guchar *data, GValue *value) {
-    Wire v;
-    memcpy(&v, data, sizeof v);
-    value->g_type = G;
-    value->data[0].*Field = v;
-  }
 };
 
 using GValueField = std::remove_extent_t<decltype(GValue::data)>;
@@ -259,19 +251,12 @@ struct BooleanRow {
     value->data[0].v_int = fixed_data<guchar>(child) != 0;
     return false;
   }
-  static constexpr std::size_t size = 1;
-  static void read_data(const guchar *data, GValue *value) {
-    value->g_type = G_TYPE_BOOLEAN;
-    value->data[0].v_int = *data != 0;
-  }
 };
 
 struct StringRow {
   static constexpr char code = 's';
   using c_type = const gchar *;
   static constexpr GType gtype = G_TYPE_STRING;
-  static constexpr std::size_t size = 0;  // not of fixed size
-  static void read_data(const guchar *, GValue *) {}
   static const gchar *peek(const GValue *v) {
     return static_cast<const gchar *>(v->data[0].v_pointer);
   }
@@ -297,8 +282,6 @@ struct ArrayRow {
   static constexpr char code = 'a';
   using c_type = GVariant *;
   static constexpr GType gtype = G_TYPE_VARIANT;
-  static constexpr std::size_t size = 0;  // not of fixed size
-  static void read_data(const guchar *, GValue *) {}
   static GVariant *peek(const GValue *v) { return static_cast<GVariant *>(v->data[0].v_pointer); }
   static GVariant *wrap(GVariant *v) { return v; }
   static bool read(GVariant *child, GValue *value) {
@@ -351,16 +334,6 @@ struct TypeTable {
     ((code == Rows::code && (owned = Rows::read(child, value), true)) || ... ||
      (owned = ArrayRow::read(child, value), true));
     return owned;
-  }
-  // Serialised size of D-Bus type `sig` when it is of fixed size, else 0.
-  static constexpr std::size_t fixed_size(std::string_view sig) {
-    std::size_t n = 0;
-    ((sig.size() == 1 && sig[0] == Rows::code ? void(n = Rows::size) : void()), ...);
-    return n;
-  }
-  // Reads a value of fixed-size D-Bus type code `code` from serialised data.
-  static void read_data(char code, const guchar *data, GValue *value) {
-    ((code == Rows::code && (Rows::read_data(data, value), true)) || ...);
   }
   // The value of C type T held by a GValue of its row's type.
   template <typename T>
@@ -422,43 +395,6 @@ constexpr bool binds_all(const Member &m) {
   [[maybe_unused]] std::size_t i = 0;
   return (binds<A>(m.args[i++].type) && ...);
 }
-
-// Where each argument of a member whose arguments are all of fixed size
-// lies in the serialised tuple (GVariant's layout: each at an offset
-// aligned to its size, the whole rounded up to the largest alignment), so
-// the proxy reads such a signal's numbers without a child value each.
-struct FixedLayout {
-  bool fixed = false;  // every argument of fixed size (and at least one)
-  std::size_t size = 0;
-  std::array<std::size_t, iface::kMaxArgs> offsets{};
-};
-
-constexpr FixedLayout fixed_layout(const Member &m) {
-  FixedLayout l;
-  std::size_t end = 0, alignment = 1;
-  for (std::size_t k = 0; k < m.n_args(); ++k) {
-    const std::size_t size = Types::fixed_size(m.args[k].type);
-    if (size == 0) return FixedLayout{};
-    end = (end + size - 1) / size * size;
-    l.offsets[k] = end;
-    end += size;
-    alignment = std::max(alignment, size);
-  }
-  l.fixed = m.n_args() > 0;
-  l.size = (end + alignment - 1) / alignment * alignment;
-  return l;
-}
-
-constexpr std::array<FixedLayout, iface::kSignalCount> signal_layouts() {
-  std::array<FixedLayout, iface::kSignalCount> out{};
-  for (std::size_t i = 0; i < iface::kSignalCount; ++i) out[i] = fixed_layout(kSignals[i]);
-  return out;
-}
-inline constexpr auto kSignalLayouts = signal_layouts();
-static_assert(kSignalLayouts[7].fixed && kSignalLayouts[7].size == 8 &&
-              kSignalLayouts[7].offsets[3] == 4);  // mic_req_cb (bbbi)
-static_assert(kSignalLayouts[16].size == 16 && kSignalLayouts[16].offsets[1] == 8);  // (ix)
-static_assert(kSignalLayouts[6].size == 12 && !kSignalLayouts[8].fixed);             // (iib), (si)
 
 // ---- Object signal ids and names ------------------------------------------
 
