@@ -16,11 +16,12 @@ class AsyncRequest {
   AsyncRequest(std::size_t method, void *owner) : method_(method), owner_(owner) {}
 
   // Sends the call with the arguments as the binding call takes them, like
-  // the _sync function would (a refused argument: false, nothing sent).
+  // the _sync function would (a refused argument: false with the _sync
+  // function's `error`, nothing sent).
   template <typename... A>
-  bool send(QXCoreDbus *proxy, A... args) {
+  bool send(QXCoreDbus *proxy, GError **error, A... args) {
     const qxcore::iface::Member &m = qxcore::iface::kMethods[method_];
-    if (!qxcore::dbus::arguments_ok(qxcore::dbus::kCallNames[method_].c_str(), m, args...))
+    if (!qxcore::dbus::arguments_ok(qxcore::dbus::kSyncNames[method_].c_str(), m, error, args...))
       return false;
     send_tuple(proxy, qxcore::dbus::new_tuple(m, args...));
     return true;

@@ -22,20 +22,28 @@
  * phone address from the service) are written byte for byte, except that
  * each byte that is a C0 control character (0x00 to 0x1F), DEL (0x7F) or
  * part of a sequence that is not well-formed UTF-8 is written as `\xHH`
- * (backslash, x, two lower-case hex digits). A text can therefore neither
- * end a line nor send escape sequences to a terminal. Only the trace shows
- * the escaped form: requests send and callbacks receive the text unchanged.
+ * (backslash, x, two lower-case hex digits), and so is each byte of a
+ * character of the Unicode general categories Cc (C1 controls), Zl, Zp
+ * (line and paragraph separators) and Cf (bidi and zero-width format
+ * characters). A text can therefore neither end a line, reorder what a
+ * reader sees nor send escape sequences to a terminal. A line cut at its
+ * limit ends on a whole character or escape. Only the trace shows the
+ * escaped form: requests send and callbacks receive the text unchanged.
  *
  * The environment variable `QXCORE_TRACE`, read once when the library writes
  * its first line, changes the output: `off` writes no trace lines, `plain`
- * writes them without the colour escapes (`\e[0;34m`, `\e[0m`). Unset, or
- * any other value, the lines are as shown above.
+ * writes them without the colour escapes (`\e[0;34m`, `\e[0m`), `glib`
+ * hands each message, without colour escapes, time stamp and final line
+ * feed, to g_log_structured_array() at %G_LOG_LEVEL_DEBUG in the log domain
+ * `qxcore`, with the tag in the field `QXCORE_TAG`. Unset or empty, the
+ * lines are as shown above, without the colour escapes when the variable
+ * `NO_COLOR` is set and not empty; any other value writes them as shown
+ * above.
  */
 
 #ifndef QXCORE_KIV_H
 #define QXCORE_KIV_H
 
-#include <gio/gio.h>
 #include <glib.h>
 #include <stdint.h>
 
@@ -60,8 +68,8 @@ extern "C" {
  * crosses the API, and every function may be called from any thread.
  *
  * A host registers its callbacks with the `kiv_reg_` functions, then calls
- * kiv_attach_dbus(). That starts the library's **bus thread**, which creates the one
- * client proxy of the process, wires every signal of the service to its handler with the
+ * kiv_attach_dbus(). That starts the library's <emphasis>bus thread</emphasis>, which creates the
+ * one client proxy of the process, wires every signal of the service to its handler with the
  * callbacks registered at that moment, and runs a #GMainLoop on GLib's global default main
  * context (or on a context of its own, see kiv_use_private_context()). Every callback runs
  * on that thread, one event at a time: a callback that blocks holds back every later event.
@@ -2011,6 +2019,10 @@ KIV_API int kiv_set_survive_bus_loss(int enable);
 
 /* ---- Handlers and non-blocking requests (opt-in) ------------------------ */
 
+/* GIO's GCancellable, named by its tag: kiv.h includes no GIO header (a Qt
+ * host may include it before its own without QT_NO_KEYWORDS). */
+struct _GCancellable;
+
 /**
  * kiv_video_focus_req_handler:
  * @focus: as for #kiv_video_focus_req_cb
@@ -2620,7 +2632,7 @@ typedef void (*kiv_request_done_func)(const kiv_request_outcome *outcome, void *
  * @done (see #kiv_request_outcome).
  */
 KIV_API void kiv_set_video_focus_async(int32_t focus_mode, uint8_t unsolicited,
-                                       GMainContext *context, GCancellable *cancellable,
+                                       GMainContext *context, struct _GCancellable *cancellable,
                                        kiv_request_done_func done, void *user_data);
 /**
  * kiv_set_audio_focus_async:
@@ -2636,7 +2648,7 @@ KIV_API void kiv_set_video_focus_async(int32_t focus_mode, uint8_t unsolicited,
  * @done (see #kiv_request_outcome).
  */
 KIV_API void kiv_set_audio_focus_async(int32_t focus_state, uint8_t unsolicited,
-                                       GMainContext *context, GCancellable *cancellable,
+                                       GMainContext *context, struct _GCancellable *cancellable,
                                        kiv_request_done_func done, void *user_data);
 /**
  * kiv_send_key_event_async:
@@ -2653,7 +2665,7 @@ KIV_API void kiv_set_audio_focus_async(int32_t focus_state, uint8_t unsolicited,
  * @done (see #kiv_request_outcome).
  */
 KIV_API void kiv_send_key_event_async(uint64_t timestamp, uint32_t keycode, uint8_t isDown,
-                                      GMainContext *context, GCancellable *cancellable,
+                                      GMainContext *context, struct _GCancellable *cancellable,
                                       kiv_request_done_func done, void *user_data);
 /**
  * kiv_send_key_event_lp_async:
@@ -2670,7 +2682,7 @@ KIV_API void kiv_send_key_event_async(uint64_t timestamp, uint32_t keycode, uint
  * @done (see #kiv_request_outcome).
  */
 KIV_API void kiv_send_key_event_lp_async(uint64_t timestamp, uint32_t keycode,
-                                         GMainContext *context, GCancellable *cancellable,
+                                         GMainContext *context, struct _GCancellable *cancellable,
                                          kiv_request_done_func done, void *user_data);
 /**
  * kiv_send_touch_event_async:
@@ -2694,7 +2706,7 @@ KIV_API void kiv_send_key_event_lp_async(uint64_t timestamp, uint32_t keycode,
 KIV_API void kiv_send_touch_event_async(uint64_t timestamp, int32_t numPointers,
                                         const uint32_t *pointerIds, const uint32_t *x,
                                         const uint32_t *y, int32_t action, int32_t actionIndex,
-                                        GMainContext *context, GCancellable *cancellable,
+                                        GMainContext *context, struct _GCancellable *cancellable,
                                         kiv_request_done_func done, void *user_data);
 /**
  * kiv_set_navi_focus_async:
@@ -2709,7 +2721,7 @@ KIV_API void kiv_send_touch_event_async(uint64_t timestamp, int32_t numPointers,
  * @done (see #kiv_request_outcome).
  */
 KIV_API void kiv_set_navi_focus_async(int32_t type, GMainContext *context,
-                                      GCancellable *cancellable, kiv_request_done_func done,
+                                      struct _GCancellable *cancellable, kiv_request_done_func done,
                                       void *user_data);
 /**
  * kiv_set_call_avail_async:
@@ -2724,7 +2736,7 @@ KIV_API void kiv_set_navi_focus_async(int32_t type, GMainContext *context,
  * @done (see #kiv_request_outcome).
  */
 KIV_API void kiv_set_call_avail_async(uint8_t callAvailable, GMainContext *context,
-                                      GCancellable *cancellable, kiv_request_done_func done,
+                                      struct _GCancellable *cancellable, kiv_request_done_func done,
                                       void *user_data);
 /**
  * kiv_report_location_async:
@@ -2752,8 +2764,8 @@ KIV_API void kiv_report_location_async(uint64_t timestamp, int32_t latitudeE7, i
                                        uint8_t hasAccuracy, int32_t accuracyE3, uint8_t hasAltitude,
                                        int32_t altitudeE2, uint8_t hasSpeed, int32_t speedE3,
                                        uint8_t hasBearing, int32_t bearingE6, GMainContext *context,
-                                       GCancellable *cancellable, kiv_request_done_func done,
-                                       void *user_data);
+                                       struct _GCancellable *cancellable,
+                                       kiv_request_done_func done, void *user_data);
 /**
  * kiv_report_gps_satellite_async:
  * @numberInUse: as for kiv_report_gps_satellite()
@@ -2778,7 +2790,8 @@ KIV_API void kiv_report_gps_satellite_async(int32_t numberInUse, uint8_t hasNumb
                                             int32_t numberInView, const int32_t *prns,
                                             const int32_t *snrsE3, const uint8_t *usedInFix,
                                             const int32_t *azimuthsE3, const int32_t *elevationsE3,
-                                            GMainContext *context, GCancellable *cancellable,
+                                            GMainContext *context,
+                                            struct _GCancellable *cancellable,
                                             kiv_request_done_func done, void *user_data);
 /**
  * kiv_report_speed_async:
@@ -2799,7 +2812,7 @@ KIV_API void kiv_report_gps_satellite_async(int32_t numberInUse, uint8_t hasNumb
 KIV_API void kiv_report_speed_async(int32_t speedE3, uint8_t hasCruiseEngaged,
                                     uint8_t cruiseEngaged, uint8_t hasCruiseSetSpeed,
                                     int32_t cruiseSetSpeed, GMainContext *context,
-                                    GCancellable *cancellable, kiv_request_done_func done,
+                                    struct _GCancellable *cancellable, kiv_request_done_func done,
                                     void *user_data);
 /**
  * kiv_report_driving_status_async:
@@ -2815,8 +2828,8 @@ KIV_API void kiv_report_speed_async(int32_t speedE3, uint8_t hasCruiseEngaged,
  * @done (see #kiv_request_outcome).
  */
 KIV_API void kiv_report_driving_status_async(int32_t drivingStatus, GMainContext *context,
-                                             GCancellable *cancellable, kiv_request_done_func done,
-                                             void *user_data);
+                                             struct _GCancellable *cancellable,
+                                             kiv_request_done_func done, void *user_data);
 /**
  * kiv_report_night_mode_async:
  * @night_mode: as for kiv_report_night_mode()
@@ -2831,8 +2844,8 @@ KIV_API void kiv_report_driving_status_async(int32_t drivingStatus, GMainContext
  * @done (see #kiv_request_outcome).
  */
 KIV_API void kiv_report_night_mode_async(uint8_t night_mode, GMainContext *context,
-                                         GCancellable *cancellable, kiv_request_done_func done,
-                                         void *user_data);
+                                         struct _GCancellable *cancellable,
+                                         kiv_request_done_func done, void *user_data);
 /**
  * kiv_report_sensor_err_async:
  * @sensor_type: as for kiv_report_sensor_err()
@@ -2848,7 +2861,7 @@ KIV_API void kiv_report_night_mode_async(uint8_t night_mode, GMainContext *conte
  * @done (see #kiv_request_outcome).
  */
 KIV_API void kiv_report_sensor_err_async(int32_t sensor_type, int32_t errorType,
-                                         GMainContext *context, GCancellable *cancellable,
+                                         GMainContext *context, struct _GCancellable *cancellable,
                                          kiv_request_done_func done, void *user_data);
 /**
  * kiv_set_bt_Info_async:
@@ -2866,7 +2879,7 @@ KIV_API void kiv_report_sensor_err_async(int32_t sensor_type, int32_t errorType,
  */
 KIV_API void kiv_set_bt_Info_async(const char *BTAddress, const int32_t *pairingMethod,
                                    int32_t pairingMethodLen, GMainContext *context,
-                                   GCancellable *cancellable, kiv_request_done_func done,
+                                   struct _GCancellable *cancellable, kiv_request_done_func done,
                                    void *user_data);
 /**
  * kiv_req_bt_delayed_pair_async:
@@ -2880,7 +2893,7 @@ KIV_API void kiv_set_bt_Info_async(const char *BTAddress, const int32_t *pairing
  * given to
  * @done (see #kiv_request_outcome).
  */
-KIV_API void kiv_req_bt_delayed_pair_async(GMainContext *context, GCancellable *cancellable,
+KIV_API void kiv_req_bt_delayed_pair_async(GMainContext *context, struct _GCancellable *cancellable,
                                            kiv_request_done_func done, void *user_data);
 /**
  * kiv_bt_on_ready_for_pair_async:
@@ -2896,8 +2909,8 @@ KIV_API void kiv_req_bt_delayed_pair_async(GMainContext *context, GCancellable *
  * @done (see #kiv_request_outcome).
  */
 KIV_API void kiv_bt_on_ready_for_pair_async(uint8_t alreadyPaired, GMainContext *context,
-                                            GCancellable *cancellable, kiv_request_done_func done,
-                                            void *user_data);
+                                            struct _GCancellable *cancellable,
+                                            kiv_request_done_func done, void *user_data);
 /**
  * kiv_send_bt_auth_data_async:
  * @authData: as for kiv_send_bt_auth_data()
@@ -2913,7 +2926,7 @@ KIV_API void kiv_bt_on_ready_for_pair_async(uint8_t alreadyPaired, GMainContext 
  * @done (see #kiv_request_outcome).
  */
 KIV_API void kiv_send_bt_auth_data_async(const char *authData, int32_t pairingMethod,
-                                         GMainContext *context, GCancellable *cancellable,
+                                         GMainContext *context, struct _GCancellable *cancellable,
                                          kiv_request_done_func done, void *user_data);
 /**
  * kiv_report_phone_action_async:
@@ -2932,8 +2945,8 @@ KIV_API void kiv_send_bt_auth_data_async(const char *authData, int32_t pairingMe
  */
 KIV_API void kiv_report_phone_action_async(const char *caller_number, const char *caller_id,
                                            int32_t action, GMainContext *context,
-                                           GCancellable *cancellable, kiv_request_done_func done,
-                                           void *user_data);
+                                           struct _GCancellable *cancellable,
+                                           kiv_request_done_func done, void *user_data);
 /**
  * kiv_report_media_pb_action_async:
  * @action: as for kiv_report_media_pb_action()
@@ -2948,8 +2961,8 @@ KIV_API void kiv_report_phone_action_async(const char *caller_number, const char
  * @done (see #kiv_request_outcome).
  */
 KIV_API void kiv_report_media_pb_action_async(int32_t action, GMainContext *context,
-                                              GCancellable *cancellable, kiv_request_done_func done,
-                                              void *user_data);
+                                              struct _GCancellable *cancellable,
+                                              kiv_request_done_func done, void *user_data);
 /**
  * kiv_set_navi_status_async:
  * @start: as for kiv_set_navi_status()
@@ -2963,8 +2976,8 @@ KIV_API void kiv_report_media_pb_action_async(int32_t action, GMainContext *cont
  * @done (see #kiv_request_outcome).
  */
 KIV_API void kiv_set_navi_status_async(uint8_t start, GMainContext *context,
-                                       GCancellable *cancellable, kiv_request_done_func done,
-                                       void *user_data);
+                                       struct _GCancellable *cancellable,
+                                       kiv_request_done_func done, void *user_data);
 /**
  * kiv_send_share_message_async:
  * @what: as for kiv_send_share_message()
@@ -2981,7 +2994,7 @@ KIV_API void kiv_set_navi_status_async(uint8_t start, GMainContext *context,
  * @done (see #kiv_request_outcome).
  */
 KIV_API void kiv_send_share_message_async(int32_t what, int32_t arg1, int32_t arg2,
-                                          GMainContext *context, GCancellable *cancellable,
+                                          GMainContext *context, struct _GCancellable *cancellable,
                                           kiv_request_done_func done, void *user_data);
 /**
  * kiv_reserve_send_for_debug_async:
@@ -3001,8 +3014,8 @@ KIV_API void kiv_send_share_message_async(int32_t what, int32_t arg1, int32_t ar
  */
 KIV_API void kiv_reserve_send_for_debug_async(int32_t arg0, int32_t arg1, int32_t arg2,
                                               const char *arg3, GMainContext *context,
-                                              GCancellable *cancellable, kiv_request_done_func done,
-                                              void *user_data);
+                                              struct _GCancellable *cancellable,
+                                              kiv_request_done_func done, void *user_data);
 
 #ifdef __cplusplus
 }

@@ -226,7 +226,7 @@ void complete(const kiv_request_outcome *outcome, void *data) {
 }
 
 template <typename Async, typename F, typename... A>
-void request_async(Async async, F &&done, GMainContext *context, GCancellable *cancellable,
+void request_async(Async async, F &&done, GMainContext *context, struct _GCancellable *cancellable,
                    A... args) {
   using Fn = std::decay_t<F>;
   async(args..., context, cancellable, &complete<Fn>, new Fn(std::forward<F>(done)));
@@ -275,112 +275,112 @@ KIV_HPP_EVENT(service_status)
 // clang-format off
 inline Outcome set_video_focus(int32_t focus_mode, uint8_t unsolicited) { return detail::request(kiv_set_video_focus, focus_mode, unsolicited); }
 template <typename F>
-void set_video_focus_async(int32_t focus_mode, uint8_t unsolicited, F &&done, GMainContext *context = nullptr, GCancellable *cancellable = nullptr) {
+void set_video_focus_async(int32_t focus_mode, uint8_t unsolicited, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
   detail::request_async(kiv_set_video_focus_async, std::forward<F>(done), context, cancellable, focus_mode, unsolicited);
 }
 inline Outcome set_audio_focus(int32_t focus_state, uint8_t unsolicited) { return detail::request(kiv_set_audio_focus, focus_state, unsolicited); }
 template <typename F>
-void set_audio_focus_async(int32_t focus_state, uint8_t unsolicited, F &&done, GMainContext *context = nullptr, GCancellable *cancellable = nullptr) {
+void set_audio_focus_async(int32_t focus_state, uint8_t unsolicited, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
   detail::request_async(kiv_set_audio_focus_async, std::forward<F>(done), context, cancellable, focus_state, unsolicited);
 }
 inline Outcome send_key_event(uint64_t timestamp, uint32_t keycode, uint8_t isDown) { return detail::request(kiv_send_key_event, timestamp, keycode, isDown); }
 template <typename F>
-void send_key_event_async(uint64_t timestamp, uint32_t keycode, uint8_t isDown, F &&done, GMainContext *context = nullptr, GCancellable *cancellable = nullptr) {
+void send_key_event_async(uint64_t timestamp, uint32_t keycode, uint8_t isDown, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
   detail::request_async(kiv_send_key_event_async, std::forward<F>(done), context, cancellable, timestamp, keycode, isDown);
 }
 inline Outcome send_key_event_lp(uint64_t timestamp, uint32_t keycode) { return detail::request(kiv_send_key_event_lp, timestamp, keycode); }
 template <typename F>
-void send_key_event_lp_async(uint64_t timestamp, uint32_t keycode, F &&done, GMainContext *context = nullptr, GCancellable *cancellable = nullptr) {
+void send_key_event_lp_async(uint64_t timestamp, uint32_t keycode, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
   detail::request_async(kiv_send_key_event_lp_async, std::forward<F>(done), context, cancellable, timestamp, keycode);
 }
 inline Outcome send_touch_event(uint64_t timestamp, int32_t numPointers, const uint32_t *pointerIds, const uint32_t *x, const uint32_t *y, int32_t action, int32_t actionIndex) { return detail::request(kiv_send_touch_event, timestamp, numPointers, pointerIds, x, y, action, actionIndex); }
 template <typename F>
-void send_touch_event_async(uint64_t timestamp, int32_t numPointers, const uint32_t *pointerIds, const uint32_t *x, const uint32_t *y, int32_t action, int32_t actionIndex, F &&done, GMainContext *context = nullptr, GCancellable *cancellable = nullptr) {
+void send_touch_event_async(uint64_t timestamp, int32_t numPointers, const uint32_t *pointerIds, const uint32_t *x, const uint32_t *y, int32_t action, int32_t actionIndex, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
   detail::request_async(kiv_send_touch_event_async, std::forward<F>(done), context, cancellable, timestamp, numPointers, pointerIds, x, y, action, actionIndex);
 }
 inline Outcome set_navi_focus(int32_t type) { return detail::request(kiv_set_navi_focus, type); }
 template <typename F>
-void set_navi_focus_async(int32_t type, F &&done, GMainContext *context = nullptr, GCancellable *cancellable = nullptr) {
+void set_navi_focus_async(int32_t type, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
   detail::request_async(kiv_set_navi_focus_async, std::forward<F>(done), context, cancellable, type);
 }
 inline Outcome set_call_avail(uint8_t callAvailable) { return detail::request(kiv_set_call_avail, callAvailable); }
 template <typename F>
-void set_call_avail_async(uint8_t callAvailable, F &&done, GMainContext *context = nullptr, GCancellable *cancellable = nullptr) {
+void set_call_avail_async(uint8_t callAvailable, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
   detail::request_async(kiv_set_call_avail_async, std::forward<F>(done), context, cancellable, callAvailable);
 }
 inline Outcome report_location(uint64_t timestamp, int32_t latitudeE7, int32_t longitudeE7, uint8_t hasAccuracy, int32_t accuracyE3, uint8_t hasAltitude, int32_t altitudeE2, uint8_t hasSpeed, int32_t speedE3, uint8_t hasBearing, int32_t bearingE6) { return detail::request(kiv_report_location, timestamp, latitudeE7, longitudeE7, hasAccuracy, accuracyE3, hasAltitude, altitudeE2, hasSpeed, speedE3, hasBearing, bearingE6); }
 template <typename F>
-void report_location_async(uint64_t timestamp, int32_t latitudeE7, int32_t longitudeE7, uint8_t hasAccuracy, int32_t accuracyE3, uint8_t hasAltitude, int32_t altitudeE2, uint8_t hasSpeed, int32_t speedE3, uint8_t hasBearing, int32_t bearingE6, F &&done, GMainContext *context = nullptr, GCancellable *cancellable = nullptr) {
+void report_location_async(uint64_t timestamp, int32_t latitudeE7, int32_t longitudeE7, uint8_t hasAccuracy, int32_t accuracyE3, uint8_t hasAltitude, int32_t altitudeE2, uint8_t hasSpeed, int32_t speedE3, uint8_t hasBearing, int32_t bearingE6, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
   detail::request_async(kiv_report_location_async, std::forward<F>(done), context, cancellable, timestamp, latitudeE7, longitudeE7, hasAccuracy, accuracyE3, hasAltitude, altitudeE2, hasSpeed, speedE3, hasBearing, bearingE6);
 }
 inline Outcome report_gps_satellite(int32_t numberInUse, uint8_t hasNumberInView, int32_t numberInView, const int32_t *prns, const int32_t *snrsE3, const uint8_t *usedInFix, const int32_t *azimuthsE3, const int32_t *elevationsE3) { return detail::request(kiv_report_gps_satellite, numberInUse, hasNumberInView, numberInView, prns, snrsE3, usedInFix, azimuthsE3, elevationsE3); }
 template <typename F>
-void report_gps_satellite_async(int32_t numberInUse, uint8_t hasNumberInView, int32_t numberInView, const int32_t *prns, const int32_t *snrsE3, const uint8_t *usedInFix, const int32_t *azimuthsE3, const int32_t *elevationsE3, F &&done, GMainContext *context = nullptr, GCancellable *cancellable = nullptr) {
+void report_gps_satellite_async(int32_t numberInUse, uint8_t hasNumberInView, int32_t numberInView, const int32_t *prns, const int32_t *snrsE3, const uint8_t *usedInFix, const int32_t *azimuthsE3, const int32_t *elevationsE3, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
   detail::request_async(kiv_report_gps_satellite_async, std::forward<F>(done), context, cancellable, numberInUse, hasNumberInView, numberInView, prns, snrsE3, usedInFix, azimuthsE3, elevationsE3);
 }
 inline Outcome report_speed(int32_t speedE3, uint8_t hasCruiseEngaged, uint8_t cruiseEngaged, uint8_t hasCruiseSetSpeed, int32_t cruiseSetSpeed) { return detail::request(kiv_report_speed, speedE3, hasCruiseEngaged, cruiseEngaged, hasCruiseSetSpeed, cruiseSetSpeed); }
 template <typename F>
-void report_speed_async(int32_t speedE3, uint8_t hasCruiseEngaged, uint8_t cruiseEngaged, uint8_t hasCruiseSetSpeed, int32_t cruiseSetSpeed, F &&done, GMainContext *context = nullptr, GCancellable *cancellable = nullptr) {
+void report_speed_async(int32_t speedE3, uint8_t hasCruiseEngaged, uint8_t cruiseEngaged, uint8_t hasCruiseSetSpeed, int32_t cruiseSetSpeed, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
   detail::request_async(kiv_report_speed_async, std::forward<F>(done), context, cancellable, speedE3, hasCruiseEngaged, cruiseEngaged, hasCruiseSetSpeed, cruiseSetSpeed);
 }
 inline Outcome report_driving_status(int32_t drivingStatus) { return detail::request(kiv_report_driving_status, drivingStatus); }
 template <typename F>
-void report_driving_status_async(int32_t drivingStatus, F &&done, GMainContext *context = nullptr, GCancellable *cancellable = nullptr) {
+void report_driving_status_async(int32_t drivingStatus, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
   detail::request_async(kiv_report_driving_status_async, std::forward<F>(done), context, cancellable, drivingStatus);
 }
 inline Outcome report_night_mode(uint8_t night_mode) { return detail::request(kiv_report_night_mode, night_mode); }
 template <typename F>
-void report_night_mode_async(uint8_t night_mode, F &&done, GMainContext *context = nullptr, GCancellable *cancellable = nullptr) {
+void report_night_mode_async(uint8_t night_mode, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
   detail::request_async(kiv_report_night_mode_async, std::forward<F>(done), context, cancellable, night_mode);
 }
 inline Outcome report_sensor_err(int32_t sensor_type, int32_t errorType) { return detail::request(kiv_report_sensor_err, sensor_type, errorType); }
 template <typename F>
-void report_sensor_err_async(int32_t sensor_type, int32_t errorType, F &&done, GMainContext *context = nullptr, GCancellable *cancellable = nullptr) {
+void report_sensor_err_async(int32_t sensor_type, int32_t errorType, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
   detail::request_async(kiv_report_sensor_err_async, std::forward<F>(done), context, cancellable, sensor_type, errorType);
 }
 inline Outcome set_bt_Info(const char *BTAddress, const int32_t *pairingMethod, int32_t pairingMethodLen) { return detail::request(kiv_set_bt_Info, BTAddress, pairingMethod, pairingMethodLen); }
 template <typename F>
-void set_bt_Info_async(const char *BTAddress, const int32_t *pairingMethod, int32_t pairingMethodLen, F &&done, GMainContext *context = nullptr, GCancellable *cancellable = nullptr) {
+void set_bt_Info_async(const char *BTAddress, const int32_t *pairingMethod, int32_t pairingMethodLen, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
   detail::request_async(kiv_set_bt_Info_async, std::forward<F>(done), context, cancellable, BTAddress, pairingMethod, pairingMethodLen);
 }
 inline Outcome req_bt_delayed_pair() { return detail::request(kiv_req_bt_delayed_pair); }
 template <typename F>
-void req_bt_delayed_pair_async(F &&done, GMainContext *context = nullptr, GCancellable *cancellable = nullptr) {
+void req_bt_delayed_pair_async(F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
   detail::request_async(kiv_req_bt_delayed_pair_async, std::forward<F>(done), context, cancellable);
 }
 inline Outcome bt_on_ready_for_pair(uint8_t alreadyPaired) { return detail::request(kiv_bt_on_ready_for_pair, alreadyPaired); }
 template <typename F>
-void bt_on_ready_for_pair_async(uint8_t alreadyPaired, F &&done, GMainContext *context = nullptr, GCancellable *cancellable = nullptr) {
+void bt_on_ready_for_pair_async(uint8_t alreadyPaired, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
   detail::request_async(kiv_bt_on_ready_for_pair_async, std::forward<F>(done), context, cancellable, alreadyPaired);
 }
 inline Outcome send_bt_auth_data(const char *authData, int32_t pairingMethod) { return detail::request(kiv_send_bt_auth_data, authData, pairingMethod); }
 template <typename F>
-void send_bt_auth_data_async(const char *authData, int32_t pairingMethod, F &&done, GMainContext *context = nullptr, GCancellable *cancellable = nullptr) {
+void send_bt_auth_data_async(const char *authData, int32_t pairingMethod, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
   detail::request_async(kiv_send_bt_auth_data_async, std::forward<F>(done), context, cancellable, authData, pairingMethod);
 }
 inline Outcome report_phone_action(const char *caller_number, const char *caller_id, int32_t action) { return detail::request(kiv_report_phone_action, caller_number, caller_id, action); }
 template <typename F>
-void report_phone_action_async(const char *caller_number, const char *caller_id, int32_t action, F &&done, GMainContext *context = nullptr, GCancellable *cancellable = nullptr) {
+void report_phone_action_async(const char *caller_number, const char *caller_id, int32_t action, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
   detail::request_async(kiv_report_phone_action_async, std::forward<F>(done), context, cancellable, caller_number, caller_id, action);
 }
 inline Outcome report_media_pb_action(int32_t action) { return detail::request(kiv_report_media_pb_action, action); }
 template <typename F>
-void report_media_pb_action_async(int32_t action, F &&done, GMainContext *context = nullptr, GCancellable *cancellable = nullptr) {
+void report_media_pb_action_async(int32_t action, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
   detail::request_async(kiv_report_media_pb_action_async, std::forward<F>(done), context, cancellable, action);
 }
 inline Outcome set_navi_status(uint8_t start) { return detail::request(kiv_set_navi_status, start); }
 template <typename F>
-void set_navi_status_async(uint8_t start, F &&done, GMainContext *context = nullptr, GCancellable *cancellable = nullptr) {
+void set_navi_status_async(uint8_t start, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
   detail::request_async(kiv_set_navi_status_async, std::forward<F>(done), context, cancellable, start);
 }
 inline Outcome send_share_message(int32_t what, int32_t arg1, int32_t arg2) { return detail::request(kiv_send_share_message, what, arg1, arg2); }
 template <typename F>
-void send_share_message_async(int32_t what, int32_t arg1, int32_t arg2, F &&done, GMainContext *context = nullptr, GCancellable *cancellable = nullptr) {
+void send_share_message_async(int32_t what, int32_t arg1, int32_t arg2, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
   detail::request_async(kiv_send_share_message_async, std::forward<F>(done), context, cancellable, what, arg1, arg2);
 }
 inline Outcome reserve_send_for_debug(int32_t arg0, int32_t arg1, int32_t arg2, const char *arg3) { return detail::request(kiv_reserve_send_for_debug, arg0, arg1, arg2, arg3); }
 template <typename F>
-void reserve_send_for_debug_async(int32_t arg0, int32_t arg1, int32_t arg2, const char *arg3, F &&done, GMainContext *context = nullptr, GCancellable *cancellable = nullptr) {
+void reserve_send_for_debug_async(int32_t arg0, int32_t arg1, int32_t arg2, const char *arg3, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
   detail::request_async(kiv_reserve_send_for_debug_async, std::forward<F>(done), context, cancellable, arg0, arg1, arg2, arg3);
 }
 // clang-format on

@@ -9,6 +9,7 @@
 // non-blocking request (async-requests.h), a request sends and returns.
 #include "async-requests.h"
 #include "attach.h"
+#include "checked-text.h"
 #include "kiv.h"
 #include "last-error.h"
 #include "log.h"
@@ -21,7 +22,10 @@ int not_attached() {
 
 int invalid_input() { return fail_request(KIV_ERROR_INVALID_INPUT); }
 
+// The one check of a host string: the binding call made while the
+// request's CheckedText lives does not repeat it.
 bool valid_text(const char *text) { return text != nullptr && g_utf8_validate(text, -1, nullptr); }
+using qxcore::dbus::CheckedText;
 
 // The result of one request and, when it fails, the calling thread's
 // reason (see kiv_last_error). Holds the call's GError.
@@ -81,7 +85,7 @@ int rule_a_request(A... args) {
   ProxyRef proxy;
   Outcome outcome;
   if (AsyncRequest *async = async_request_starting())
-    return outcome.rule_a(proxy && async->send(proxy.get(), on_wire(args)...));
+    return outcome.rule_a(proxy && async->send(proxy.get(), outcome.error(), on_wire(args)...));
   return outcome.rule_a(proxy && Call(proxy.get(), on_wire(args)..., nullptr, outcome.error()));
 }
 
@@ -91,7 +95,7 @@ int rule_b_request(A... args) {
   ProxyRef proxy;
   Outcome outcome;
   if (AsyncRequest *async = async_request_starting())
-    return outcome.rule_a(proxy && async->send(proxy.get(), on_wire(args)...));
+    return outcome.rule_a(proxy && async->send(proxy.get(), outcome.error(), on_wire(args)...));
   gint kiv_result = 0;
   const bool called =
       proxy && Call(proxy.get(), on_wire(args)..., &kiv_result, nullptr, outcome.error());
@@ -203,6 +207,7 @@ int kiv_set_bt_Info(const char *BTAddress, const int32_t *pairingMethod, int32_t
   if (BTAddress != nullptr && pairingMethod != nullptr && pairingMethodLen > 0)
     KIV_TRACE("kiv_set_bt_Info   %s,%d ", BTAddress, pairingMethod[0]);
   if (!valid_text(BTAddress) || pairingMethod == nullptr) return invalid_input();
+  const CheckedText checked(BTAddress);
   return rule_a_request<qxcore_dbus_call_set_bt_info_sync>(
       BTAddress, Int32s{pairingMethod, pairingMethodLen}, pairingMethodLen);
 }
@@ -221,6 +226,7 @@ int kiv_send_bt_auth_data(const char *authData, int32_t pairingMethod) {
   // The authentication data is a secret: it never appears in the log.
   KIV_TRACE("kiv_send_bt_auth_data  %d ", pairingMethod);
   if (!valid_text(authData)) return invalid_input();
+  const CheckedText checked(authData);
   return rule_a_request<qxcore_dbus_call_send_bt_auth_data_sync>(authData, pairingMethod);
 }
 
@@ -228,6 +234,7 @@ int kiv_report_phone_action(const char *caller_number, const char *caller_id, in
   if (caller_number != nullptr && caller_id != nullptr)
     KIV_TRACE("kiv_report_phone_action %s, %s,%d ", caller_number, caller_id, action);
   if (!valid_text(caller_number) || !valid_text(caller_id)) return invalid_input();
+  const CheckedText checked(caller_number, caller_id);
   return rule_b_request<qxcore_dbus_call_report_phone_action_sync>(caller_number, caller_id,
                                                                    action);
 }
@@ -250,6 +257,7 @@ int kiv_send_share_message(int32_t what, int32_t arg1, int32_t arg2) {
 int kiv_reserve_send_for_debug(int32_t arg0, int32_t arg1, int32_t arg2, const char *arg3) {
   KIV_TRACE("kiv_reserve_send_for_debug ");
   if (!valid_text(arg3)) return invalid_input();
+  const CheckedText checked(arg3);
   return rule_a_request<qxcore_dbus_call_reserve_send_for_debug_sync>(arg0, arg1, arg2, arg3);
 }
 
