@@ -41,6 +41,12 @@ gboolean on_send_touch_event(QXCoreDbus *object, GDBusMethodInvocation *invocati
   return TRUE;
 }
 
+gboolean on_reserve_send_for_debug(QXCoreDbus *object, GDBusMethodInvocation *invocation, gint,
+                                   gint, gint, const gchar *, gpointer) {
+  qxcore_dbus_complete_reserve_send_for_debug(object, invocation);
+  return TRUE;
+}
+
 // ---- raw service: one vtable entry reading the arguments it answers ------
 
 void raw_method_call(GDBusConnection *, const gchar *, const gchar *, const gchar *,
@@ -182,6 +188,8 @@ bool start(const char *name) {
   g_signal_connect(g_skeleton, "handle-report-location-data", G_CALLBACK(on_report_location_data),
                    nullptr);
   g_signal_connect(g_skeleton, "handle-send-touch-event", G_CALLBACK(on_send_touch_event), nullptr);
+  g_signal_connect(g_skeleton, "handle-reserve-send-for-debug",
+                   G_CALLBACK(on_reserve_send_for_debug), nullptr);
   if (!g_dbus_interface_skeleton_export(G_DBUS_INTERFACE_SKELETON(g_skeleton), g_connection,
                                         kCorePath, &error))
     return fail("export", error);
