@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bus-name.h"
 #include "names.h"
 #include "payload.h"
 #include "qxcore-dbus.h"
@@ -149,20 +150,9 @@ void control_method_call(GDBusConnection *, const gchar *, const gchar *, const 
 const GDBusInterfaceVTable kControlVTable = {control_method_call, nullptr, nullptr, {nullptr}};
 
 bool request_name(const char *name) {
-  GError *error = nullptr;
-  GVariant *r = g_dbus_connection_call_sync(
-      g_connection, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-      "RequestName", g_variant_new("(su)", name, 4u /* DO_NOT_QUEUE */), G_VARIANT_TYPE("(u)"),
-      G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, &error);
-  guint32 reply = 0;
-  if (r != nullptr) {
-    g_variant_get(r, "(u)", &reply);
-    g_variant_unref(r);
-  } else {
-    fprintf(stderr, "RequestName %s: %s\n", name, error->message);
-    g_error_free(error);
-  }
-  return reply == 1;
+  if (qxtest::request_bus_name(g_connection, name)) return true;
+  fprintf(stderr, "service: could not own %s\n", name);
+  return false;
 }
 
 bool fail(const char *what, GError *error) {
