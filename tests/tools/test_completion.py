@@ -81,7 +81,7 @@ if __name__ == "__main__":
         (["qxcore-cli", "send", "kiv_set_navi_"], {"kiv_set_navi_focus", "kiv_set_navi_status"}),
         (["qxcore-cli", "send", "set_navi_focus", ""], set()),
         (["qxcore-sim", "--s"], {"--script", "--speed", "--strict"}),
-        (["qxcore-sim", "--r"], {"--result", "--replay"}),
+        (["qxcore-sim", "--r"], {"--result", "--replay", "--report-json", "--report-junit"}),
         (["qxcore-sim", "--ignore", ""], set()),
         (["qxcore-sim", "--strict", "--v"], {"--version"}),
         (["qxcore-sim", "--error", "set_navi_f"], {"set_navi_focus"}),

@@ -216,8 +216,8 @@ class Record(BusTest):
             with self.subTest(check="divergences"):
                 self.assertTrue(
                     len(divergences) == 2 and
-                    any("arguments differ: set_call_availability" in l and
-                        'recorded {"callAvailable":true}, made {"callAvailable":false}' in l
+                    any("arguments differ: set_call_availability #1" in l and
+                        l.endswith(": callAvailable recorded true, made false")
                         for l in divergences) and
                     any("recorded call not made: report_night_mode_data" in l
                         for l in divergences),

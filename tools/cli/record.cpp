@@ -47,6 +47,7 @@ class Recorder {
   // Writes the owner of com.core.qx at the start, so that a replay knows
   // who speaks for the service.
   void initial_owner(const char *owner) {
+    owner_ = owner;
     std::string line = "{\"t_us\":0,\"kind\":\"owner change\",\"name\":";
     qxtools::json_append_string(line, kBusName);
     line += ",\"old_owner\":\"\",\"new_owner\":";
@@ -75,6 +76,7 @@ class Recorder {
     unsigned line;
     std::string member;
     const GDBusMethodInfo *info;  // NULL for a method the interface lacks
+    std::string responder;        // the connection the call was delivered to
   };
   using CallKey = std::pair<std::string, guint32>;  // sender, serial
 
@@ -90,6 +92,8 @@ class Recorder {
     qxtools::json_append_cstring(line, value);
   }
   // "args" by name when the body matches the declaration, else "args_raw".
+  // A member with a secret argument whose body is not the declared one, and
+  // a body nested too deeply, are written as types and sizes only.
   static void body(std::string &line, const char *member, GDBusArgInfo *const *args,
                    GVariant *tuple, bool known) {
     g_autoptr(GVariant) empty = nullptr;
@@ -100,7 +104,12 @@ class Recorder {
       return;
     }
     line += ",\"args_raw\":";
-    qxtools::json_append_variant(line, tuple);
+    // Too deeply nested values would make a line the reader refuses.
+    if (qxtools::has_secret_argument(member, args) ||
+        qxtools::variant_depth(tuple) > qxtools::kMaxRecordedDepth)
+      qxtools::append_redacted_json(line, tuple);
+    else
+      qxtools::json_append_variant(line, tuple);
   }
 
   void call(GDBusMessage *m, gint64 t) {
@@ -120,8 +129,16 @@ class Recorder {
     if (sender == nullptr ||
         (g_dbus_message_get_flags(m) & G_DBUS_MESSAGE_FLAGS_NO_REPLY_EXPECTED) != 0)
       return;
+    // Sent to the well-known name, the call goes to its owner of this moment.
+    const char *destination = g_dbus_message_get_destination(m);
+    std::string responder = g_strcmp0(destination, kBusName) == 0 ? owner_
+                            : destination != nullptr              ? destination
+                                                                  : "";
     CallKey key{sender, g_dbus_message_get_serial(m)};
-    if (pending_.emplace(key, PendingCall{lines_, member != nullptr ? member : "", info}).second)
+    if (pending_
+            .emplace(key, PendingCall{lines_, member != nullptr ? member : "", info,
+                                      std::move(responder)})
+            .second)
       order_.push_back(key);
     while (order_.size() > kMaxPendingCalls) {
       pending_.erase(order_.front());
@@ -136,10 +153,19 @@ class Recorder {
     if (it == pending_.end()) return;  // not an answer to a recorded call
     const PendingCall &c = it->second;
     bool error = g_dbus_message_get_message_type(m) == G_DBUS_MESSAGE_TYPE_ERROR;
-    std::string line = head(t, error ? "error" : "reply", c.member.c_str());
+    // Only the connection the call went to answers it (or the bus itself,
+    // when it could not deliver the call); GDBus takes the first reply with
+    // the right serial from anyone, so another peer's is written as what
+    // it is and the call still waits for its answer.
+    const char *sender = g_dbus_message_get_sender(m);
+    bool genuine = sender != nullptr &&
+                   (c.responder == sender || std::strcmp(sender, "org.freedesktop.DBus") == 0);
+    std::string kind = std::string(genuine ? "" : "stray ") + (error ? "error" : "reply");
+    std::string line = head(t, kind.c_str(), c.member.c_str());
+    field(line, "sender", sender);
     field(line, "destination", destination);
     line += ",\"reply_serial\":" + std::to_string(g_dbus_message_get_reply_serial(m));
-    line += ",\"call_line\":" + std::to_string(c.line);
+    if (genuine) line += ",\"call_line\":" + std::to_string(c.line);
     if (error) {
       field(line, "error", g_dbus_message_get_error_name(m));
       GVariant *b = g_dbus_message_get_body(m);
@@ -153,6 +179,7 @@ class Recorder {
     }
     line += '}';
     write(line);
+    if (!genuine) return;
     std::erase(order_, it->first);
     pending_.erase(it);
   }
@@ -192,10 +219,17 @@ class Recorder {
     line += '}';
     write(line);
     if (caller_left) callers_.erase(name);
+    if (std::strcmp(name, kBusName) == 0) owner_ = new_owner;
   }
 
   void write(std::string &line) {
     if (failed_) return;
+    if (line.size() >= qxtools::kMaxRecordingLine) {
+      // Never reached with the bus's message limit; the replayer takes
+      // every line up to this length, so none longer is written.
+      std::string t = line.substr(0, line.find(",\"kind\""));
+      line = t + ",\"kind\":\"omitted\",\"bytes\":" + std::to_string(line.size()) + '}';
+    }
     line += '\n';
     ++lines_;
     if (std::fwrite(line.data(), 1, line.size(), out_) != line.size() || std::fflush(out_) != 0) {
@@ -214,6 +248,7 @@ class Recorder {
   std::map<CallKey, PendingCall> pending_;
   std::deque<CallKey> order_;
   std::set<std::string> callers_;
+  std::string owner_;  // of com.core.qx, as the recorded messages say
 };
 
 // Shared between the connection's worker thread (the filter) and the main

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <unordered_map>
@@ -18,11 +20,13 @@ using qxtools::JsonValue;
 using Type = qxtools::JsonValue::Type;
 
 Recording::~Recording() {
+  for (RecordedCall &c : calls)
+    if (c.args != nullptr) g_variant_unref(c.args);
   for (RecordedSignal &s : signals)
     if (s.args != nullptr) g_variant_unref(s.args);
 }
 
-void json_append_value(std::string &out, const JsonValue &v) {
+static void json_append_value(std::string &out, const JsonValue &v) {
   switch (v.type) {
     case Type::Null: out += "null"; return;
     case Type::Bool: out += v.boolean ? "true" : "false"; return;
@@ -54,24 +58,6 @@ void json_append_value(std::string &out, const JsonValue &v) {
 
 namespace {
 
-bool values_equal(const JsonValue &a, const JsonValue &b) {
-  if (a.type != b.type) return false;
-  switch (a.type) {
-    case Type::Null: return true;
-    case Type::Bool: return a.boolean == b.boolean;
-    case Type::Integer: return !a.integer_overflow && !b.integer_overflow && a.integer == b.integer;
-    case Type::Fraction: return false;  // their values are not kept
-    case Type::String: return a.string == b.string;
-    case Type::Array:
-      if (a.array.size() != b.array.size()) return false;
-      for (size_t i = 0; i < a.array.size(); ++i)
-        if (!values_equal(a.array[i], b.array[i])) return false;
-      return true;
-    case Type::Object: return args_equal(a, b, {});
-  }
-  return false;
-}
-
 const JsonValue *member(const JsonValue &object, std::string_view key) {
   if (object.type != Type::Object) return nullptr;
   for (const auto &m : object.object)
@@ -79,25 +65,57 @@ const JsonValue *member(const JsonValue &object, std::string_view key) {
   return nullptr;
 }
 
-bool is_ignored(const std::string &key, const std::vector<std::string> &ignore) {
+bool is_ignored(const char *key, const std::vector<std::string> &ignore) {
   for (const std::string &i : ignore)
-    if (key == i) return true;
+    if (i == key) return true;
   return false;
+}
+
+// A value for a report line: long ones cut, with their length.
+std::string shown(GVariant *value) {
+  constexpr size_t kShown = 200;
+  std::string text;
+  qxtools::json_append_variant(text, value);
+  if (text.size() <= kShown) return text;
+  size_t cut = kShown;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return text.substr(0, cut) + "...(" + std::to_string(text.size()) + " bytes)";
 }
 
 }  // namespace
 
-bool args_equal(const JsonValue &a, const JsonValue &b, const std::vector<std::string> &ignore) {
-  if (a.type != Type::Object || b.type != Type::Object) return values_equal(a, b);
-  auto covered = [&](const JsonValue &x, const JsonValue &y) {
-    for (const auto &m : x.object) {
-      if (is_ignored(m.key, ignore)) continue;
-      const JsonValue *other = member(y, m.key);
-      if (other == nullptr || !values_equal(m.value, *other)) return false;
+std::vector<FieldDiff> diff_args(const GDBusMethodInfo *method, GVariant *recorded, GVariant *made,
+                                 const std::vector<std::string> &ignore) {
+  std::vector<FieldDiff> diffs;
+  for (gsize i = 0; method->in_args != nullptr && method->in_args[i] != nullptr; ++i) {
+    const char *name = method->in_args[i]->name;
+    if (is_ignored(name, ignore)) continue;
+    g_autoptr(GVariant) r = g_variant_get_child_value(recorded, i);
+    g_autoptr(GVariant) m = g_variant_get_child_value(made, i);
+    if (qxcore_dbus_arg_is_secret(method->name, name)) {
+      // The recording holds the secret's length only; so does the report.
+      gsize len = 0;
+      g_variant_get_string(m, &len);
+      std::string made_text = "<redacted, " + std::to_string(len) + " bytes>";
+      if (made_text != g_variant_get_string(r, nullptr))
+        diffs.push_back({name, shown(r), "\"" + made_text + "\""});
+      continue;
     }
-    return true;
-  };
-  return covered(a, b) && covered(b, a);
+    if (!g_variant_equal(r, m)) diffs.push_back({name, shown(r), shown(m)});
+  }
+  return diffs;
+}
+
+std::string args_text(const GDBusMethodInfo *method, GVariant *tuple) {
+  std::string out = "{";
+  for (gsize i = 0; method->in_args != nullptr && method->in_args[i] != nullptr; ++i) {
+    if (i > 0) out += ',';
+    qxtools::json_append_string(out, method->in_args[i]->name);
+    out += ':';
+    g_autoptr(GVariant) child = g_variant_get_child_value(tuple, i);
+    out += shown(child);
+  }
+  return out + '}';
 }
 
 namespace {
@@ -122,8 +140,20 @@ class LineReader {
     if (kind == "reply" || kind == "error") return answer(doc, kind == "error");
     if (kind == "signal") return signal(doc);
     if (kind == "owner change") return owner_change(doc);
+    if (kind == "stray reply" || kind == "stray error") {
+      const JsonValue *sender = member(doc, "sender");
+      note("an answer from " +
+           (sender != nullptr && sender->type == Type::String ? quoted(sender->string) : "?") +
+           ", not from the connection the call went to; left out");
+      return true;
+    }
+    if (kind == "omitted") {
+      note("a message too large for a recording line; left out");
+      return true;
+    }
     return fail("unknown \"kind\" " + quoted(kind) +
-                "; expected call, reply, error, signal or owner change");
+                "; expected call, reply, error, stray reply, stray error, signal, owner change "
+                "or omitted");
   }
 
  private:
@@ -167,13 +197,16 @@ class LineReader {
       note(quoted(name) + " is not a method of com.halvern.QXCore.dbus; left out");
       return true;
     }
+    GVariant *tuple = nullptr;
+    if (!build_tuple(name, qxcore_dbus_interface_info()->methods[method]->in_args, *args, tuple))
+      return false;
     if (ordinals_.size() <= static_cast<size_t>(method)) ordinals_.resize(method + 1, 0);
     RecordedCall c;
+    c.args = tuple;
     c.line = line_;
     c.method = method;
     c.ordinal = ordinals_[method]++;
     c.t_us = t_us_;
-    c.args = *args;
     call_at_line_[line_] = out_.calls.size();
     out_.calls.push_back(std::move(c));
     last_was_signal_ = false;
@@ -193,6 +226,7 @@ class LineReader {
     }
     const GDBusMethodInfo *m = qxcore_dbus_interface_info()->methods[call->method];
     SimService::Answer &a = call->answer;
+    call->latency_us = std::max<int64_t>(0, t_us_ - call->t_us);
     if (error) {
       if (!string_member(doc, "error", a.error_name)) return false;
       if (!g_dbus_is_interface_name(a.error_name.c_str()))
@@ -239,30 +273,14 @@ class LineReader {
     }
     if (!args_object(doc, args)) return false;
     const GDBusSignalInfo *info = qxcore_dbus_interface_info()->signals[index];
-    GVariantBuilder b;
-    g_variant_builder_init(&b, G_VARIANT_TYPE_TUPLE);
-    for (GDBusArgInfo **a = info->args; a != nullptr && *a != nullptr; ++a) {
-      const JsonValue *v = member(*args, (*a)->name);
-      std::string problem;
-      GVariant *value = nullptr;
-      if (v == nullptr)
-        problem = "is missing";
-      else if (std::strcmp((*a)->signature, "ay") == 0)
-        value = phone_status(*v, problem);
-      else
-        value = from_json(G_VARIANT_TYPE((*a)->signature), *v, problem);
-      if (value == nullptr) {
-        g_variant_builder_clear(&b);
-        if (problem.empty()) return true;  // left out with a note
-        return fail(name + ": argument \"" + (*a)->name + "\" " + problem);
-      }
-      g_variant_builder_add_value(&b, value);
-    }
+    GVariant *tuple = nullptr;
+    if (!build_tuple(name, info->args, *args, tuple)) return false;
+    if (tuple == nullptr) return true;  // left out with a note
     RecordedSignal r;
     r.line = line_;
     r.signal = index;
     r.t_us = t_us_;
-    r.args = g_variant_ref_sink(g_variant_builder_end(&b));
+    r.args = tuple;
     r.after_call = out_.calls.empty() ? -1 : static_cast<int>(out_.calls.size()) - 1;
     r.after_signal = last_was_signal_ ? static_cast<int>(out_.signals.size()) - 1 : -1;
     out_.signals.push_back(r);
@@ -284,6 +302,36 @@ class LineReader {
     return true;
   }
 
+  // The argument tuple of `args` from the JSON object `json`, serialised
+  // (one buffer instead of a tree of values); false with the error set
+  // for a bad argument, true with `tuple` NULL for one left out with a note.
+  bool build_tuple(const std::string &name, GDBusArgInfo *const *args, const JsonValue &json,
+                   GVariant *&tuple) {
+    tuple = nullptr;
+    GVariantBuilder b;
+    g_variant_builder_init(&b, G_VARIANT_TYPE_TUPLE);
+    for (GDBusArgInfo *const *a = args; a != nullptr && *a != nullptr; ++a) {
+      const JsonValue *v = member(json, (*a)->name);
+      std::string problem;
+      GVariant *value = nullptr;
+      if (v == nullptr)
+        problem = "is missing";
+      else if (std::strcmp((*a)->signature, "ay") == 0)
+        value = phone_status(*v, problem);
+      else
+        value = from_json(G_VARIANT_TYPE((*a)->signature), *v, problem);
+      if (value == nullptr) {
+        g_variant_builder_clear(&b);
+        if (problem.empty()) return true;
+        return fail(name + ": argument \"" + (*a)->name + "\" " + problem);
+      }
+      g_variant_builder_add_value(&b, value);
+    }
+    tuple = g_variant_ref_sink(g_variant_builder_end(&b));
+    g_variant_get_data(tuple);
+    return true;
+  }
+
   template <typename Info>
   static int index_of(Info *const *list, const std::string &name) {
     for (int i = 0; list[i] != nullptr; ++i)
@@ -295,6 +343,24 @@ class LineReader {
   // with `problem` set.
   static GVariant *from_json(const GVariantType *type, const JsonValue &v, std::string &problem) {
     char c = g_variant_type_peek_string(type)[0];
+    if (c == 'a' && g_variant_type_is_basic(g_variant_type_element(type))) {
+      if (v.type != Type::Array) {
+        problem = "is not a list";
+        return nullptr;
+      }
+      GVariantBuilder b;
+      g_variant_builder_init(&b, type);
+      for (const JsonValue &e : v.array) {
+        GVariant *element = from_json(g_variant_type_element(type), e, problem);
+        if (element == nullptr) {
+          g_variant_builder_clear(&b);
+          problem = "has an element that " + problem;
+          return nullptr;
+        }
+        g_variant_builder_add_value(&b, element);
+      }
+      return g_variant_builder_end(&b);
+    }
     if (c == 'b') {
       if (v.type == Type::Bool) return g_variant_new_boolean(v.boolean);
       problem = "is not true or false";
@@ -386,46 +452,92 @@ class LineReader {
 
 }  // namespace
 
-bool parse_recording(std::string_view text, Recording &out, std::string &error) {
-  std::vector<int> ordinals;
-  LineReader reader(out, ordinals);
-  unsigned line = 0;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    ++line;
-    size_t end = text.find('\n', pos);
-    bool complete = end != std::string_view::npos;
-    std::string_view l = text.substr(pos, complete ? end - pos : std::string_view::npos);
-    pos = complete ? end + 1 : text.size();
+namespace {
+
+// Reads a recording one line at a time.
+class Parser {
+ public:
+  explicit Parser(Recording &out) : reader_(out, ordinals_) {}
+
+  // One line without its end; `complete` when a line end followed it.
+  bool line(std::string_view l, bool complete, std::string &error) {
+    ++line_;
     auto where = [&](const std::string &what) {
-      error = "line " + std::to_string(line) + ": " + what;
+      error = "line " + std::to_string(line_) + ": " + what;
       return false;
     };
     if (l.size() > kMaxRecordingLine)
       return where("longer than " + std::to_string(kMaxRecordingLine) + " bytes");
-    if (l.find_first_not_of(" \t\r") == std::string_view::npos) continue;
+    if (l.find_first_not_of(" \t\r") == std::string_view::npos) return true;
     qxtools::JsonValue doc;
     std::string problem;
     if (!qxtools::json_parse(l, doc, problem))
       return where(complete ? "not JSON (" + problem + ")"
                             : "cut off: the recording ends inside this line (" + problem + ")");
-    if (!reader.read(line, doc, problem)) return where(problem);
+    if (!reader_.read(line_, doc, problem)) return where(problem);
+    return true;
   }
-  if (line == 0) {
+
+  bool finish(std::string &error) {
+    if (line_ > 0) return true;
     error = "the recording is empty";
     return false;
   }
-  return true;
+
+ private:
+  std::vector<int> ordinals_;
+  LineReader reader_;
+  unsigned line_ = 0;
+};
+
+}  // namespace
+
+bool parse_recording(std::string_view text, Recording &out, std::string &error) {
+  Parser parser(out);
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = text.find('\n', pos);
+    bool complete = end != std::string_view::npos;
+    std::string_view l = text.substr(pos, complete ? end - pos : std::string_view::npos);
+    pos = complete ? end + 1 : text.size();
+    if (!parser.line(l, complete, error)) return false;
+  }
+  return parser.finish(error);
 }
 
 bool load_recording(const char *path, Recording &out, std::string &error) {
-  g_autoptr(GMappedFile) file = g_mapped_file_new(path, FALSE, nullptr);
+  FILE *file = std::fopen(path, "re");
   if (file == nullptr) {
     error = std::string("cannot read it: ") + g_strerror(errno);
     return false;
   }
-  std::string_view text(g_mapped_file_get_contents(file), g_mapped_file_get_length(file));
-  return parse_recording(text, out, error);
+  Parser parser(out);
+  char *buffer = nullptr;
+  size_t capacity = 0;
+  bool ok = true;
+  for (;;) {
+    ssize_t n = getline(&buffer, &capacity, file);
+    if (n < 0) break;
+    bool complete = n > 0 && buffer[n - 1] == '\n';
+    std::string_view l(buffer, complete ? n - 1 : n);
+    ok = parser.line(l, complete, error);
+    // A long line's buffer goes before the next one is read.
+    if (capacity > (1u << 16)) {
+      std::free(buffer);
+      buffer = nullptr;
+      capacity = 0;
+    }
+    if (!ok) break;
+  }
+  bool read_error = std::ferror(file) != 0;
+  std::free(buffer);
+  std::fclose(file);
+  if (!ok) return false;
+  if (read_error) {
+    error = "cannot read it";
+    return false;
+  }
+  return parser.finish(error);
 }
 
 bool is_argument_name(std::string_view name) {

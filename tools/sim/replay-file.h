@@ -4,7 +4,7 @@
 // types) can come out of it.
 #pragma once
 
-#include <glib.h>
+#include <gio/gio.h>
 
 #include <cstdint>
 #include <string>
@@ -12,20 +12,23 @@
 #include <vector>
 
 #include "json.h"
+#include "record-format.h"
 #include "sim-service.h"
 
 namespace qxsim {
 
-// Longest line of a recording (a phone-status payload of 1 MiB in hex).
-inline constexpr size_t kMaxRecordingLine = 4u << 20;
+using qxtools::kMaxRecordingLine;
 
 struct RecordedCall {
   unsigned line = 0;
   int method = -1;       // index in qxcore_dbus_interface_info()
   unsigned ordinal = 0;  // how many recorded calls of `method` come before it
   int64_t t_us = 0;
-  qxtools::JsonValue args;  // an object, by argument name
+  // The argument tuple, of the method's type, serialised (owned): a parsed
+  // JSON tree would take many times the bytes of its line.
+  GVariant *args = nullptr;
   SimService::Answer answer;
+  int64_t latency_us = 0;  // from the call to its recorded answer
 };
 
 struct RecordedSignal {
@@ -56,19 +59,27 @@ struct Recording {
 // naming the line: "line N: what is wrong".
 bool parse_recording(std::string_view text, Recording &out, std::string &error);
 
-// Reads the recording at `path`; `error` as for parse_recording, or why the
-// file cannot be read.
+// Reads the recording at `path` line by line (only one line's text is held
+// at a time); `error` as for parse_recording, or why the file cannot be
+// read.
 bool load_recording(const char *path, Recording &out, std::string &error);
 
 // Whether some method of the interface has an argument named `name`.
 bool is_argument_name(std::string_view name);
 
-// Appends the JSON text of `value` (objects in document order).
-void json_append_value(std::string &out, const qxtools::JsonValue &value);
+// One argument that differs between a recorded call and the one made, with
+// both values as JSON text (long ones cut).
+struct FieldDiff {
+  std::string name, recorded, made;
+};
 
-// Whether two argument objects are equal, leaving out the members named in
-// `ignore`.
-bool args_equal(const qxtools::JsonValue &a, const qxtools::JsonValue &b,
-                const std::vector<std::string> &ignore);
+// The arguments of `method` that differ between the tuples `recorded` and
+// `made` (both of its type), leaving out those named in `ignore`. A secret
+// argument is compared by its length, as the recording has it.
+std::vector<FieldDiff> diff_args(const GDBusMethodInfo *method, GVariant *recorded, GVariant *made,
+                                 const std::vector<std::string> &ignore);
+
+// {"name":value,...} of an argument tuple of `method`, long values cut.
+std::string args_text(const GDBusMethodInfo *method, GVariant *tuple);
 
 }  // namespace qxsim

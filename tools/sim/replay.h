@@ -47,6 +47,21 @@ class Replayer {
   struct Options {
     double speed = 1.0;
     std::vector<std::string> ignore;  // argument names left out of the comparison
+    bool latency = false;             // answer each call after its recorded latency
+    bool order = false;               // signals sent on the other side of a call diverge
+    std::string report_json;          // files the report also goes to, when set
+    std::string report_junit;
+  };
+  // One way the head unit's calls differ from the recording.
+  struct Divergence {
+    enum class Kind { Arguments, NotRecorded, NotMade, Order };
+    Kind kind;
+    std::string member;
+    unsigned ordinal = 0;  // of the recorded call among its method's, from 1; 0 for none
+    unsigned line = 0;     // of the recording; 0 for none
+    std::vector<FieldDiff> fields;
+    std::string detail;  // the arguments, or what the order was
+    std::string text() const;
   };
   static constexpr gint64 kFallbackUs = 3 * G_USEC_PER_SEC;
   static constexpr gint64 kGraceUs = 10 * G_USEC_PER_SEC;
@@ -60,12 +75,18 @@ class Replayer {
   Replayer &operator=(const Replayer &) = delete;
 
   void start();
-  // Writes the divergence report; returns the number of divergences.
+  // Writes the divergence report (and the report files of the options);
+  // returns the number of divergences.
   size_t report(FILE *out);
+  // The same as JSON ({"divergences":[...],"calls_recorded":N,...}) and as
+  // JUnit XML (one test case per recorded call and per call not recorded).
+  std::string report_json() const;
+  std::string report_junit() const;
 
  private:
   void decide(int method, GDBusMethodInvocation *invocation, SimService::Answer &answer);
-  int match(int method, const qxtools::JsonValue &made);
+  int match(int method, GVariant *made);
+  std::vector<Divergence> all_divergences() const;
   void advance();
   gint64 due_us(size_t index, gint64 now) const;
   // The recorded call that signal `s` crossed on the bus, or -1.
@@ -88,8 +109,9 @@ class Replayer {
   std::vector<bool> taken_;                     // per recorded call
   std::vector<gint64> made_us_;                 // per recorded call: when it was taken
   int latest_taken_ = -1;                       // the last recorded call taken, by index
-  std::vector<std::string> divergences_;
-  std::vector<gint64> sent_us_;  // per signal sent
+  std::vector<Divergence> divergences_;
+  std::vector<size_t> expected_before_;  // per recorded call: signals recorded before it
+  std::vector<gint64> sent_us_;          // per signal sent
   size_t calls_made_ = 0;
 
   gint64 start_us_ = 0;
