@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "qxcore-dbus.h"
-#include "replay-file.h"
+#include "recording.h"
 
 namespace {
 
@@ -43,26 +43,26 @@ std::string tuple_type(GDBusArgInfo *const *args) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const std::string_view input(reinterpret_cast<const char *>(data), size);
   GDBusInterfaceInfo *info = qxcore_dbus_interface_info();
-  qxsim::Recording recording;
+  qxtools::Recording recording;
   std::string error;
-  if (!qxsim::parse_recording(input, recording, error)) {
+  if (!qxtools::parse_recording(input, recording, error)) {
     check(!error.empty(), "failure without a reason");
     check(error.rfind("line ", 0) == 0 || error == "the recording is empty",
           "failure without its line");
     return 0;
   }
-  for (const qxsim::RecordedCall &c : recording.calls) {
+  for (const qxtools::RecordedCall &c : recording.calls) {
     check(c.method >= 0 && c.method < count(info->methods), "call: method out of range");
     check(c.t_us >= 0 && c.t_us <= recording.last_us, "call: time out of range");
-    check(c.args != nullptr && tuple_type(info->methods[c.method]->in_args) ==
-                                   g_variant_get_type_string(c.args),
+    check(c.args != nullptr &&
+              tuple_type(info->methods[c.method]->in_args) == g_variant_get_type_string(c.args),
           "call: arguments not of the method's type");
     check(!c.answer.error || g_dbus_is_interface_name(c.answer.error_name.c_str()),
           "answer: not a D-Bus error name");
     check(c.latency_us >= 0, "answer before its call");
   }
   for (size_t i = 0; i < recording.signals.size(); ++i) {
-    const qxsim::RecordedSignal &s = recording.signals[i];
+    const qxtools::RecordedSignal &s = recording.signals[i];
     check(s.signal >= 0 && s.signal < count(info->signals), "signal: out of range");
     check(s.args != nullptr &&
               tuple_type(info->signals[s.signal]->args) == g_variant_get_type_string(s.args),

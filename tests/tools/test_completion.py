@@ -70,8 +70,8 @@ if __name__ == "__main__":
     REQUESTS = requests_listed(CLI)
     # (words on the command line, the last being completed; expected replies)
     CASES = [
-        (["qxcore-cli", ""], {"--address", "--help", "--version", "monitor", "send", "record"}),
-        (["qxcore-cli", "record", ""], {"--output", "--duration", "--help"}),
+        (["qxcore-cli", ""], {"--address", "--help", "--version", "monitor", "send", "record", "pcap"}),
+        (["qxcore-cli", "record", ""], {"--output", "--pcap", "--duration", "--help"}),
         (["qxcore-cli", "record", "--duration", ""], set()),
         (["qxcore-cli", "--address", "unix:path=/x", "s"], {"send"}),
         (["qxcore-cli", "--address", ""], set()),

@@ -4,6 +4,8 @@ answer forged by a third connection, a line that holds a very large string,
 the replayer's memory, and the replay's latency, order and report files."""
 import json
 import os
+import shutil
+import subprocess
 import tempfile
 
 from gi.repository import Gio, GLib
@@ -289,6 +291,67 @@ class RecordFaults(BusTest):
                              ["arguments", "order"])
         print("latency: answered after %d ms (recorded 600 ms, --speed 2); report: %s"
               % (took_ms, " | ".join(d[d.index("divergence: ") + 12:] for d in divergences)))
+
+
+    def test_pcap(self):
+        """record --pcap and the pcap command: tshark's D-Bus dissector lists
+        the recorded messages in order with their senders, and no copy of
+        the secret is in either capture."""
+        if shutil.which("tshark") is None:
+            self.skipTest("tshark is not installed")
+        s = self.session()
+        sim = start_sim(s, SIM)
+        path = os.path.join(self.work, "captured.jsonl")
+        pcap = os.path.join(self.work, "captured.pcap")
+        rec = s.start([CLI, "record", "--output", path, "--pcap", pcap])
+        rec.wait_line("err", "qxcore-cli: record: monitoring")
+        conn = connect(s)
+        for member, body in [
+                ("send_key_event", GLib.Variant("(tub)", (1, 84, True))),
+                ("send_bt_auth_data", GLib.Variant("(si)", (SECRET, 1))),
+                ("send_bt_auth_data", GLib.Variant("(ayi)", (SECRET.encode(), 1)))]:
+            try:
+                conn.call_sync("com.core.qx", PATH, IFACE, member, body, None,
+                               Gio.DBusCallFlags.NONE, int(WAIT * 1000), None)
+            except GLib.Error:
+                pass  # the undeclared body is refused
+        sim.write("emit usb_connect_status_cb (1)\necho sent\n")
+        sim.wait_line("err", "sent")
+        sync(conn)
+        conn.close_sync(None)
+        _, lines = self.stop_and_read(rec, path)
+        converted = path[:-len(".jsonl")] + "-converted.pcap"
+        r = s.run([CLI, "pcap", path, converted])
+        self.assertEqual(r.returncode, 0, r.stderr)
+
+        def listed(capture):
+            r = subprocess.run(["tshark", "-r", capture, "-T", "fields", "-e", "dbus.sender",
+                                "-e", "dbus.member"], capture_output=True, timeout=WAIT * 3)
+            self.assertEqual(r.returncode, 0, r.stderr)
+            return [tuple(l.split("\t")) for l in r.stdout.decode().splitlines()]
+        expected = []
+        for l in lines:
+            if l.get("initial"):
+                continue
+            if l["kind"] == "owner change":
+                expected.append(("org.freedesktop.DBus", "NameOwnerChanged"))
+            elif l["kind"] in ("call", "signal"):
+                expected.append((l["sender"], l["member"]))
+            else:
+                expected.append((l["sender"], ""))
+        # The converted capture leaves out the call with an undeclared body.
+        rebuildable = [e for e, l in zip(expected, [l for l in lines if not l.get("initial")])
+                       if "args_raw" not in l]
+        for capture, want in ((pcap, expected), (converted, rebuildable)):
+            with self.subTest(capture=os.path.basename(capture)):
+                got = listed(capture)
+                self.assertEqual(got, want)
+                with open(capture, "rb") as f:
+                    data = f.read()
+                self.assertNotIn(SECRET.encode(), data)
+                self.assertIn(b"*" * len(SECRET), data, "a placeholder of the secret's length")
+                print("pcap %s: %d messages, tshark: %s" % (os.path.basename(capture), len(got),
+                      " ".join("%s:%s" % (a, b or "reply") for a, b in got)))
 
 
 TOUCH_TYPE = "(tiauauauii)"

@@ -37,10 +37,13 @@ const char kUsage[] =
     "      Make one request, by its kiv_ name or D-Bus method name. Exit status 0\n"
     "      when it returned 0, 1 when it returned -1, 2 for bad arguments. Prints\n"
     "      the outcome on success, the reason (and kiv_result) on failure.\n"
-    "  qxcore-cli [--address ADDRESS] record [--output FILE] [--duration S]\n"
+    "  qxcore-cli [--address ADDRESS] record [--output FILE] [--pcap FILE] [--duration S]\n"
     "      Monitor the bus and write one JSON line per message between head units\n"
     "      and the core service (to FILE or standard output) until interrupted or\n"
     "      for S seconds; qxcore-sim --replay FILE plays the service's side back.\n"
+    "      --pcap FILE writes the messages as a capture for Wireshark as well.\n"
+    "  qxcore-cli [--address ADDRESS] pcap RECORDING FILE\n"
+    "      Write a recording of record as a capture (libpcap, DLT_DBUS) to FILE.\n"
     "  qxcore-cli --help | send --help | record --help | --version\n"
     "\n"
     "Options:\n"
@@ -196,11 +199,13 @@ int main(int argc, char **argv) {
     }
     break;
   }
-  if (i >= args.size()) return usage_error("missing command: expected monitor, send or record");
+  if (i >= args.size())
+    return usage_error("missing command: expected monitor, send, record or pcap");
   std::string command = args[i];
   std::vector<std::string> rest(args.begin() + i + 1, args.end());
   if (command == "monitor") return run_monitor(rest);
   if (command == "send") return run_send(rest);
   if (command == "record") return qxcli::run_record(rest);
-  return usage_error("unknown command \"" + command + "\"; expected monitor, send or record");
+  if (command == "pcap") return qxcli::run_pcap(rest);
+  return usage_error("unknown command \"" + command + "\"; expected monitor, send, record or pcap");
 }

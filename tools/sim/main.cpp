@@ -204,7 +204,7 @@ int parse_options(int &argc, char **&argv, Options &o) {
 }
 
 // --replay and its companions: the recording read and the replay options set.
-int load_replay(const Options &o, qxsim::Recording &recording,
+int load_replay(const Options &o, qxtools::Recording &recording,
                 qxsim::Replayer::Options &replay_options) {
   if (o.replay_path == nullptr) {
     if (o.ignores == nullptr && o.speed == 1.0 && !o.latency && !o.order &&
@@ -230,7 +230,7 @@ int load_replay(const Options &o, qxsim::Recording &recording,
   if (o.report_junit != nullptr) replay_options.report_junit = o.report_junit;
   replay_options.ignore.push_back("timestamp");
   for (gchar **f = o.ignores; f != nullptr && *f != nullptr; ++f) {
-    if (!qxsim::is_argument_name(*f)) {
+    if (!qxtools::is_argument_name(*f)) {
       std::fprintf(stderr,
                    "qxcore-sim: --ignore %s: no method of com.halvern.QXCore.dbus has an "
                    "argument of that name\n",
@@ -240,7 +240,7 @@ int load_replay(const Options &o, qxsim::Recording &recording,
     replay_options.ignore.push_back(*f);
   }
   std::string problem;
-  if (!qxsim::load_recording(o.replay_path, recording, problem)) {
+  if (!qxtools::load_recording(o.replay_path, recording, problem)) {
     std::fprintf(stderr, "qxcore-sim: %s: %s\n", o.replay_path, problem.c_str());
     return 2;
   }
@@ -362,7 +362,7 @@ int main(int argc, char **argv) {
 
   Options options;
   if (int status = parse_options(argc, argv, options); status != kContinue) return status;
-  qxsim::Recording recording;
+  qxtools::Recording recording;
   qxsim::Replayer::Options replay_options;
   if (int status = load_replay(options, recording, replay_options); status != kContinue)
     return status;

@@ -86,7 +86,7 @@ void Replayer::decide(int method, GDBusMethodInvocation *invocation, SimService:
     return;  // the service's own answer
   }
   const RecordedCall &c = rec_.calls[index];
-  std::vector<FieldDiff> fields = diff_args(info, c.args, made, options_.ignore);
+  std::vector<FieldDiff> fields = qxtools::diff_args(info, c.args, made, options_.ignore);
   if (!fields.empty())
     divergences_.push_back(
         {Divergence::Kind::Arguments, info->name, c.ordinal + 1, c.line, std::move(fields), {}});
@@ -105,7 +105,10 @@ void Replayer::decide(int method, GDBusMethodInvocation *invocation, SimService:
                                 ") was recorded " + (late ? "before" : "after") +
                                 " this call and sent " + (late ? "after" : "before") + " it"});
   }
-  answer = c.answer;
+  answer.code = c.answer.code;
+  answer.error = c.answer.error;
+  answer.error_name = c.answer.error_name;
+  answer.error_message = c.answer.error_message;
   if (options_.latency) answer.delay_ms = scaled(c.latency_us) / 1000;
 }
 
@@ -117,7 +120,7 @@ int Replayer::match(int method, GVariant *made) {
   // The same call a little further on: those before it were not made.
   size_t chosen = next;
   for (size_t k = next; k < calls.size() && k < next + kLookAhead; ++k)
-    if (diff_args(info, rec_.calls[calls[k]].args, made, options_.ignore).empty()) {
+    if (qxtools::diff_args(info, rec_.calls[calls[k]].args, made, options_.ignore).empty()) {
       chosen = k;
       break;
     }
@@ -237,7 +240,7 @@ std::vector<Replayer::Divergence> Replayer::all_divergences() const {
                    c.ordinal + 1,
                    c.line,
                    {},
-                   args_text(info, c.args)});
+                   qxtools::args_text(info, c.args)});
   }
   return all;
 }

@@ -37,10 +37,15 @@
 #include <vector>
 
 #include "json.h"
-#include "replay-file.h"
+#include "recording.h"
 #include "sim-service.h"
 
 namespace qxsim {
+
+using qxtools::FieldDiff;
+using qxtools::RecordedCall;
+using qxtools::RecordedSignal;
+using qxtools::Recording;
 
 class Replayer {
  public:

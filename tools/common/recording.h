@@ -1,4 +1,5 @@
-// A recording of qxcore-cli record, read for qxcore-sim --replay. The file
+// A recording of qxcore-cli record, read for qxcore-sim --replay and the
+// recording commands of qxcore-cli. The file
 // is outside input: every line is checked, and only what the interface
 // declares (its methods' answers, its signals with their exact argument
 // types) can come out of it.
@@ -13,11 +14,16 @@
 
 #include "json.h"
 #include "record-format.h"
-#include "sim-service.h"
 
-namespace qxsim {
+namespace qxtools {
 
-using qxtools::kMaxRecordingLine;
+// The recorded answer of a call.
+struct RecordedAnswer {
+  int32_t code = 0;  // kiv_result, for a method that replies one
+  bool error = false;
+  std::string error_name;
+  std::string error_message;
+};
 
 struct RecordedCall {
   unsigned line = 0;
@@ -27,7 +33,7 @@ struct RecordedCall {
   // The argument tuple, of the method's type, serialised (owned): a parsed
   // JSON tree would take many times the bytes of its line.
   GVariant *args = nullptr;
-  SimService::Answer answer;
+  RecordedAnswer answer;
   int64_t latency_us = 0;  // from the call to its recorded answer
 };
 
@@ -67,6 +73,12 @@ bool load_recording(const char *path, Recording &out, std::string &error);
 // Whether some method of the interface has an argument named `name`.
 bool is_argument_name(std::string_view name);
 
+// The argument tuple described by `args` (of a method or signal) from the
+// JSON object of a recording line's "args", serialised; NULL with
+// `problem` saying which argument is wrong, or with `problem` empty for a
+// phone-status payload that was too large to record.
+GVariant *tuple_from_json(GDBusArgInfo *const *args, const JsonValue &json, std::string &problem);
+
 // One argument that differs between a recorded call and the one made, with
 // both values as JSON text (long ones cut).
 struct FieldDiff {
@@ -82,4 +94,4 @@ std::vector<FieldDiff> diff_args(const GDBusMethodInfo *method, GVariant *record
 // {"name":value,...} of an argument tuple of `method`, long values cut.
 std::string args_text(const GDBusMethodInfo *method, GVariant *tuple);
 
-}  // namespace qxsim
+}  // namespace qxtools

@@ -1,4 +1,4 @@
-#include "replay-file.h"
+#include "recording.h"
 
 #include <gio/gio.h>
 
@@ -10,14 +10,13 @@
 #include <functional>
 #include <unordered_map>
 
+#include "phone-status.h"
 #include "qxcore-dbus.h"
 #include "record-format.h"
-#include "sim-command.h"
 
-namespace qxsim {
+namespace qxtools {
 
-using qxtools::JsonValue;
-using Type = qxtools::JsonValue::Type;
+using Type = JsonValue::Type;
 
 Recording::~Recording() {
   for (RecordedCall &c : calls)
@@ -34,7 +33,7 @@ static void json_append_value(std::string &out, const JsonValue &v) {
       out += v.integer_overflow ? "\"<integer out of range>\"" : std::to_string(v.integer);
       return;
     case Type::Fraction: out += "\"<fraction>\""; return;
-    case Type::String: qxtools::json_append_string(out, v.string); return;
+    case Type::String: json_append_string(out, v.string); return;
     case Type::Array:
       out += '[';
       for (size_t i = 0; i < v.array.size(); ++i) {
@@ -47,7 +46,7 @@ static void json_append_value(std::string &out, const JsonValue &v) {
       out += '{';
       for (size_t i = 0; i < v.object.size(); ++i) {
         if (i > 0) out += ',';
-        qxtools::json_append_string(out, v.object[i].key);
+        json_append_string(out, v.object[i].key);
         out += ':';
         json_append_value(out, v.object[i].value);
       }
@@ -75,7 +74,7 @@ bool is_ignored(const char *key, const std::vector<std::string> &ignore) {
 std::string shown(GVariant *value) {
   constexpr size_t kShown = 200;
   std::string text;
-  qxtools::json_append_variant(text, value);
+  json_append_variant(text, value);
   if (text.size() <= kShown) return text;
   size_t cut = kShown;
   while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
@@ -110,12 +109,140 @@ std::string args_text(const GDBusMethodInfo *method, GVariant *tuple) {
   std::string out = "{";
   for (gsize i = 0; method->in_args != nullptr && method->in_args[i] != nullptr; ++i) {
     if (i > 0) out += ',';
-    qxtools::json_append_string(out, method->in_args[i]->name);
+    json_append_string(out, method->in_args[i]->name);
     out += ':';
     g_autoptr(GVariant) child = g_variant_get_child_value(tuple, i);
     out += shown(child);
   }
   return out + '}';
+}
+
+namespace {
+
+bool unhex(const std::string &hex, std::string &out) {
+  auto digit = [](char c) {
+    return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+  };
+  out.reserve(hex.size() / 2);
+  for (size_t i = 0; i < hex.size(); i += 2) {
+    int hi = digit(hex[i]), lo = digit(hex[i + 1]);
+    if (hi < 0 || lo < 0) return false;
+    out += static_cast<char>(hi << 4 | lo);
+  }
+  return true;
+}
+
+// The value of a basic type or an array of one, or NULL with `problem`
+// set.
+GVariant *from_json(const GVariantType *type, const JsonValue &v, std::string &problem) {
+  char c = g_variant_type_peek_string(type)[0];
+  if (c == 'a' && g_variant_type_is_basic(g_variant_type_element(type))) {
+    if (v.type != Type::Array) {
+      problem = "is not a list";
+      return nullptr;
+    }
+    GVariantBuilder b;
+    g_variant_builder_init(&b, type);
+    for (const JsonValue &e : v.array) {
+      GVariant *element = from_json(g_variant_type_element(type), e, problem);
+      if (element == nullptr) {
+        g_variant_builder_clear(&b);
+        problem = "has an element that " + problem;
+        return nullptr;
+      }
+      g_variant_builder_add_value(&b, element);
+    }
+    return g_variant_builder_end(&b);
+  }
+  if (c == 'b') {
+    if (v.type == Type::Bool) return g_variant_new_boolean(v.boolean);
+    problem = "is not true or false";
+    return nullptr;
+  }
+  if (c == 's') {
+    if (v.type == Type::String && g_utf8_validate(v.string.data(), v.string.size(), nullptr) &&
+        v.string.find('\0') == std::string::npos)
+      return g_variant_new_string(v.string.c_str());
+    problem = "is not a UTF-8 text without NUL";
+    return nullptr;
+  }
+  struct Range {
+    char type;
+    int64_t min, max;
+  };
+  static constexpr Range kRanges[] = {{'y', 0, UINT8_MAX},  {'n', INT16_MIN, INT16_MAX},
+                                      {'q', 0, UINT16_MAX}, {'i', INT32_MIN, INT32_MAX},
+                                      {'u', 0, UINT32_MAX}, {'x', INT64_MIN, INT64_MAX},
+                                      {'t', 0, INT64_MAX}};
+  for (const Range &r : kRanges) {
+    if (r.type != c) continue;
+    if (v.type != Type::Integer || v.integer_overflow || v.integer < r.min || v.integer > r.max) {
+      problem = "is not an integer from " + std::to_string(r.min) + " to " + std::to_string(r.max);
+      return nullptr;
+    }
+    switch (c) {
+      case 'y': return g_variant_new_byte(static_cast<guint8>(v.integer));
+      case 'n': return g_variant_new_int16(static_cast<gint16>(v.integer));
+      case 'q': return g_variant_new_uint16(static_cast<guint16>(v.integer));
+      case 'i': return g_variant_new_int32(static_cast<gint32>(v.integer));
+      case 'u': return g_variant_new_uint32(static_cast<guint32>(v.integer));
+      case 'x': return g_variant_new_int64(v.integer);
+      default: return g_variant_new_uint64(static_cast<guint64>(v.integer));
+    }
+  }
+  problem = std::string("has the type ") + g_variant_type_peek_string(type) +
+            ", which a replay cannot build";
+  return nullptr;
+}
+
+// The phone-status payload: its recorded bytes, or rebuilt from the
+// entries. NULL with an empty `problem` when it was too large to record.
+GVariant *phone_status(const JsonValue &v, std::string &problem) {
+  std::string bytes;
+  const JsonValue *hex = member(v, "payload_hex");
+  if (v.type != Type::Object) {
+    problem = "is not a phone-status object";
+  } else if (hex != nullptr) {
+    if (hex->type != Type::String || hex->string.size() % 2 != 0 ||
+        hex->string.size() > 2 * kMaxRecordedPayload || !unhex(hex->string, bytes))
+      problem = "has a \"payload_hex\" that is not an even number of hex digits (at most " +
+                std::to_string(2 * kMaxRecordedPayload) + ")";
+  } else if (member(v, "entries") != nullptr) {
+    std::string text, error;
+    json_append_value(text, v);
+    if (!build_phone_status_payload(text, bytes, error)) problem = error;
+  } else {
+    return nullptr;  // not recorded (too large): an empty problem
+  }
+  if (!problem.empty()) return nullptr;
+  return g_variant_new_fixed_array(G_VARIANT_TYPE_BYTE, bytes.data(), bytes.size(), 1);
+}
+
+}  // namespace
+
+GVariant *tuple_from_json(GDBusArgInfo *const *args, const JsonValue &json, std::string &problem) {
+  problem.clear();
+  GVariantBuilder b;
+  g_variant_builder_init(&b, G_VARIANT_TYPE_TUPLE);
+  for (GDBusArgInfo *const *a = args; a != nullptr && *a != nullptr; ++a) {
+    const JsonValue *v = member(json, (*a)->name);
+    GVariant *value = nullptr;
+    if (v == nullptr)
+      problem = "is missing";
+    else if (std::strcmp((*a)->signature, "ay") == 0)
+      value = phone_status(*v, problem);
+    else
+      value = from_json(G_VARIANT_TYPE((*a)->signature), *v, problem);
+    if (value == nullptr) {
+      g_variant_builder_clear(&b);
+      if (!problem.empty()) problem = std::string("argument \"") + (*a)->name + "\" " + problem;
+      return nullptr;
+    }
+    g_variant_builder_add_value(&b, value);
+  }
+  GVariant *tuple = g_variant_ref_sink(g_variant_builder_end(&b));
+  g_variant_get_data(tuple);
+  return tuple;
 }
 
 namespace {
@@ -166,7 +293,7 @@ class LineReader {
   }
   static std::string quoted(std::string_view s) {
     std::string q;
-    qxtools::json_append_string(q, s.substr(0, 80));
+    json_append_string(q, s.substr(0, 80));
     return q;
   }
   bool string_member(const JsonValue &doc, const char *key, std::string &out) {
@@ -225,7 +352,7 @@ class LineReader {
       return true;
     }
     const GDBusMethodInfo *m = qxcore_dbus_interface_info()->methods[call->method];
-    SimService::Answer &a = call->answer;
+    RecordedAnswer &a = call->answer;
     call->latency_us = std::max<int64_t>(0, t_us_ - call->t_us);
     if (error) {
       if (!string_member(doc, "error", a.error_name)) return false;
@@ -302,33 +429,16 @@ class LineReader {
     return true;
   }
 
-  // The argument tuple of `args` from the JSON object `json`, serialised
-  // (one buffer instead of a tree of values); false with the error set
-  // for a bad argument, true with `tuple` NULL for one left out with a note.
+  // The argument tuple of `args` from the JSON object `json`; false with
+  // the error set for a bad argument, true with `tuple` NULL for one left
+  // out with a note.
   bool build_tuple(const std::string &name, GDBusArgInfo *const *args, const JsonValue &json,
                    GVariant *&tuple) {
-    tuple = nullptr;
-    GVariantBuilder b;
-    g_variant_builder_init(&b, G_VARIANT_TYPE_TUPLE);
-    for (GDBusArgInfo *const *a = args; a != nullptr && *a != nullptr; ++a) {
-      const JsonValue *v = member(json, (*a)->name);
-      std::string problem;
-      GVariant *value = nullptr;
-      if (v == nullptr)
-        problem = "is missing";
-      else if (std::strcmp((*a)->signature, "ay") == 0)
-        value = phone_status(*v, problem);
-      else
-        value = from_json(G_VARIANT_TYPE((*a)->signature), *v, problem);
-      if (value == nullptr) {
-        g_variant_builder_clear(&b);
-        if (problem.empty()) return true;
-        return fail(name + ": argument \"" + (*a)->name + "\" " + problem);
-      }
-      g_variant_builder_add_value(&b, value);
-    }
-    tuple = g_variant_ref_sink(g_variant_builder_end(&b));
-    g_variant_get_data(tuple);
+    std::string problem;
+    tuple = tuple_from_json(args, json, problem);
+    if (tuple != nullptr) return true;
+    if (!problem.empty()) return fail(name + ": " + problem);
+    note(name + ": its payload was not recorded (too large); not sent");
     return true;
   }
 
@@ -337,107 +447,6 @@ class LineReader {
     for (int i = 0; list[i] != nullptr; ++i)
       if (name == list[i]->name) return i;
     return -1;
-  }
-
-  // The value of a basic type (the signals have nothing else), or NULL
-  // with `problem` set.
-  static GVariant *from_json(const GVariantType *type, const JsonValue &v, std::string &problem) {
-    char c = g_variant_type_peek_string(type)[0];
-    if (c == 'a' && g_variant_type_is_basic(g_variant_type_element(type))) {
-      if (v.type != Type::Array) {
-        problem = "is not a list";
-        return nullptr;
-      }
-      GVariantBuilder b;
-      g_variant_builder_init(&b, type);
-      for (const JsonValue &e : v.array) {
-        GVariant *element = from_json(g_variant_type_element(type), e, problem);
-        if (element == nullptr) {
-          g_variant_builder_clear(&b);
-          problem = "has an element that " + problem;
-          return nullptr;
-        }
-        g_variant_builder_add_value(&b, element);
-      }
-      return g_variant_builder_end(&b);
-    }
-    if (c == 'b') {
-      if (v.type == Type::Bool) return g_variant_new_boolean(v.boolean);
-      problem = "is not true or false";
-      return nullptr;
-    }
-    if (c == 's') {
-      if (v.type == Type::String && g_utf8_validate(v.string.data(), v.string.size(), nullptr) &&
-          v.string.find('\0') == std::string::npos)
-        return g_variant_new_string(v.string.c_str());
-      problem = "is not a UTF-8 text without NUL";
-      return nullptr;
-    }
-    struct Range {
-      char type;
-      int64_t min, max;
-    };
-    static constexpr Range kRanges[] = {{'y', 0, UINT8_MAX},  {'n', INT16_MIN, INT16_MAX},
-                                        {'q', 0, UINT16_MAX}, {'i', INT32_MIN, INT32_MAX},
-                                        {'u', 0, UINT32_MAX}, {'x', INT64_MIN, INT64_MAX},
-                                        {'t', 0, INT64_MAX}};
-    for (const Range &r : kRanges) {
-      if (r.type != c) continue;
-      if (v.type != Type::Integer || v.integer_overflow || v.integer < r.min || v.integer > r.max) {
-        problem =
-            "is not an integer from " + std::to_string(r.min) + " to " + std::to_string(r.max);
-        return nullptr;
-      }
-      switch (c) {
-        case 'y': return g_variant_new_byte(static_cast<guint8>(v.integer));
-        case 'n': return g_variant_new_int16(static_cast<gint16>(v.integer));
-        case 'q': return g_variant_new_uint16(static_cast<guint16>(v.integer));
-        case 'i': return g_variant_new_int32(static_cast<gint32>(v.integer));
-        case 'u': return g_variant_new_uint32(static_cast<guint32>(v.integer));
-        case 'x': return g_variant_new_int64(v.integer);
-        default: return g_variant_new_uint64(static_cast<guint64>(v.integer));
-      }
-    }
-    problem = std::string("has the type ") + g_variant_type_peek_string(type) +
-              ", which a replay cannot build";
-    return nullptr;
-  }
-
-  // The phone-status payload: its recorded bytes, or rebuilt from the
-  // entries. NULL with an empty `problem` when it was too large to record.
-  GVariant *phone_status(const JsonValue &v, std::string &problem) {
-    std::string bytes;
-    const JsonValue *hex = member(v, "payload_hex");
-    if (v.type != Type::Object) {
-      problem = "is not a phone-status object";
-    } else if (hex != nullptr) {
-      if (hex->type != Type::String || hex->string.size() % 2 != 0 ||
-          hex->string.size() > 2 * qxtools::kMaxRecordedPayload || !unhex(hex->string, bytes))
-        problem = "has a \"payload_hex\" that is not an even number of hex digits (at most " +
-                  std::to_string(2 * qxtools::kMaxRecordedPayload) + ")";
-    } else if (member(v, "entries") != nullptr) {
-      std::string text, error;
-      json_append_value(text, v);
-      if (!build_phone_status_payload(text, bytes, error)) problem = error;
-    } else {
-      note("phone_status_cb: its payload was not recorded (too large); not sent");
-      return nullptr;
-    }
-    if (!problem.empty()) return nullptr;
-    return g_variant_new_fixed_array(G_VARIANT_TYPE_BYTE, bytes.data(), bytes.size(), 1);
-  }
-
-  static bool unhex(const std::string &hex, std::string &out) {
-    auto digit = [](char c) {
-      return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-    };
-    out.reserve(hex.size() / 2);
-    for (size_t i = 0; i < hex.size(); i += 2) {
-      int hi = digit(hex[i]), lo = digit(hex[i + 1]);
-      if (hi < 0 || lo < 0) return false;
-      out += static_cast<char>(hi << 4 | lo);
-    }
-    return true;
   }
 
   Recording &out_;
@@ -469,9 +478,9 @@ class Parser {
     if (l.size() > kMaxRecordingLine)
       return where("longer than " + std::to_string(kMaxRecordingLine) + " bytes");
     if (l.find_first_not_of(" \t\r") == std::string_view::npos) return true;
-    qxtools::JsonValue doc;
+    JsonValue doc;
     std::string problem;
-    if (!qxtools::json_parse(l, doc, problem))
+    if (!json_parse(l, doc, problem))
       return where(complete ? "not JSON (" + problem + ")"
                             : "cut off: the recording ends inside this line (" + problem + ")");
     if (!reader_.read(line_, doc, problem)) return where(problem);
@@ -548,4 +557,4 @@ bool is_argument_name(std::string_view name) {
   return false;
 }
 
-}  // namespace qxsim
+}  // namespace qxtools
