@@ -239,6 +239,46 @@ class Record(BusTest):
                     sum(l.startswith("qxcore-sim: replay: divergence: ") for l in report) == 1,
                     "variant with --ignore callAvailable: %s" % report)
 
+    def test_head_unit_side(self):
+        """qxcore-cli replay makes the recorded calls against qxcore-sim
+        running the scenario again (no divergence), and against one whose
+        answer to a request made once is changed (exactly that divergence)."""
+        self.assertTrue(NAMES, "no scenario named")
+        name = NAMES[0]
+        r = self.recording(name)
+        calls = [l for l in r["lines"] if l["kind"] == "call"]
+        replies = {l["member"]: l for l in r["lines"]
+                   if l["kind"] == "reply" and "kiv_result" in l.get("args", {})}
+        once = [m for m in replies if sum(c["member"] == m for c in calls) == 1]
+        self.assertTrue(once, "%s: no request made once with a kiv_result" % name)
+        member, code = once[0], replies[once[0]]["args"]["kiv_result"]
+        script = os.path.join(SCENARIOS, name + ".scenario")
+        for changed in (False, True):
+            with self.subTest(changed=member if changed else None):
+                report_path = os.path.join(self.work, "head-unit-side.json")
+                with Session() as s:
+                    extra = ["--result", "%s=%d" % (member, code + 7)] if changed else []
+                    start_sim(s, SIM, "--script", script, *extra, stdin=False)
+                    done = s.run([CLI, "replay", r["path"], "--strict", "--report-json",
+                                  report_path], timeout=WAIT * 4)
+                err = done.stderr.decode(errors="replace").splitlines()
+                report = [l for l in err if l.startswith("qxcore-cli: replay: ")]
+                with open(report_path) as f:
+                    divergences = json.load(f)["divergences"]
+                if not changed:
+                    self.assertTrue(done.returncode == 0 and report[-1].startswith(
+                        "qxcore-cli: replay: no divergence"), "\n".join(err))
+                else:
+                    self.assertEqual(done.returncode, 1, "\n".join(err))
+                    self.assertEqual([(d["kind"], d["member"], d["fields"]) for d in divergences],
+                                     [("answer", member, [{"name": "kiv_result",
+                                                           "recorded": str(code),
+                                                           "made": str(code + 7)}])],
+                                     "\n".join(err))
+                print("%s against the service%s: %s" % (
+                    name, " answering %s with %d" % (member, code + 7) if changed else "",
+                    " | ".join(l[len("qxcore-cli: replay: "):] for l in report)))
+
     def test_hostile(self):
         first = os.path.join(self.work, "hostile.jsonl")
         second = os.path.join(self.work, "hostile-replayed.jsonl")

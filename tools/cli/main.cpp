@@ -22,6 +22,7 @@
 #include "monitor.h"
 #include "numbers.h"
 #include "record.h"
+#include "replay.h"
 #include "requests.h"
 
 namespace {
@@ -44,7 +45,11 @@ const char kUsage[] =
     "      --pcap FILE writes the messages as a capture for Wireshark as well.\n"
     "  qxcore-cli [--address ADDRESS] pcap RECORDING FILE\n"
     "      Write a recording of record as a capture (libpcap, DLT_DBUS) to FILE.\n"
-    "  qxcore-cli --help | send --help | record --help | --version\n"
+    "  qxcore-cli [--address ADDRESS] replay RECORDING [--speed X] [--strict]\n"
+    "             [--report-json FILE] [--report-junit FILE]\n"
+    "      Make the recorded calls against the running core service at their\n"
+    "      recorded pace and report how its answers and signals diverge.\n"
+    "  qxcore-cli --help | send --help | record --help | replay --help | --version\n"
     "\n"
     "Options:\n"
     "  --address ADDRESS   use the message bus at ADDRESS as the session bus\n"
@@ -200,12 +205,14 @@ int main(int argc, char **argv) {
     break;
   }
   if (i >= args.size())
-    return usage_error("missing command: expected monitor, send, record or pcap");
+    return usage_error("missing command: expected monitor, send, record, pcap or replay");
   std::string command = args[i];
   std::vector<std::string> rest(args.begin() + i + 1, args.end());
   if (command == "monitor") return run_monitor(rest);
   if (command == "send") return run_send(rest);
   if (command == "record") return qxcli::run_record(rest);
   if (command == "pcap") return qxcli::run_pcap(rest);
-  return usage_error("unknown command \"" + command + "\"; expected monitor, send, record or pcap");
+  if (command == "replay") return qxcli::run_replay(rest);
+  return usage_error("unknown command \"" + command +
+                     "\"; expected monitor, send, record, pcap or replay");
 }

@@ -45,29 +45,25 @@ GVariant *placeholder(GVariant *v) {
     case G_VARIANT_CLASS_TUPLE:
     case G_VARIANT_CLASS_DICT_ENTRY:
     case G_VARIANT_CLASS_MAYBE: {
-      if (g_variant_type_is_array(type) &&
-          g_variant_type_is_basic(g_variant_type_element(type)) &&
+      if (g_variant_type_is_array(type) && g_variant_type_is_basic(g_variant_type_element(type)) &&
           !g_variant_type_is_subtype_of(g_variant_type_element(type), G_VARIANT_TYPE_STRING) &&
           !g_variant_type_equal(g_variant_type_element(type), G_VARIANT_TYPE_OBJECT_PATH) &&
           !g_variant_type_equal(g_variant_type_element(type), G_VARIANT_TYPE_SIGNATURE)) {
         // Fixed-size elements: zero bytes of the same length.
         gsize n = g_variant_get_size(v);
         std::string zeros(n, '\0');
-        gsize element = g_variant_type_equal(g_variant_type_element(type), G_VARIANT_TYPE_BYTE) ||
-                                g_variant_type_equal(g_variant_type_element(type),
-                                                     G_VARIANT_TYPE_BOOLEAN)
-                            ? 1
-                        : g_variant_type_equal(g_variant_type_element(type), G_VARIANT_TYPE_INT16) ||
-                                g_variant_type_equal(g_variant_type_element(type),
-                                                     G_VARIANT_TYPE_UINT16)
-                            ? 2
-                        : g_variant_type_equal(g_variant_type_element(type), G_VARIANT_TYPE_INT32) ||
-                                g_variant_type_equal(g_variant_type_element(type),
-                                                     G_VARIANT_TYPE_UINT32) ||
-                                g_variant_type_equal(g_variant_type_element(type),
-                                                     G_VARIANT_TYPE_HANDLE)
-                            ? 4
-                            : 8;
+        gsize element =
+            g_variant_type_equal(g_variant_type_element(type), G_VARIANT_TYPE_BYTE) ||
+                    g_variant_type_equal(g_variant_type_element(type), G_VARIANT_TYPE_BOOLEAN)
+                ? 1
+            : g_variant_type_equal(g_variant_type_element(type), G_VARIANT_TYPE_INT16) ||
+                    g_variant_type_equal(g_variant_type_element(type), G_VARIANT_TYPE_UINT16)
+                ? 2
+            : g_variant_type_equal(g_variant_type_element(type), G_VARIANT_TYPE_INT32) ||
+                    g_variant_type_equal(g_variant_type_element(type), G_VARIANT_TYPE_UINT32) ||
+                    g_variant_type_equal(g_variant_type_element(type), G_VARIANT_TYPE_HANDLE)
+                ? 4
+                : 8;
         return g_variant_new_fixed_array(g_variant_type_element(type), zeros.data(), n / element,
                                          element);
       }
@@ -99,9 +95,8 @@ GVariant *redacted_body(const char *member, GDBusArgInfo *const *args, GVariant 
   g_variant_builder_init(&b, g_variant_get_type(body));
   for (gsize i = 0; args[i] != nullptr; ++i) {
     g_autoptr(GVariant) child = g_variant_get_child_value(body, i);
-    g_variant_builder_add_value(&b, qxcore_dbus_arg_is_secret(member, args[i]->name)
-                                        ? placeholder(child)
-                                        : child);
+    g_variant_builder_add_value(
+        &b, qxcore_dbus_arg_is_secret(member, args[i]->name) ? placeholder(child) : child);
   }
   return g_variant_builder_end(&b);
 }
@@ -129,7 +124,7 @@ const char *text(const JsonValue &object, const char *key) {
 int64_t number(const JsonValue &object, const char *key) {
   const JsonValue *v = get(object, key);
   return v != nullptr && v->type == JsonValue::Type::Integer && !v->integer_overflow ? v->integer
-                                                                                      : -1;
+                                                                                     : -1;
 }
 
 // The recorded secret ("<redacted, N bytes>") as N placeholder bytes.
@@ -170,8 +165,8 @@ GDBusMessage *message_of_line(const JsonValue &doc, guint32 serial) {
   if (k == "call") {
     const GDBusMethodInfo *method = g_dbus_interface_info_lookup_method(info, member);
     if (method == nullptr) return nullptr;
-    m = g_dbus_message_new_method_call(QXCORE_DBUS_BUS_NAME, QXCORE_DBUS_OBJECT_PATH,
-                                       info->name, member);
+    m = g_dbus_message_new_method_call(QXCORE_DBUS_BUS_NAME, QXCORE_DBUS_OBJECT_PATH, info->name,
+                                       member);
     args = method->in_args;
     int64_t s = number(doc, "serial");
     g_dbus_message_set_serial(m, s > 0 && s <= G_MAXUINT32 ? static_cast<guint32>(s) : serial);
@@ -260,9 +255,9 @@ bool capture_bytes(GDBusMessage *message, std::string &out) {
               g_strcmp0(g_dbus_message_get_interface(message), info->name) == 0
           ? g_dbus_interface_info_lookup_method(info, member)
           : nullptr;
-  GVariant *redacted = method != nullptr ? redacted_body(member, method->in_args,
-                                                         g_dbus_message_get_body(message))
-                                          : nullptr;
+  GVariant *redacted =
+      method != nullptr ? redacted_body(member, method->in_args, g_dbus_message_get_body(message))
+                        : nullptr;
   if (redacted == nullptr) return to_bytes(message, out);
   g_autoptr(GVariant) body = g_variant_ref_sink(redacted);
   g_autoptr(GDBusMessage) copy = g_dbus_message_copy(message, nullptr);

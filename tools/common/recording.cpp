@@ -354,6 +354,7 @@ class LineReader {
     const GDBusMethodInfo *m = qxcore_dbus_interface_info()->methods[call->method];
     RecordedAnswer &a = call->answer;
     call->latency_us = std::max<int64_t>(0, t_us_ - call->t_us);
+    call->answered = true;
     if (error) {
       if (!string_member(doc, "error", a.error_name)) return false;
       if (!g_dbus_is_interface_name(a.error_name.c_str()))

@@ -34,6 +34,7 @@ struct RecordedCall {
   // JSON tree would take many times the bytes of its line.
   GVariant *args = nullptr;
   RecordedAnswer answer;
+  bool answered = false;   // whether the recording has its answer
   int64_t latency_us = 0;  // from the call to its recorded answer
 };
 

@@ -1,7 +1,6 @@
 #include "replay.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "qxcore-dbus.h"
 #include "record-format.h"
@@ -207,28 +206,6 @@ void Replayer::finish() {
   if (done_) done_();
 }
 
-std::string Replayer::Divergence::text() const {
-  std::string where = member;
-  if (ordinal > 0) where += " #" + std::to_string(ordinal);
-  if (line > 0) where += " (recording line " + std::to_string(line) + ")";
-  switch (kind) {
-    case Kind::Arguments: {
-      std::string t = "arguments differ: " + where + ": ";
-      for (size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) t += "; ";
-        t += fields[i].name + " recorded " + fields[i].recorded + ", made " + fields[i].made;
-      }
-      return t;
-    }
-    case Kind::NotRecorded: return "call not in the recording: " + member + " " + detail;
-    case Kind::NotMade:
-      return "recorded call not made: " + member + " " + detail + " (recording line " +
-             std::to_string(line) + ")";
-    case Kind::Order: return "order: " + where + ": " + detail;
-  }
-  return {};
-}
-
 std::vector<Replayer::Divergence> Replayer::all_divergences() const {
   std::vector<Divergence> all = divergences_;
   for (size_t i = 0; i < rec_.calls.size(); ++i) {
@@ -245,150 +222,20 @@ std::vector<Replayer::Divergence> Replayer::all_divergences() const {
   return all;
 }
 
-namespace {
-
-const char *kind_name(Replayer::Divergence::Kind kind) {
-  using Kind = Replayer::Divergence::Kind;
-  switch (kind) {
-    case Kind::Arguments: return "arguments";
-    case Kind::NotRecorded: return "not recorded";
-    case Kind::NotMade: return "not made";
-    case Kind::Order: return "order";
-  }
-  return "";
-}
-
-void append_xml(std::string &out, std::string_view text) {
-  for (char c : text) {
-    switch (c) {
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '&': out += "&amp;"; break;
-      case '"': out += "&quot;"; break;
-      default:
-        // XML 1.0 has no control characters but these three.
-        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r')
-          out += "\\x" + std::to_string(static_cast<unsigned char>(c));
-        else
-          out += c;
-    }
-  }
-}
-
-}  // namespace
-
-std::string Replayer::report_json() const {
-  std::vector<Divergence> all = all_divergences();
-  std::string out = "{\"calls_recorded\":" + std::to_string(rec_.calls.size()) +
-                    ",\"calls_made\":" + std::to_string(calls_made_) +
-                    ",\"signals_recorded\":" + std::to_string(rec_.signals.size()) +
-                    ",\"signals_sent\":" + std::to_string(sent_us_.size()) + ",\"notes\":[";
-  for (size_t i = 0; i < rec_.notes.size(); ++i) {
-    if (i > 0) out += ',';
-    qxtools::json_append_string(out, rec_.notes[i]);
-  }
-  out += "],\"divergences\":[";
-  for (size_t i = 0; i < all.size(); ++i) {
-    const Divergence &d = all[i];
-    if (i > 0) out += ',';
-    out += "{\"kind\":";
-    qxtools::json_append_string(out, kind_name(d.kind));
-    out += ",\"member\":";
-    qxtools::json_append_string(out, d.member);
-    if (d.ordinal > 0) out += ",\"ordinal\":" + std::to_string(d.ordinal);
-    if (d.line > 0) out += ",\"line\":" + std::to_string(d.line);
-    if (!d.fields.empty()) {
-      // The values are JSON text already.
-      out += ",\"fields\":[";
-      for (size_t f = 0; f < d.fields.size(); ++f) {
-        if (f > 0) out += ',';
-        out += "{\"name\":";
-        qxtools::json_append_string(out, d.fields[f].name);
-        out += ",\"recorded\":";
-        qxtools::json_append_string(out, d.fields[f].recorded);
-        out += ",\"made\":";
-        qxtools::json_append_string(out, d.fields[f].made);
-        out += '}';
-      }
-      out += ']';
-    }
-    out += ",\"text\":";
-    qxtools::json_append_string(out, d.text());
-    out += '}';
-  }
-  return out + "]}\n";
-}
-
-std::string Replayer::report_junit() const {
-  std::vector<Divergence> all = all_divergences();
-  // A test case per recorded call (failed by its divergences) and one per
-  // divergence that belongs to no recorded call.
-  std::vector<std::vector<const Divergence *>> of_line(rec_.calls.size());
-  std::vector<const Divergence *> loose;
-  std::unordered_map<unsigned, size_t> call_of_line;
-  for (size_t i = 0; i < rec_.calls.size(); ++i) call_of_line[rec_.calls[i].line] = i;
-  for (const Divergence &d : all) {
-    auto it = d.line > 0 ? call_of_line.find(d.line) : call_of_line.end();
-    if (it != call_of_line.end())
-      of_line[it->second].push_back(&d);
-    else
-      loose.push_back(&d);
-  }
-  size_t failures = 0;
-  for (const auto &l : of_line) failures += !l.empty();
-  failures += loose.size();
-  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<testsuites>\n";
-  out += "<testsuite name=\"qxcore-sim replay\" tests=\"" +
-         std::to_string(rec_.calls.size() + loose.size()) + "\" failures=\"" +
-         std::to_string(failures) + "\">\n";
-  auto testcase = [&](const std::string &name, const std::vector<const Divergence *> &ds) {
-    out += "  <testcase classname=\"replay\" name=\"";
-    append_xml(out, name);
-    out += ds.empty() ? "\"/>\n" : "\">\n";
-    for (const Divergence *d : ds) {
-      out += "    <failure type=\"";
-      append_xml(out, kind_name(d->kind));
-      out += "\" message=\"";
-      append_xml(out, d->text());
-      out += "\"/>\n";
-    }
-    if (!ds.empty()) out += "  </testcase>\n";
-  };
-  for (size_t i = 0; i < rec_.calls.size(); ++i) {
-    const RecordedCall &c = rec_.calls[i];
-    testcase(std::string(method_info(c.method)->name) + " #" + std::to_string(c.ordinal + 1) +
-                 " (line " + std::to_string(c.line) + ")",
-             of_line[i]);
-  }
-  for (const Divergence *d : loose) testcase(d->member + " (not recorded)", {d});
-  return out + "</testsuite>\n</testsuites>\n";
-}
-
 size_t Replayer::report(FILE *out) {
-  std::vector<std::string> lines;
-  for (const Divergence &d : all_divergences()) lines.push_back(d.text());
-  for (const std::string &note : rec_.notes)
-    std::fprintf(out, "qxcore-sim: replay: note: %s\n", note.c_str());
-  for (const std::string &l : lines)
-    std::fprintf(out, "qxcore-sim: replay: divergence: %s\n", l.c_str());
-  std::string summary = std::to_string(rec_.calls.size()) + " recorded calls, " +
-                        std::to_string(calls_made_) + " made; " + std::to_string(sent_us_.size()) +
-                        " of " + std::to_string(rec_.signals.size()) + " signals sent";
-  if (lines.empty())
-    std::fprintf(out, "qxcore-sim: replay: no divergence (%s)\n", summary.c_str());
-  else
-    std::fprintf(out, "qxcore-sim: replay: %zu divergence%s (%s)\n", lines.size(),
-                 lines.size() == 1 ? "" : "s", summary.c_str());
-  std::fflush(out);
-  auto write_file = [](const std::string &path, const std::string &text) {
-    if (path.empty()) return;
-    g_autoptr(GError) error = nullptr;
-    if (!g_file_set_contents(path.c_str(), text.data(), text.size(), &error))
-      std::fprintf(stderr, "qxcore-sim: replay: cannot write the report: %s\n", error->message);
-  };
-  write_file(options_.report_json, report_json());
-  write_file(options_.report_junit, report_junit());
-  return lines.size();
+  qxtools::ReplayReport r;
+  r.tool = "qxcore-sim";
+  r.divergences = all_divergences();
+  r.notes = rec_.notes;
+  r.counts = {{"calls_recorded", rec_.calls.size()},
+              {"calls_made", calls_made_},
+              {"signals_recorded", rec_.signals.size()},
+              {"signals_sent", sent_us_.size()}};
+  r.summary = std::to_string(rec_.calls.size()) + " recorded calls, " +
+              std::to_string(calls_made_) + " made; " + std::to_string(sent_us_.size()) + " of " +
+              std::to_string(rec_.signals.size()) + " signals sent";
+  r.write(out, rec_.calls, options_.report_json, options_.report_junit);
+  return r.divergences.size();
 }
 
 }  // namespace qxsim

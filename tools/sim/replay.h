@@ -38,6 +38,7 @@
 
 #include "json.h"
 #include "recording.h"
+#include "replay-report.h"
 #include "sim-service.h"
 
 namespace qxsim {
@@ -57,17 +58,7 @@ class Replayer {
     std::string report_json;          // files the report also goes to, when set
     std::string report_junit;
   };
-  // One way the head unit's calls differ from the recording.
-  struct Divergence {
-    enum class Kind { Arguments, NotRecorded, NotMade, Order };
-    Kind kind;
-    std::string member;
-    unsigned ordinal = 0;  // of the recorded call among its method's, from 1; 0 for none
-    unsigned line = 0;     // of the recording; 0 for none
-    std::vector<FieldDiff> fields;
-    std::string detail;  // the arguments, or what the order was
-    std::string text() const;
-  };
+  using Divergence = qxtools::Divergence;
   static constexpr gint64 kFallbackUs = 3 * G_USEC_PER_SEC;
   static constexpr gint64 kGraceUs = 10 * G_USEC_PER_SEC;
   static constexpr size_t kLookAhead = 8;
@@ -83,10 +74,6 @@ class Replayer {
   // Writes the divergence report (and the report files of the options);
   // returns the number of divergences.
   size_t report(FILE *out);
-  // The same as JSON ({"divergences":[...],"calls_recorded":N,...}) and as
-  // JUnit XML (one test case per recorded call and per call not recorded).
-  std::string report_json() const;
-  std::string report_junit() const;
 
  private:
   void decide(int method, GDBusMethodInvocation *invocation, SimService::Answer &answer);
