@@ -70,7 +70,7 @@ if __name__ == "__main__":
     REQUESTS = requests_listed(CLI)
     # (words on the command line, the last being completed; expected replies)
     CASES = [
-        (["qxcore-cli", ""], {"--address", "--help", "--version", "monitor", "send", "record", "pcap", "replay"}),
+        (["qxcore-cli", ""], {"--address", "--help", "--version", "monitor", "send", "record", "pcap", "replay", "view"}),
         (["qxcore-cli", "record", ""], {"--output", "--pcap", "--duration", "--help"}),
         (["qxcore-cli", "record", "--duration", ""], set()),
         (["qxcore-cli", "--address", "unix:path=/x", "s"], {"send"}),

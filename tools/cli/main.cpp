@@ -24,6 +24,7 @@
 #include "record.h"
 #include "replay.h"
 #include "requests.h"
+#include "view.h"
 
 namespace {
 
@@ -49,6 +50,9 @@ const char kUsage[] =
     "             [--report-json FILE] [--report-junit FILE]\n"
     "      Make the recorded calls against the running core service at their\n"
     "      recorded pace and report how its answers and signals diverge.\n"
+    "  qxcore-cli [--address ADDRESS] view RECORDING [--report REPORT.json] [--output FILE]\n"
+    "      Write the recording as a self-contained HTML sequence diagram, marking the\n"
+    "      divergences of a replay's JSON report.\n"
     "  qxcore-cli --help | send --help | record --help | replay --help | --version\n"
     "\n"
     "Options:\n"
@@ -205,7 +209,7 @@ int main(int argc, char **argv) {
     break;
   }
   if (i >= args.size())
-    return usage_error("missing command: expected monitor, send, record, pcap or replay");
+    return usage_error("missing command: expected monitor, send, record, pcap, replay or view");
   std::string command = args[i];
   std::vector<std::string> rest(args.begin() + i + 1, args.end());
   if (command == "monitor") return run_monitor(rest);
@@ -213,6 +217,7 @@ int main(int argc, char **argv) {
   if (command == "record") return qxcli::run_record(rest);
   if (command == "pcap") return qxcli::run_pcap(rest);
   if (command == "replay") return qxcli::run_replay(rest);
+  if (command == "view") return qxcli::run_view(rest);
   return usage_error("unknown command \"" + command +
-                     "\"; expected monitor, send, record, pcap or replay");
+                     "\"; expected monitor, send, record, pcap, replay or view");
 }

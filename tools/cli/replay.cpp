@@ -68,8 +68,8 @@ class HeadUnitReplay {
                      {"signals_recorded", rec_.signals.size() - skipped_signals_},
                      {"signals_received", received_.size()}};
     report.summary = std::to_string(rec_.calls.size()) + " recorded calls made, " +
-                     std::to_string(answered_) + " answered; " +
-                     std::to_string(received_.size()) + " signals received, " +
+                     std::to_string(answered_) + " answered; " + std::to_string(received_.size()) +
+                     " signals received, " +
                      std::to_string(rec_.signals.size() - skipped_signals_) + " recorded";
   }
 
@@ -82,7 +82,8 @@ class HeadUnitReplay {
 
   // The timer of the next call, or of the end once all are made.
   void schedule() {
-    gint64 at = next_ < rec_.calls.size() ? due(rec_.calls[next_].t_us) : due(rec_.last_us) + kGraceUs;
+    gint64 at =
+        next_ < rec_.calls.size() ? due(rec_.calls[next_].t_us) : due(rec_.last_us) + kGraceUs;
     gint64 wait_ms = std::max<gint64>(0, (at - g_get_monotonic_time() + 999) / 1000);
     g_timeout_add(static_cast<guint>(std::min<gint64>(wait_ms, G_MAXUINT)), on_timer, this);
   }
@@ -90,8 +91,10 @@ class HeadUnitReplay {
   static gboolean on_timer(gpointer data) {
     auto *self = static_cast<HeadUnitReplay *>(data);
     if (self->next_ >= self->rec_.calls.size()) {
-      if (self->answered_ >= self->made_) g_main_loop_quit(self->loop_);
-      else self->waiting_end_ = true;  // ends with the last answer
+      if (self->answered_ >= self->made_)
+        g_main_loop_quit(self->loop_);
+      else
+        self->waiting_end_ = true;  // ends with the last answer
       return G_SOURCE_REMOVE;
     }
     // Every call due by now, in the recorded order.
@@ -136,7 +139,8 @@ class HeadUnitReplay {
     if (!c.answered) return;  // the recording has no answer to compare with
     const GDBusMethodInfo *m = qxcore_dbus_interface_info()->methods[c.method];
     std::vector<qxtools::FieldDiff> fields;
-    g_autofree gchar *made_error = error != nullptr ? g_dbus_error_get_remote_error(error) : nullptr;
+    g_autofree gchar *made_error =
+        error != nullptr ? g_dbus_error_get_remote_error(error) : nullptr;
     if (error != nullptr && made_error == nullptr) made_error = g_strdup(error->message);
     std::string recorded_error = c.answer.error ? c.answer.error_name : "none";
     std::string made = made_error != nullptr ? made_error : "none";
@@ -179,13 +183,15 @@ class HeadUnitReplay {
   void compare_signals() {
     std::vector<const qxtools::RecordedSignal *> recorded;
     for (const qxtools::RecordedSignal &s : rec_.signals)
-      if (s.after_call >= 0) recorded.push_back(&s);
-      else ++skipped_signals_;
+      if (s.after_call >= 0)
+        recorded.push_back(&s);
+      else
+        ++skipped_signals_;
     size_t next = 0;
     auto missing = [&](const qxtools::RecordedSignal &s) {
       const char *name = qxcore_dbus_interface_info()->signals[s.signal]->name;
-      divergences_.push_back({Divergence::Kind::SignalMissing, name, 0, s.line, {},
-                              args_of(s.signal, s.args)});
+      divergences_.push_back(
+          {Divergence::Kind::SignalMissing, name, 0, s.line, {}, args_of(s.signal, s.args)});
     };
     for (const Received &r : received_) {
       size_t found = recorded.size();

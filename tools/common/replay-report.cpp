@@ -139,8 +139,8 @@ std::string ReplayReport::junit(const std::vector<RecordedCall> &calls) const {
   failures += loose.size();
   std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<testsuites>\n";
   out += "<testsuite name=\"" + std::string(tool) + " replay\" tests=\"" +
-         std::to_string(calls.size() + loose.size()) + "\" failures=\"" +
-         std::to_string(failures) + "\">\n";
+         std::to_string(calls.size() + loose.size()) + "\" failures=\"" + std::to_string(failures) +
+         "\">\n";
   auto testcase = [&](const std::string &name, const std::vector<const Divergence *> &ds) {
     out += "  <testcase classname=\"replay\" name=\"";
     append_xml(out, name);
@@ -156,8 +156,8 @@ std::string ReplayReport::junit(const std::vector<RecordedCall> &calls) const {
   };
   for (size_t i = 0; i < calls.size(); ++i) {
     const RecordedCall &c = calls[i];
-    testcase(std::string(qxcore_dbus_interface_info()->methods[c.method]->name) + " #" + std::to_string(c.ordinal + 1) +
-                 " (line " + std::to_string(c.line) + ")",
+    testcase(std::string(qxcore_dbus_interface_info()->methods[c.method]->name) + " #" +
+                 std::to_string(c.ordinal + 1) + " (line " + std::to_string(c.line) + ")",
              of_line[i]);
   }
   for (const Divergence *d : loose) testcase(d->member + " (not recorded)", {d});
@@ -166,7 +166,8 @@ std::string ReplayReport::junit(const std::vector<RecordedCall> &calls) const {
 
 void ReplayReport::write(FILE *out, const std::vector<RecordedCall> &calls,
                          const std::string &json_path, const std::string &junit_path) const {
-  for (const std::string &note : notes) std::fprintf(out, "%s: replay: note: %s\n", tool, note.c_str());
+  for (const std::string &note : notes)
+    std::fprintf(out, "%s: replay: note: %s\n", tool, note.c_str());
   for (const Divergence &d : divergences)
     std::fprintf(out, "%s: replay: divergence: %s\n", tool, d.text().c_str());
   if (divergences.empty())

@@ -40,7 +40,7 @@ struct ReplayReport {
   std::vector<Divergence> divergences;
   std::vector<std::string> notes;
   std::vector<std::pair<const char *, size_t>> counts;  // for the JSON form
-  std::string summary;                                   // in the last line
+  std::string summary;                                  // in the last line
 
   // {"calls_recorded":N,...,"notes":[...],"divergences":[{"kind":...,
   // "member":...,"ordinal":N,"line":N,"fields":[{"name","recorded","made"}],
