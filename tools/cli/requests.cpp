@@ -268,9 +268,10 @@ bool parse_arguments(const Request &request, const std::vector<std::string> &arg
   for (size_t i = 0; i < args.size(); ++i) {
     const Param &p = request.params[i];
     std::string text = args[i];
-    if (p.kind == Kind::String && text == "-" && std::string(p.name) == "authData") {
+    if (p.kind == Kind::String && text == "-" &&
+        qxcore_dbus_arg_is_secret(qxtools::kRequestNames[request.name_index].method, p.name)) {
       if (!read_secret(text)) {
-        error = "authData: \"-\" reads it from standard input, which gave no line";
+        error = std::string(p.name) + ": \"-\" reads it from standard input, which gave no line";
         return false;
       }
     }

@@ -250,8 +250,10 @@ int run_view(const std::vector<std::string> &args) {
     } else if (path.empty() && !args[i].starts_with("-")) {
       path = args[i];
     } else {
-      std::fprintf(stderr, "qxcore-cli: view: unexpected argument \"%s\"\n(run qxcore-cli view "
-                   "--help for usage)\n", args[i].c_str());
+      std::fprintf(stderr,
+                   "qxcore-cli: view: unexpected argument \"%s\"\n(run qxcore-cli view "
+                   "--help for usage)\n",
+                   args[i].c_str());
       return 2;
     }
   }
@@ -292,9 +294,10 @@ int run_view(const std::vector<std::string> &args) {
                  std::strerror(errno));
     return 1;
   }
-  std::string html = "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
-                     "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
-                     "style-src 'unsafe-inline'; script-src 'unsafe-inline'\"><title>";
+  std::string html =
+      "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
+      "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
+      "style-src 'unsafe-inline'; script-src 'unsafe-inline'\"><title>";
   g_autofree gchar *base = g_path_get_basename(path.c_str());
   std::string name = base;
   escape(html, "qxcore session " + name);
@@ -320,14 +323,15 @@ int run_view(const std::vector<std::string> &args) {
     }
     html += "</div>";
   }
-  html += "<div class=\"lanes\"><div>time (s)</div><div class=\"hu\">head unit</div><div></div>"
-          "<div class=\"svc\">service</div></div><div id=\"diagram\">\n";
+  html +=
+      "<div class=\"lanes\"><div>time (s)</div><div class=\"hu\">head unit</div><div></div>"
+      "<div class=\"svc\">service</div></div><div id=\"diagram\">\n";
   bool write_ok = std::fwrite(html.data(), 1, html.size(), out) == html.size();
 
   ok = each_line(path, error, [&](int64_t number, std::string_view text, const JsonValue &doc) {
     std::string kind = text_of(doc, "kind"), member = text_of(doc, "member");
     bool answer = kind == "reply" || kind == "error" || kind.starts_with("stray");
-    const char *lane = kind == "call" ? "to-service"
+    const char *lane = kind == "call"               ? "to-service"
                        : answer || kind == "signal" ? "to-headunit"
                                                     : "note";
     std::string classes = "msg " + std::string(lane);
@@ -337,8 +341,8 @@ int run_view(const std::vector<std::string> &args) {
     if (kind == "owner change" || kind == "omitted") classes += " note";
     auto mark = marks.by_line.find(number);
     if (mark != marks.by_line.end()) classes += " diverged";
-    std::string row = "<div class=\"" + classes + "\" data-line=\"" + std::to_string(number) +
-                      "\" data-kind=\"";
+    std::string row =
+        "<div class=\"" + classes + "\" data-line=\"" + std::to_string(number) + "\" data-kind=\"";
     escape(row, kind);
     row += "\" data-lane=\"" + std::string(lane) + "\" data-member=\"";
     escape(row, member);
@@ -361,9 +365,10 @@ int run_view(const std::vector<std::string> &args) {
       label = "a message too large for a recording line";
     } else if (answer) {
       label = (kind.starts_with("stray") ? kind + " from " + text_of(doc, "sender") + " to " : "") +
-              member + (kind.ends_with("error") ? " failed: " + text_of(doc, "error") +
-                                                      " " + text_of(doc, "message")
-                                                : " returned " + summary(doc));
+              member +
+              (kind.ends_with("error")
+                   ? " failed: " + text_of(doc, "error") + " " + text_of(doc, "message")
+                   : " returned " + summary(doc));
     } else {
       label = member + "(" + summary(doc) + ")";
     }
