@@ -41,6 +41,25 @@ def sync(conn):
                    "GetId", None, None, Gio.DBusCallFlags.NONE, int(WAIT * 1000), None)
 
 
+def wait_recorded(path, done):
+    """Waits (bounded) until the lines written to `path` satisfy `done`: the
+    recorder writes what it has received when it stops, but what is still
+    on its way to it then is lost."""
+    deadline = GLib.get_monotonic_time() + int(WAIT * 1e6)
+    lines = []
+    while GLib.get_monotonic_time() < deadline:
+        with open(path, "rb") as f:
+            lines = [json.loads(l) for l in f.read().decode().splitlines(True) if l.endswith("\n")]
+        if done(lines):
+            return
+        GLib.usleep(50000)
+    raise AssertionError("%s: not recorded in time: %s" % (path, [l.get("kind") for l in lines]))
+
+
+def calls_recorded(n):
+    return lambda lines: sum(l["kind"] == "call" for l in lines) >= n
+
+
 def vm_peak_kib(pid):
     with open("/proc/%d/status" % pid) as f:
         for l in f:
@@ -84,6 +103,7 @@ class RecordFaults(BusTest):
             send(conn, call_message("send_bt_auth_data", body))
         sync(conn)
         sim.wait_line("out", "send_bt_auth_data")  # the well-typed one reached it
+        wait_recorded(path, calls_recorded(len(bodies)))
         conn.close_sync(None)
         data, lines = self.stop_and_read(rec, path)
         calls = [l for l in lines if l["kind"] == "call"]
@@ -187,6 +207,7 @@ class RecordFaults(BusTest):
         for member, body in calls:
             conn.call_sync("com.core.qx", PATH, IFACE, member, body, None,
                            Gio.DBusCallFlags.NONE, int(WAIT * 3000), None)
+        wait_recorded(path, lambda lines: any(l["kind"] == "reply" for l in lines))
         conn.close_sync(None)
         sim.stop()
         self.stop_and_read(rec, path)
@@ -309,7 +330,8 @@ class RecordFaults(BusTest):
         for member, body in [
                 ("send_key_event", GLib.Variant("(tub)", (1, 84, True))),
                 ("send_bt_auth_data", GLib.Variant("(si)", (SECRET, 1))),
-                ("send_bt_auth_data", GLib.Variant("(ayi)", (SECRET.encode(), 1)))]:
+                ("send_bt_auth_data", GLib.Variant("(ayi)", (SECRET.encode(), 1))),
+                ("send_bt_auth_data", GLib.Variant("(vi)", (GLib.Variant("s", SECRET), 1)))]:
             try:
                 conn.call_sync("com.core.qx", PATH, IFACE, member, body, None,
                                Gio.DBusCallFlags.NONE, int(WAIT * 1000), None)
@@ -318,6 +340,7 @@ class RecordFaults(BusTest):
         sim.write("emit usb_connect_status_cb (1)\necho sent\n")
         sim.wait_line("err", "sent")
         sync(conn)
+        wait_recorded(path, lambda lines: any(l["kind"] == "signal" for l in lines))
         conn.close_sync(None)
         _, lines = self.stop_and_read(rec, path)
         converted = path[:-len(".jsonl")] + "-converted.pcap"

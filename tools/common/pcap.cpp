@@ -21,6 +21,31 @@ void put32(std::string &out, uint32_t v) {
   out.append(reinterpret_cast<const char *>(&v), 4);
 }
 
+// The element size of an array of fixed-size basic values, else 0.
+gsize fixed_size(const GVariantType *type) {
+  if (!g_variant_type_is_array(type)) return 0;
+  switch (g_variant_type_peek_string(g_variant_type_element(type))[0]) {
+    case 'y':
+    case 'b': return 1;
+    case 'n':
+    case 'q': return 2;
+    case 'i':
+    case 'u':
+    case 'h': return 4;
+    case 'x':
+    case 't':
+    case 'd': return 8;
+    default: return 0;
+  }
+}
+
+// A value of fixed-size `type` (or an array of such) made of `size` zero
+// bytes: false, 0 and 0.0 in each element.
+GVariant *zeros(const GVariantType *type, gsize size) {
+  g_autoptr(GBytes) bytes = g_bytes_new_take(g_malloc0(size), size);
+  return g_variant_new_from_bytes(type, bytes, TRUE);
+}
+
 // A value of the same type and lengths as `v` that tells nothing of it.
 GVariant *placeholder(GVariant *v) {
   const GVariantType *type = g_variant_get_type(v);
@@ -45,27 +70,9 @@ GVariant *placeholder(GVariant *v) {
     case G_VARIANT_CLASS_TUPLE:
     case G_VARIANT_CLASS_DICT_ENTRY:
     case G_VARIANT_CLASS_MAYBE: {
-      if (g_variant_type_is_array(type) && g_variant_type_is_basic(g_variant_type_element(type)) &&
-          !g_variant_type_is_subtype_of(g_variant_type_element(type), G_VARIANT_TYPE_STRING) &&
-          !g_variant_type_equal(g_variant_type_element(type), G_VARIANT_TYPE_OBJECT_PATH) &&
-          !g_variant_type_equal(g_variant_type_element(type), G_VARIANT_TYPE_SIGNATURE)) {
+      if (fixed_size(type) > 0) {
         // Fixed-size elements: zero bytes of the same length.
-        gsize n = g_variant_get_size(v);
-        std::string zeros(n, '\0');
-        gsize element =
-            g_variant_type_equal(g_variant_type_element(type), G_VARIANT_TYPE_BYTE) ||
-                    g_variant_type_equal(g_variant_type_element(type), G_VARIANT_TYPE_BOOLEAN)
-                ? 1
-            : g_variant_type_equal(g_variant_type_element(type), G_VARIANT_TYPE_INT16) ||
-                    g_variant_type_equal(g_variant_type_element(type), G_VARIANT_TYPE_UINT16)
-                ? 2
-            : g_variant_type_equal(g_variant_type_element(type), G_VARIANT_TYPE_INT32) ||
-                    g_variant_type_equal(g_variant_type_element(type), G_VARIANT_TYPE_UINT32) ||
-                    g_variant_type_equal(g_variant_type_element(type), G_VARIANT_TYPE_HANDLE)
-                ? 4
-                : 8;
-        return g_variant_new_fixed_array(g_variant_type_element(type), zeros.data(), n / element,
-                                         element);
+        return zeros(type, g_variant_get_size(v));
       }
       GVariantBuilder b;
       g_variant_builder_init(&b, type);
@@ -78,8 +85,7 @@ GVariant *placeholder(GVariant *v) {
     }
     default:
       // Numbers and booleans: zero of the same type.
-      return g_variant_new_from_data(type, std::string(g_variant_get_size(v), '\0').data(),
-                                     g_variant_get_size(v), TRUE, nullptr, nullptr);
+      return zeros(type, g_variant_get_size(v));
   }
 }
 
