@@ -376,6 +376,24 @@ class RecordFaults(BusTest):
                 print("pcap %s: %d messages, tshark: %s" % (os.path.basename(capture), len(got),
                       " ".join("%s:%s" % (a, b or "reply") for a, b in got)))
 
+        # bustle's batch mode counts the calls and signals of each member.
+        if shutil.which("bustle") is not None:
+            r = subprocess.run(["bustle", "--count", pcap], capture_output=True, timeout=WAIT * 3,
+                               env=dict(os.environ, DISPLAY="", DBUS_SESSION_BUS_ADDRESS="disabled:"))
+            self.assertEqual(r.returncode, 0, r.stderr)
+            counted = {}
+            for l in r.stdout.decode().splitlines():
+                n, what, name = l.split()
+                counted[(what, name.rsplit(".", 1)[-1])] = int(n)
+            want = {}
+            for l in lines:
+                if l["kind"] in ("call", "signal"):
+                    key = ("method" if l["kind"] == "call" else "signal", l["member"])
+                    want[key] = want.get(key, 0) + 1
+            self.assertEqual({k: v for k, v in counted.items() if k[1] != "NameOwnerChanged"},
+                             want, r.stdout.decode())
+            print("bustle --count: %s" % sorted(counted.items()))
+
 
 TOUCH_TYPE = "(tiauauauii)"
 
