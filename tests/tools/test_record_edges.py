@@ -260,15 +260,18 @@ class RecordFaults(BusTest):
              "sender": ":1.0", "args": {"status": 1}},
             {"t_us": 2100000, "kind": "call", "member": "send_key_event", "sender": ":1.1",
              "serial": 2, "args": {"timestamp": 1, "keycode": 84, "isDown": True}},
-            {"t_us": 2700000, "kind": "reply", "member": "send_key_event", "sender": ":1.0",
+            {"t_us": 6100000, "kind": "reply", "member": "send_key_event", "sender": ":1.0",
              "destination": ":1.1", "reply_serial": 2, "call_line": 3,
              "args": {"kiv_result": 5}},
+            {"t_us": 6150000, "kind": "signal", "member": "usb_connect_status_cb",
+             "sender": ":1.0", "args": {"status": 2}},
         ]
         with open(path, "w") as f:
             f.write("".join(json.dumps(r) + "\n" for r in rows))
         report_json = os.path.join(self.work, "report.json")
         report_xml = os.path.join(self.work, "report.xml")
         s = self.session()
+        rec, seen = self.record(s, "timed-replayed")
         sim = start_sim(s, SIM, "--replay", path, "--speed", "2", "--latency", "--order",
                         "--strict", "--report-json", report_json, "--report-junit", report_xml,
                         stdin=False)
@@ -280,12 +283,18 @@ class RecordFaults(BusTest):
                                GLib.Variant("(tub)", (1, 217, True)), GLib.VariantType("(i)"),
                                Gio.DBusCallFlags.NONE, int(WAIT * 1000), None)
         took_ms = (GLib.get_monotonic_time() - began) / 1000
+        wait_recorded(seen, lambda lines: any(l.get("args") == {"status": 2} for l in lines))
         conn.close_sync(None)
         self.assertEqual(sim.wait_exit(), 1, "--strict exit: %s" % sim.err)
+        _, replayed = self.stop_and_read(rec, seen)
         with self.subTest(check="latency"):
             self.assertEqual(reply.unpack(), (5,))
-            self.assertTrue(any('"delay_ms":300' in l for l in sim.out) and took_ms >= 300,
+            self.assertTrue(any('"delay_ms":2000' in l for l in sim.out) and took_ms >= 2000,
                             "answered after %d ms; call log %s" % (took_ms, sim.out))
+            # The signal recorded after the answer comes after it.
+            kinds = [(l["kind"], l.get("args")) for l in replayed if l["kind"] != "owner change"]
+            self.assertLess(kinds.index(("reply", {"kiv_result": 5})),
+                            kinds.index(("signal", {"status": 2})), kinds)
         divergences = [l for l in sim.err if "divergence: " in l]
         with self.subTest(check="text"):
             self.assertEqual(len(divergences), 2, sim.err)
@@ -310,7 +319,7 @@ class RecordFaults(BusTest):
                              ("1", "1", 1))
             self.assertEqual([f.get("type") for f in cases[0].findall("failure")],
                              ["arguments", "order"])
-        print("latency: answered after %d ms (recorded 600 ms, --speed 2); report: %s"
+        print("latency: answered after %d ms (recorded 4000 ms, --speed 2); report: %s"
               % (took_ms, " | ".join(d[d.index("divergence: ") + 12:] for d in divergences)))
 
 

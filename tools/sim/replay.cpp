@@ -28,6 +28,7 @@ Replayer::Replayer(Recording recording, SimService &service, GDBusConnection *co
   next_of_method_.assign(methods, 0);
   taken_.assign(rec_.calls.size(), false);
   made_us_.assign(rec_.calls.size(), 0);
+  answered_us_.assign(rec_.calls.size(), 0);
   for (size_t i = 0; i < rec_.calls.size(); ++i) by_method_[rec_.calls[i].method].push_back(i);
   if (!rec_.calls.empty()) first_call_recorded_us_ = rec_.calls.front().t_us;
   // The signals sent before a call as the replay sends them when the head
@@ -108,7 +109,11 @@ void Replayer::decide(int method, GDBusMethodInvocation *invocation, SimService:
   answer.error = c.answer.error;
   answer.error_name = c.answer.error_name;
   answer.error_message = c.answer.error_message;
-  if (options_.latency) answer.delay_ms = scaled(c.latency_us) / 1000;
+  if (options_.latency) {
+    answer.delay_ms = scaled(c.latency_us) / 1000;
+    // A millisecond after the answer's own timer, which runs first.
+    answered_us_[index] = made_us_[index] + (answer.delay_ms + 1) * 1000;
+  }
 }
 
 int Replayer::match(int method, GVariant *made) {
@@ -149,7 +154,11 @@ gint64 Replayer::due_us(size_t index, gint64 now) const {
   else if (s.after_call < 0)
     return start_us_ + scaled(s.t_us - rec_.service_start_us);
   int wait_for = std::max(s.after_call, crossed_call(s));
-  if (latest_taken_ >= wait_for) return due;
+  if (latest_taken_ >= wait_for) {
+    // Answered after its latency, the call's answer goes first, as recorded.
+    if (wait_for >= 0 && taken_[wait_for]) due = std::max(due, answered_us_[wait_for]);
+    return due;
+  }
   // That call has not come (yet): a bounded grace after the time the
   // signal would be due from the last call that did come.
   if (latest_taken_ < 0) {

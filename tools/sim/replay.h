@@ -100,6 +100,7 @@ class Replayer {
   std::vector<size_t> next_of_method_;          // first not yet taken in by_method_
   std::vector<bool> taken_;                     // per recorded call
   std::vector<gint64> made_us_;                 // per recorded call: when it was taken
+  std::vector<gint64> answered_us_;             // and when it is answered (--latency)
   int latest_taken_ = -1;                       // the last recorded call taken, by index
   std::vector<Divergence> divergences_;
   std::vector<size_t> expected_before_;  // per recorded call: signals recorded before it
