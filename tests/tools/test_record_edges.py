@@ -404,6 +404,26 @@ class RecordFaults(BusTest):
             print("bustle --count: %s" % sorted(counted.items()))
 
 
+    def test_damaged_recording(self):
+        """Each command that reads a recording names the bad line of a
+        damaged one and writes nothing usable."""
+        path = os.path.join(self.work, "damaged.jsonl")
+        with open(path, "w") as f:
+            f.write('{"t_us":5,"kind":"call","member":"set_navi_focus","sender":":1.2",'
+                    '"serial":3,"args":{"type":1}}\n{"t_us":6,"kind":\n')
+        s = self.session()
+        out = os.path.join(self.work, "damaged.out")
+        for argv, status, text in [
+                ([CLI, "view", path, "--output", out], 1, "line 2: not a JSON object"),
+                ([CLI, "pcap", path, out], 1, "line 2: not JSON"),
+                ([CLI, "replay", path], 2, "line 2: not JSON"),
+                ([SIM, "--replay", path], 2, "line 2: not JSON")]:
+            with self.subTest(command=argv[1]):
+                r = s.run(argv)
+                self.assertEqual(r.returncode, status, r.stderr)
+                self.assertIn(text, r.stderr.decode())
+
+
 TOUCH_TYPE = "(tiauauauii)"
 
 
