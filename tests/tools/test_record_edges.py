@@ -335,6 +335,10 @@ class RecordFaults(BusTest):
         pcap = os.path.join(self.work, "captured.pcap")
         rec = s.start([CLI, "record", "--output", path, "--pcap", pcap])
         rec.wait_line("err", "qxcore-cli: record: monitoring")
+        # Instead of the JSON lines: the capture alone.
+        pcap_only = os.path.join(self.work, "captured-only.pcap")
+        rec_only = s.start([CLI, "record", "--pcap", pcap_only])
+        rec_only.wait_line("err", "qxcore-cli: record: monitoring")
         conn = connect(s)
         for member, body in [
                 ("send_key_event", GLib.Variant("(tub)", (1, 84, True))),
@@ -352,6 +356,8 @@ class RecordFaults(BusTest):
         wait_recorded(path, lambda lines: any(l["kind"] == "signal" for l in lines))
         conn.close_sync(None)
         _, lines = self.stop_and_read(rec, path)
+        rec_only.stop()
+        self.assertEqual((rec_only.p.returncode, rec_only.out), (0, []), "capture only")
         converted = path[:-len(".jsonl")] + "-converted.pcap"
         r = s.run([CLI, "pcap", path, converted])
         self.assertEqual(r.returncode, 0, r.stderr)
@@ -374,6 +380,12 @@ class RecordFaults(BusTest):
         # The converted capture leaves out the call with an undeclared body.
         rebuildable = [e for e, l in zip(expected, [l for l in lines if not l.get("initial")])
                        if "args_raw" not in l]
+        # (The callers leaving the bus may come before one recorder stops and
+        # after the other.)
+        def calls_and_signals(listing):
+            return [m for m in listing if m[1] != "NameOwnerChanged"]
+        self.assertEqual(calls_and_signals(listed(pcap_only)), calls_and_signals(expected),
+                         "the capture alone holds the same messages")
         for capture, want in ((pcap, expected), (converted, rebuildable)):
             with self.subTest(capture=os.path.basename(capture)):
                 got = listed(capture)
