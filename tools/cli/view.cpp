@@ -234,101 +234,100 @@ std::string millis(int64_t us) {
   return buf;
 }
 
-}  // namespace
+// The page, written as the recording is read a second time.
+class Page {
+ public:
+  Page(const std::string &path, const Marks &marks, bool with_report)
+      : path_(path), marks_(marks), with_report_(with_report) {}
 
-int run_view(const std::vector<std::string> &args) {
-  std::string path, report, output;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--help" || args[i] == "-h") {
-      std::fputs(kViewUsage, stdout);
-      return 0;
-    }
-    if (args[i] == "--report" && i + 1 < args.size()) {
-      report = args[++i];
-    } else if (args[i] == "--output" && i + 1 < args.size()) {
-      output = args[++i];
-    } else if (path.empty() && !args[i].starts_with("-")) {
-      path = args[i];
-    } else {
-      std::fprintf(stderr,
-                   "qxcore-cli: view: unexpected argument \"%s\"\n(run qxcore-cli view "
-                   "--help for usage)\n",
-                   args[i].c_str());
-      return 2;
-    }
-  }
-  if (path.empty()) {
-    std::fprintf(stderr, "qxcore-cli: view: expected the RECORDING\n");
-    return 2;
-  }
-  std::string error;
-  Marks marks;
-  if (!report.empty() && !read_report(report, marks, error)) {
-    std::fprintf(stderr, "qxcore-cli: view: %s\n", error.c_str());
-    return 1;
-  }
-  // First the answers of the calls, so that a call's row shows its result.
-  std::map<int64_t, int64_t> call_time;
-  std::map<int64_t, Answer> answers;
-  size_t rows = 0;
-  bool ok = each_line(path, error, [&](int64_t number, std::string_view, const JsonValue &doc) {
-    ++rows;
-    std::string kind = text_of(doc, "kind");
-    if (kind == "call") call_time[number] = int_of(doc, "t_us", 0);
-    int64_t of = int_of(doc, "call_line");
-    if ((kind == "reply" || kind == "error") && call_time.count(of) != 0) {
-      Answer &a = answers[of];
-      a.latency_us = int_of(doc, "t_us", 0) - call_time[of];
-      a.error = kind == "error";
-      a.result = a.error ? text_of(doc, "error") : summary(doc);
-    }
-  });
-  if (!ok) {
-    std::fprintf(stderr, "qxcore-cli: view: %s\n", error.c_str());
-    return 1;
+  // First pass: the answers of the calls, so that a call's row shows its
+  // result and latency.
+  bool collect(std::string &error) {
+    std::map<int64_t, int64_t> call_time;
+    return each_line(path_, error, [&](int64_t number, std::string_view, const JsonValue &doc) {
+      ++rows_;
+      std::string kind = text_of(doc, "kind");
+      if (kind == "call") call_time[number] = int_of(doc, "t_us", 0);
+      int64_t of = int_of(doc, "call_line");
+      if ((kind == "reply" || kind == "error") && call_time.count(of) != 0) {
+        Answer &a = answers_[of];
+        a.latency_us = int_of(doc, "t_us", 0) - call_time[of];
+        a.error = kind == "error";
+        a.result = a.error ? text_of(doc, "error") : summary(doc);
+      }
+    });
   }
 
-  FILE *out = stdout;
-  if (!output.empty() && (out = std::fopen(output.c_str(), "w")) == nullptr) {
-    std::fprintf(stderr, "qxcore-cli: view: cannot write %s: %s\n", output.c_str(),
-                 std::strerror(errno));
-    return 1;
+  // Second pass: the page to `out`; false with `error` when the recording
+  // cannot be read or the page not written.
+  bool write(FILE *out, std::string &error) {
+    out_ = out;
+    put(header());
+    bool ok =
+        each_line(path_, error, [&](int64_t number, std::string_view text, const JsonValue &doc) {
+          put(row(number, text, doc));
+        });
+    put(std::string("</div><script>") + kScript + "</script></body></html>\n");
+    if (ok && !written_) error = "cannot write the page";
+    return ok && written_;
   }
-  std::string html =
-      "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
-      "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
-      "style-src 'unsafe-inline'; script-src 'unsafe-inline'\"><title>";
-  g_autofree gchar *base = g_path_get_basename(path.c_str());
-  std::string name = base;
-  escape(html, "qxcore session " + name);
-  html += "</title><style>";
-  html += kStyle;
-  html += "</style></head><body><header><h1>";
-  escape(html, name);
-  html += "</h1><div class=\"legend\"><span>" + std::to_string(rows) +
-          " messages</span><span style=\"color:#2a6fdb\">&#9654; call</span>"
-          "<span style=\"color:#3b8f4a\">&#9664; answer</span><span style=\"color:#8a5bd6\">"
-          "&#9664; signal</span><span style=\"color:#c62828\">error</span><span "
-          "style=\"color:#b36b00\">stray answer</span>";
-  if (!report.empty())
-    html += "<span style=\"color:#b71c1c\">" +
-            std::to_string(marks.by_line.size() + marks.loose.size()) + " divergences</span>";
-  html += "</div></header>";
-  if (!marks.loose.empty()) {
-    html += "<div id=\"loose\">";
-    for (const std::string &t : marks.loose) {
-      html += "<div class=\"divergence-loose\">";
-      escape(html, t);
+
+ private:
+  void put(const std::string &text) {
+    written_ = written_ && std::fwrite(text.data(), 1, text.size(), out_) == text.size();
+  }
+
+  std::string header() const {
+    g_autofree gchar *base = g_path_get_basename(path_.c_str());
+    std::string html =
+        "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
+        "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
+        "style-src 'unsafe-inline'; script-src 'unsafe-inline'\"><title>";
+    escape(html, std::string("qxcore session ") + base);
+    html += "</title><style>";
+    html += kStyle;
+    html += "</style></head><body><header><h1>";
+    escape(html, base);
+    html += "</h1><div class=\"legend\"><span>" + std::to_string(rows_) +
+            " messages</span><span style=\"color:#2a6fdb\">&#9654; call</span>"
+            "<span style=\"color:#3b8f4a\">&#9664; answer</span><span style=\"color:#8a5bd6\">"
+            "&#9664; signal</span><span style=\"color:#c62828\">error</span><span "
+            "style=\"color:#b36b00\">stray answer</span>";
+    if (with_report_)
+      html += "<span style=\"color:#b71c1c\">" +
+              std::to_string(marks_.by_line.size() + marks_.loose.size()) + " divergences</span>";
+    html += "</div></header>";
+    if (!marks_.loose.empty()) {
+      html += "<div id=\"loose\">";
+      for (const std::string &t : marks_.loose) {
+        html += "<div class=\"divergence-loose\">";
+        escape(html, t);
+        html += "</div>";
+      }
       html += "</div>";
     }
-    html += "</div>";
+    return html +
+           "<div class=\"lanes\"><div>time (s)</div><div class=\"hu\">head unit</div><div></div>"
+           "<div class=\"svc\">service</div></div><div id=\"diagram\">\n";
   }
-  html +=
-      "<div class=\"lanes\"><div>time (s)</div><div class=\"hu\">head unit</div><div></div>"
-      "<div class=\"svc\">service</div></div><div id=\"diagram\">\n";
-  bool write_ok = std::fwrite(html.data(), 1, html.size(), out) == html.size();
 
-  ok = each_line(path, error, [&](int64_t number, std::string_view text, const JsonValue &doc) {
+  // What the arrow of a row says.
+  static std::string label(const std::string &kind, const std::string &member,
+                           const JsonValue &doc) {
+    if (kind == "owner change") {
+      std::string owner = text_of(doc, "new_owner");
+      return text_of(doc, "name") + (owner.empty() ? " left the bus" : " now owned by " + owner);
+    }
+    if (kind == "omitted") return "a message too large for a recording line";
+    if (kind == "call" || kind == "signal") return member + "(" + summary(doc) + ")";
+    std::string from =
+        kind.starts_with("stray") ? kind + " from " + text_of(doc, "sender") + " to " : "";
+    if (kind.ends_with("error"))
+      return from + member + " failed: " + text_of(doc, "error") + " " + text_of(doc, "message");
+    return from + member + " returned " + summary(doc);
+  }
+
+  std::string row(int64_t number, std::string_view text, const JsonValue &doc) {
     std::string kind = text_of(doc, "kind"), member = text_of(doc, "member");
     bool answer = kind == "reply" || kind == "error" || kind.starts_with("stray");
     const char *lane = kind == "call"               ? "to-service"
@@ -338,73 +337,93 @@ int run_view(const std::vector<std::string> &args) {
     if (kind == "signal") classes += " signal";
     if (kind.ends_with("error")) classes += " error";
     if (kind.starts_with("stray")) classes += " stray";
-    if (kind == "owner change" || kind == "omitted") classes += " note";
-    auto mark = marks.by_line.find(number);
-    if (mark != marks.by_line.end()) classes += " diverged";
-    std::string row =
-        "<div class=\"" + classes + "\" data-line=\"" + std::to_string(number) + "\" data-kind=\"";
-    escape(row, kind);
-    row += "\" data-lane=\"" + std::string(lane) + "\" data-member=\"";
-    escape(row, member);
-    row += "\"";
-    int64_t t = int_of(doc, "t_us", 0);
+    auto mark = marks_.by_line.find(number);
+    if (mark != marks_.by_line.end()) classes += " diverged";
     const Answer *a = nullptr;
-    if (answer && answers.count(int_of(doc, "call_line")) != 0)
-      a = &answers[int_of(doc, "call_line")];
-    if (kind == "call" && answers.count(number) != 0) a = &answers[number];
-    if (a != nullptr && (answer || kind == "call"))
-      row += " data-latency-us=\"" + std::to_string(a->latency_us) + "\"";
-    row += "><span class=\"t\">" + seconds(t) + "</span><span class=\"who\">";
-    escape(row, kind == "call" ? text_of(doc, "sender") : text_of(doc, "destination"));
-    row += "</span><span class=\"arrow\">";
-    std::string label;
-    if (kind == "owner change") {
-      std::string owner = text_of(doc, "new_owner");
-      label = text_of(doc, "name") + (owner.empty() ? " left the bus" : " now owned by " + owner);
-    } else if (kind == "omitted") {
-      label = "a message too large for a recording line";
-    } else if (answer) {
-      label = (kind.starts_with("stray") ? kind + " from " + text_of(doc, "sender") + " to " : "") +
-              member +
-              (kind.ends_with("error")
-                   ? " failed: " + text_of(doc, "error") + " " + text_of(doc, "message")
-                   : " returned " + summary(doc));
-    } else {
-      label = member + "(" + summary(doc) + ")";
-    }
-    escape(row, cut(label, kSummaryBytes * 2));
+    int64_t of = kind == "call" ? number : answer ? int_of(doc, "call_line") : -1;
+    if (auto it = answers_.find(of);
+        it != answers_.end() && (kind == "call" || !kind.starts_with("stray")))
+      a = &it->second;
+
+    std::string html =
+        "<div class=\"" + classes + "\" data-line=\"" + std::to_string(number) + "\" data-kind=\"";
+    escape(html, kind);
+    html += "\" data-lane=\"" + std::string(lane) + "\" data-member=\"";
+    escape(html, member);
+    html += "\"";
+    if (a != nullptr) html += " data-latency-us=\"" + std::to_string(a->latency_us) + "\"";
+    html += "><span class=\"t\">" + seconds(int_of(doc, "t_us", 0)) + "</span><span class=\"who\">";
+    escape(html, kind == "call" ? text_of(doc, "sender") : text_of(doc, "destination"));
+    html += "</span><span class=\"arrow\">";
+    escape(html, cut(label(kind, member, doc), kSummaryBytes * 2));
     if (a != nullptr && kind == "call") {
-      row += "<span class=\"res\">";
-      escape(row, a->error ? a->result : "→ " + std::string(cut(a->result, 40)));
-      row += "</span>";
+      html += "<span class=\"res\">";
+      escape(html, a->error ? a->result : "→ " + std::string(cut(a->result, 40)));
+      html += "</span>";
     }
-    if (a != nullptr) row += "<span class=\"lat\">" + millis(a->latency_us) + "</span>";
-    row += "</span><span class=\"who\">";
-    escape(row, kind == "call" ? "" : text_of(doc, "sender"));
-    row += "</span>";
-    if (mark != marks.by_line.end())
+    if (a != nullptr) html += "<span class=\"lat\">" + millis(a->latency_us) + "</span>";
+    html += "</span><span class=\"who\">";
+    escape(html, kind == "call" ? "" : text_of(doc, "sender"));
+    html += "</span>";
+    if (mark != marks_.by_line.end())
       for (const std::string &d : mark->second) {
-        row += "<span class=\"divergence\">";
-        escape(row, d);
-        row += "</span>";
+        html += "<span class=\"divergence\">";
+        escape(html, d);
+        html += "</span>";
       }
-    row += "<pre class=\"details\" hidden>line " + std::to_string(number) + ": ";
-    escape(row, cut(text, kDetailBytes));
-    if (text.size() > kDetailBytes) row += " ...(" + std::to_string(text.size()) + " bytes)";
-    row += "</pre></div>\n";
-    write_ok = write_ok && std::fwrite(row.data(), 1, row.size(), out) == row.size();
-  });
-  html = "</div><script>";
-  html += kScript;
-  html += "</script></body></html>\n";
-  write_ok = write_ok && std::fwrite(html.data(), 1, html.size(), out) == html.size();
-  if (out != stdout && std::fclose(out) != 0) write_ok = false;
-  if (!ok || !write_ok) {
-    std::fprintf(stderr, "qxcore-cli: view: %s\n",
-                 ok ? ("cannot write " + output).c_str() : error.c_str());
-    return 1;
+    html += "<pre class=\"details\" hidden>line " + std::to_string(number) + ": ";
+    escape(html, cut(text, kDetailBytes));
+    if (text.size() > kDetailBytes) html += " ...(" + std::to_string(text.size()) + " bytes)";
+    return html + "</pre></div>\n";
   }
-  return 0;
+
+  const std::string &path_;
+  const Marks &marks_;
+  bool with_report_;
+  size_t rows_ = 0;
+  std::map<int64_t, Answer> answers_;
+  FILE *out_ = nullptr;
+  bool written_ = true;
+};
+
+int fail(const std::string &what, int status) {
+  std::fprintf(stderr, "qxcore-cli: view: %s\n", what.c_str());
+  return status;
+}
+
+}  // namespace
+
+int run_view(const std::vector<std::string> &args) {
+  std::string path, report, output;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--help" || args[i] == "-h") {
+      std::fputs(kViewUsage, stdout);
+      return 0;
+    }
+    if (args[i] == "--report" && i + 1 < args.size())
+      report = args[++i];
+    else if (args[i] == "--output" && i + 1 < args.size())
+      output = args[++i];
+    else if (path.empty() && !args[i].starts_with("-"))
+      path = args[i];
+    else
+      return fail("unexpected argument \"" + args[i] + "\"\n(run qxcore-cli view --help for usage)",
+                  2);
+  }
+  if (path.empty()) return fail("expected the RECORDING", 2);
+  std::string error;
+  Marks marks;
+  if (!report.empty() && !read_report(report, marks, error)) return fail(error, 1);
+  Page page(path, marks, !report.empty());
+  if (!page.collect(error)) return fail(error, 1);
+  FILE *out = output.empty() ? stdout : std::fopen(output.c_str(), "w");
+  if (out == nullptr) return fail("cannot write " + output + ": " + std::strerror(errno), 1);
+  bool ok = page.write(out, error);
+  if (out != stdout && std::fclose(out) != 0 && ok) {
+    error = "cannot write " + output;
+    ok = false;
+  }
+  return ok ? 0 : fail(error, 1);
 }
 
 }  // namespace qxcli
