@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
+#include <gio/gio.h>
 #include <glib.h>
+
+#include "qxcore-dbus.h"
 
 namespace {
 
@@ -77,3 +80,53 @@ kiv_phone_status_info *phone_status_decode(const uint8_t *bytes, size_t size) {
 }
 
 void phone_status_free(kiv_phone_status_info *info) { g_free(info); }
+
+namespace {
+
+// A text of the record as a dictionary value: a string when it is valid
+// UTF-8 (a GVariant string must be), its bytes otherwise.
+GVariant *text_value(const char *text) {
+  if (g_utf8_validate(text, -1, nullptr)) return g_variant_new_string(text);
+  return g_variant_new_fixed_array(G_VARIANT_TYPE_BYTE, text, std::strlen(text), 1);
+}
+
+}  // namespace
+
+// The binding's view of the same decoding: what the kiv_ callback would
+// receive, as a variant a language binding unpacks into native values.
+GVariant *qxcore_dbus_phone_status_decode(GVariant *payload, guint32 *header_value,
+                                          GError **error) {
+  if (payload == nullptr || !g_variant_is_of_type(payload, G_VARIANT_TYPE_BYTESTRING)) {
+    g_set_error(error, G_IO_ERROR, G_IO_ERROR_INVALID_ARGUMENT,
+                "the phone status is a variant of type ay, not %s",
+                payload != nullptr ? g_variant_get_type_string(payload) : "NULL");
+    return nullptr;
+  }
+  gsize size = 0;
+  const void *bytes = g_variant_get_fixed_array(payload, &size, 1);
+  kiv_phone_status_info *info = phone_status_decode(static_cast<const uint8_t *>(bytes), size);
+  if (info == nullptr) {
+    g_set_error(error, G_IO_ERROR, G_IO_ERROR_INVALID_DATA,
+                "a phone-status payload of %" G_GSIZE_FORMAT
+                " bytes that the kiv_ path does not deliver (short, or a total length of 0, "
+                "beyond the payload or too small for its entries)",
+                size);
+    return nullptr;
+  }
+  GVariantBuilder entries;
+  g_variant_builder_init(&entries, G_VARIANT_TYPE("aa{sv}"));
+  for (uint32_t i = 0; i < info->entry_count; ++i) {
+    const kiv_phone_status_entry &e = info->entries[i];
+    g_variant_builder_open(&entries, G_VARIANT_TYPE_VARDICT);
+    g_variant_builder_add(&entries, "{sv}", "value1", g_variant_new_uint32(e.value1));
+    g_variant_builder_add(&entries, "{sv}", "text1", text_value(e.text1));
+    g_variant_builder_add(&entries, "{sv}", "text2", text_value(e.text2));
+    g_variant_builder_add(&entries, "{sv}", "text3", text_value(e.text3));
+    g_variant_builder_add(&entries, "{sv}", "value2", g_variant_new_uint32(e.value2));
+    g_variant_builder_add(&entries, "{sv}", "text4", text_value(e.text4));
+    g_variant_builder_close(&entries);
+  }
+  if (header_value != nullptr) *header_value = info->header_value;
+  phone_status_free(info);
+  return g_variant_ref_sink(g_variant_builder_end(&entries));
+}

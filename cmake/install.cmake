@@ -38,6 +38,14 @@ if(TARGET qxcore-sim AND TARGET qxcore-cli)
     COMPONENT tools)
   install(DIRECTORY tools/scenarios/ DESTINATION ${CMAKE_INSTALL_DATADIR}/qxcore/scenarios
     COMPONENT tools FILES_MATCHING PATTERN "*.scenario")
+  # The Python test helper (import qxcoresim): where a package puts it on
+  # python3's path, e.g. lib/python3/dist-packages on Debian.
+  set(QXCORE_PYTHON_DIR ${CMAKE_INSTALL_DATADIR}/qxcore/python CACHE STRING
+    "Where the Python test helper qxcoresim.py is installed")
+  install(FILES tools/python/qxcoresim.py DESTINATION ${QXCORE_PYTHON_DIR} COMPONENT tools)
+  # The python-dbusmock template; it reads share/dbus-1/interfaces/ beside it.
+  install(FILES tools/dbusmock/qxcore.py DESTINATION ${CMAKE_INSTALL_DATADIR}/qxcore/dbusmock
+    COMPONENT tools)
 endif()
 install(FILES examples/headunit.c examples/glib-host.c examples/CMakeLists.txt examples/Makefile
   DESTINATION ${CMAKE_INSTALL_DATADIR}/qxcore/examples COMPONENT devel)

@@ -1039,6 +1039,31 @@ QXCORE_API gboolean qxcore_dbus_arg_is_secret(const gchar *member, const gchar *
  */
 QXCORE_API const gchar *qxcore_dbus_arg_get_count(const gchar *member, const gchar *arg);
 /**
+ * qxcore_dbus_phone_status_decode:
+ * @payload: (nullable): the `ay` argument of the signal `phone_status_cb`, as the object
+ *   signal #QXCoreDbus::phone-status-cb gives it
+ * @header_value: (out) (optional): where to store the header's value, bit for bit
+ * @error: return location for a #GError, or %NULL
+ *
+ * Decodes the phone-status payload as the `kiv_` callback #kiv_phone_status_cb receives it:
+ * the same layout, the same texts (each up to its first NUL, all 257 bytes when it has
+ * none) and the same refusals, for hosts that read the signal through the binding, such as
+ * Python through the typelib. Each entry is a dictionary `a{sv}` of its six fields in payload
+ * order: `value1` and `value2` (`u`), `text1` to `text4` (`s`, or `ay` for a text that is
+ * not valid UTF-8, its bytes unchanged without the NUL). From Python,
+ * `entries, header = QXCore.Dbus.phone_status_decode(status)`, and `entries.unpack()` is
+ * a list of dicts (a text that is not UTF-8 as a list of byte values). May be called from
+ * any thread.
+ *
+ * Returns: (transfer full) (nullable): a new #GVariant of type `aa{sv}` with the entries;
+ *   %NULL with @error set (%G_IO_ERROR_INVALID_ARGUMENT) for a @payload that is %NULL or not
+ *   of type `ay`, and (%G_IO_ERROR_INVALID_DATA) for a payload the `kiv_` path does not
+ *   deliver: fewer than 12 bytes, a total length of 0, larger than the payload or smaller
+ *   than its entries need
+ */
+QXCORE_API GVariant *qxcore_dbus_phone_status_decode(GVariant *payload, guint32 *header_value,
+                                                     GError **error);
+/**
  * qxcore_dbus_override_properties:
  * @klass: the class structure of a #GObject type that implements #QXCoreDbus
  * @property_id_begin: the first property id that is free in @klass
@@ -3449,6 +3474,24 @@ QXCORE_API void qxcore_dbus_emit_reserve_for_debug_cb(QXCoreDbus *object, gint a
  * proxy.call_set_navi_focus_sync(2, None)
  * result = proxy.call_report_night_mode_data_sync(True, None)  # the kiv_result
  * proxy.connect("mic-req-cb", lambda p, open_, anc, ec, max_unacked: print(open_))
+ * ]|
+ *
+ * Array arguments cross the binding as #GVariant (the C functions take a `GVariant *` of
+ * the array's type, not a C array), so PyGObject cannot convert a plain list for them: wrap
+ * each list in a `GLib.Variant` of the argument's D-Bus type, and unpack array arguments of
+ * signals with `.unpack()`. The phone status of `phone-status-cb` decodes with
+ * qxcore_dbus_phone_status_decode():
+ * |[<!-- language="Python" -->
+ * from gi.repository import GLib
+ * proxy.call_send_touch_event_sync(timestamp, 2, GLib.Variant("au", [0, 1]),
+ *                                  GLib.Variant("au", [100, 200]),
+ *                                  GLib.Variant("au", [300, 400]), 0, 0, None)
+ * proxy.call_set_bt_info_sync("F0:99:B6:12:34:56", GLib.Variant("ai", [1, 2]), 2, None)
+ * def on_phone_status(proxy, status):
+ *     entries, header_value = QXCore.Dbus.phone_status_decode(status)
+ *     for entry in entries.unpack():  # dicts: value1, text1, text2, text3, value2, text4
+ *         print(entry["text2"], entry["value1"])
+ * proxy.connect("phone-status-cb", on_phone_status)
  * ]|
  */
 

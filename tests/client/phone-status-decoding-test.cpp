@@ -8,6 +8,7 @@
 #include "handlers.h"
 #include "phone-status-payload.h"
 #include "phone-status.h"
+#include "qxcore-dbus.h"
 
 namespace {
 
@@ -132,6 +133,80 @@ TEST(PhoneStatusDecoding, IncompleteOrInconsistentPayloadsDeliverNothing) {
       {"entry count wrapping 32 bits", wrapping},
   };
   for (const auto &c : cases) EXPECT_EQ(decode(c.bytes), nullptr) << c.what;
+}
+
+// The binding's decoder gives what the kiv_ decoder gives, field for field,
+// and refuses what it refuses.
+TEST(PhoneStatusVariant, AgreesWithTheKivDecoder) {
+  PhoneEntry odd;
+  odd.text1 =
+      "Al\xff"
+      "ce";                           // not UTF-8: bytes
+  odd.text2 = std::string(257, 'F');  // no NUL
+  odd.value1 = 0xFFFFFFFFu;
+  std::vector<std::vector<uint8_t>> payloads = {
+      phone_payload({numbered_entry(1), numbered_entry(2)}, 5),
+      phone_payload({odd}, 0xFFFFFFFFu),
+      phone_payload({}, 7),
+      {},
+      {0, 0, 0, 11, 0, 0, 0, 0, 0, 0, 0},
+      phone_payload({}, 0, 0),
+      phone_payload({numbered_entry(1)}, 0, {}, 2),
+      phone_payload({}, 0, {}, 0xFFFFFFFFu),
+  };
+  auto text = [](GVariant *entry, const char *key) {
+    g_autoptr(GVariant) v = g_variant_lookup_value(entry, key, nullptr);
+    if (g_variant_is_of_type(v, G_VARIANT_TYPE_STRING))
+      return std::string(g_variant_get_string(v, nullptr));
+    gsize n = 0;
+    auto *bytes = static_cast<const char *>(g_variant_get_fixed_array(v, &n, 1));
+    return "bytes:" + std::string(bytes, n);
+  };
+  auto value = [](GVariant *entry, const char *key) {
+    uint32_t u = 0;
+    EXPECT_TRUE(g_variant_lookup(entry, key, "u", &u)) << key;
+    return u;
+  };
+  int delivered = 0;
+  for (const auto &bytes : payloads) {
+    Decoded info = decode(bytes);
+    g_autoptr(GVariant) ay = g_variant_ref_sink(
+        g_variant_new_fixed_array(G_VARIANT_TYPE_BYTE, bytes.data(), bytes.size(), 1));
+    g_autoptr(GError) error = nullptr;
+    guint32 header = 0;
+    g_autoptr(GVariant) entries = qxcore_dbus_phone_status_decode(ay, &header, &error);
+    ASSERT_EQ(entries == nullptr, info == nullptr) << bytes.size() << " bytes";
+    if (info == nullptr) {
+      EXPECT_TRUE(g_error_matches(error, G_IO_ERROR, G_IO_ERROR_INVALID_DATA));
+      continue;
+    }
+    ++delivered;
+    EXPECT_EQ(error, nullptr);
+    EXPECT_EQ(header, info->header_value);
+    ASSERT_EQ(g_variant_n_children(entries), info->entry_count);
+    for (uint32_t i = 0; i < info->entry_count; ++i) {
+      g_autoptr(GVariant) e = g_variant_get_child_value(entries, i);
+      const kiv_phone_status_entry &k = info->entries[i];
+      EXPECT_EQ(value(e, "value1"), k.value1);
+      EXPECT_EQ(value(e, "value2"), k.value2);
+      const char *texts[] = {k.text1, k.text2, k.text3, k.text4};
+      const char *keys[] = {"text1", "text2", "text3", "text4"};
+      for (int t = 0; t < 4; ++t) {
+        std::string want =
+            g_utf8_validate(texts[t], -1, nullptr) ? texts[t] : "bytes:" + std::string(texts[t]);
+        EXPECT_EQ(text(e, keys[t]), want) << keys[t];
+      }
+    }
+  }
+  EXPECT_EQ(delivered, 3);
+  // Not a byte array: refused as an argument; no header location is fine.
+  g_autoptr(GVariant) wrong = g_variant_ref_sink(g_variant_new_string("[]"));
+  for (GVariant *v : {wrong, static_cast<GVariant *>(nullptr)}) {
+    g_autoptr(GError) error = nullptr;
+    EXPECT_EQ(qxcore_dbus_phone_status_decode(v, nullptr, &error), nullptr);
+    EXPECT_TRUE(g_error_matches(error, G_IO_ERROR, G_IO_ERROR_INVALID_ARGUMENT));
+  }
+  EXPECT_EQ(qxcore_dbus_phone_status_decode(nullptr, nullptr, nullptr), nullptr);
 }
 
 // The handler, called as the proxy's object signal would call it.

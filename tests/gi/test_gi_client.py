@@ -3,8 +3,10 @@ made with QXCore.DbusProxy.new_for_bus_sync, calls go out blocking and
 asynchronously with the arguments the sim logs, results and D-Bus errors
 come back as Python values and GLib.Error, and the sim's signals arrive as
 GObject signals with their GLib types (booleans, a 64-bit integer, the
-phone-status bytes as a GLib.Variant)."""
+phone-status bytes as a GLib.Variant, decoded by
+QXCore.Dbus.phone_status_decode as the kiv_ path decodes them)."""
 import json
+import struct
 import unittest
 
 from gi_setup import GLib, Gio, QXCore, run_until, use_session
@@ -124,13 +126,64 @@ class Client(unittest.TestCase):
                 self.assertTrue(check(args), "%s delivered %r" % (name, args))
         type(self).figures["signals"] = len(SIGNALS)
 
+    def test_phone_status_decoded(self):
+        """The phone status of the sim's signal, decoded through the typelib
+        as the kiv_ callback would get it; bad payloads raise GLib.Error."""
+        received = []
+        handler = self.proxy.connect("phone-status-cb", lambda obj, status: received.append(status))
+        self.addCleanup(self.proxy.disconnect, handler)
+        self.sim.write('phone-status {"header_value": 4, "entries": [{"value1": 1, "text1": '
+                       '"+4930123", "text2": "Alice \u00e9", "value2": 42, "text4": "mobile"}, '
+                       '{"value1": 4294967295}]}\n')
+        run_until(lambda: received, "phone-status-cb")
+        entries, header = QXCore.Dbus.phone_status_decode(received[0])
+        self.assertEqual(header, 4)
+        self.assertEqual(entries.unpack(), [
+            {"value1": 1, "text1": "+4930123", "text2": "Alice \u00e9", "text3": "",
+             "value2": 42, "text4": "mobile"},
+            {"value1": 4294967295, "text1": "", "text2": "", "text3": "", "value2": 0,
+             "text4": ""}])
 
-Client.figures = {"blocking calls": 0, "signals": 0}
+        # Built here: what the sim would not send.
+        def payload(entries, total=None, count=None):
+            body = b"".join(struct.pack(">I", v1) + t1.ljust(257, b"\0") + b"\0" * 514
+                            + struct.pack(">I", 0) + b"\0" * 257 for v1, t1 in entries)
+            return struct.pack(">III", 12 + len(body) if total is None else total,
+                               len(entries) if count is None else count, 9) + body
+
+        entries, header = QXCore.Dbus.phone_status_decode(
+            GLib.Variant("ay", payload([(1, b"Al\xffce"), (2, b"x" * 257)])))
+        self.assertEqual(header, 9)
+        self.assertEqual([(e["text1"]) for e in entries.unpack()],
+                         [list(b"Al\xffce"), "x" * 257],
+                         "bytes unchanged when not UTF-8; a text without a NUL keeps 257 bytes")
+        empty, _ = QXCore.Dbus.phone_status_decode(GLib.Variant("ay", payload([])))
+        self.assertEqual(empty.unpack(), [], "no entries")
+        bad = [(None, Gio.IOErrorEnum.INVALID_ARGUMENT),
+               (GLib.Variant("s", "[]"), Gio.IOErrorEnum.INVALID_ARGUMENT),
+               (GLib.Variant("ay", b""), Gio.IOErrorEnum.INVALID_DATA),
+               (GLib.Variant("ay", payload([])[:11]), Gio.IOErrorEnum.INVALID_DATA),
+               (GLib.Variant("ay", payload([], total=0)), Gio.IOErrorEnum.INVALID_DATA),
+               (GLib.Variant("ay", payload([(1, b"a")], total=2000)), Gio.IOErrorEnum.INVALID_DATA),
+               (GLib.Variant("ay", payload([(1, b"a")], count=2)), Gio.IOErrorEnum.INVALID_DATA),
+               (GLib.Variant("ay", payload([], count=2**32 - 1)), Gio.IOErrorEnum.INVALID_DATA)]
+        for value, code in bad:
+            with self.subTest(payload=value and value.print_(True)[:60]):
+                with self.assertRaises(GLib.Error) as e:
+                    QXCore.Dbus.phone_status_decode(value)
+                self.assertEqual((e.exception.domain, e.exception.code),
+                                 (GLib.quark_to_string(Gio.io_error_quark()), int(code)))
+        type(self).figures["phone status"] = 1 + len(bad)
+
+
+Client.figures = {"blocking calls": 0, "signals": 0, "phone status": 0}
 
 if __name__ == "__main__":
     SIM, = program_args("SIM")
     try:
         main()
     finally:
-        print("gi client: %d blocking calls, 1 error reply, 1 asynchronous call, %d signals"
-              % (Client.figures["blocking calls"], Client.figures["signals"]))
+        print("gi client: %d blocking calls, 1 error reply, 1 asynchronous call, %d signals, "
+              "%d phone-status decodes" % (Client.figures["blocking calls"],
+                                           Client.figures["signals"],
+                                           Client.figures["phone status"]))

@@ -29,6 +29,7 @@ INSTALLED = [
     "share/man/man1/qxcore-sim.1", "share/man/man1/qxcore-cli.1",
     "share/bash-completion/completions/qxcore-sim",
     "share/bash-completion/completions/qxcore-cli",
+    "share/qxcore/python/qxcoresim.py", "share/qxcore/dbusmock/qxcore.py",
 ]
 CMAKE_PACKAGE = ["QXCoreConfig.cmake", "QXCoreConfigVersion.cmake", "QXCoreTargets.cmake"]
 

@@ -77,6 +77,8 @@ BAD_ARGS = [
     (["monitor", "--count", "0"], ["expected a positive integer"]),
     (["monitor", "--count", "x"], ["expected a positive integer"]),
     (["monitor", "extra"], ["unexpected argument"]),
+    (["monitor", "--count"], ["monitor --count needs a value"]),
+    (["send", "--json", "set_navi_focus"], ["takes 1 argument, got 0"]),
     (["--address"], ["expected a D-Bus address"]),
     (["pcap"], ["expected RECORDING FILE"]),
     (["replay"], ["expected the RECORDING"]),

@@ -1,7 +1,7 @@
 """The bash completion of qxcore-cli and qxcore-sim, in bash itself: it
 loads through bash-completion's own loader from share/bash-completion,
 completes commands, options and their values, and offers exactly the
-request names that `qxcore-cli send --help` lists."""
+request names and argument names that `qxcore-cli send --help` lists."""
 import os
 import re
 import subprocess
@@ -21,6 +21,13 @@ def requests_listed(cli):
     for kiv, method in re.findall(r"^  (kiv_\w+) \((\w+)\)$", help_text, re.M):
         names |= {kiv, method}
     return names
+
+
+def arguments_listed(cli):
+    """The argument names of the requests that `qxcore-cli send --help` lists."""
+    help_text = subprocess.run(target([cli, "send", "--help"]), capture_output=True, timeout=60,
+                               check=True).stdout.decode()
+    return set(re.findall(r" (\w+):[a-z0-9]+(?:\[\])?", help_text))
 
 
 def complete_all(cases, share, tmp):
@@ -68,6 +75,7 @@ class CompletionTest(unittest.TestCase):
 if __name__ == "__main__":
     SIM, CLI, SHARE = program_args("sim", "cli", "share")
     REQUESTS = requests_listed(CLI)
+    ARGUMENTS = arguments_listed(CLI)
     # (words on the command line, the last being completed; expected replies)
     CASES = [
         (["qxcore-cli", ""], {"--address", "--help", "--version", "monitor", "send", "record", "pcap", "replay", "view"}),
@@ -82,7 +90,9 @@ if __name__ == "__main__":
         (["qxcore-cli", "send", "set_navi_focus", ""], set()),
         (["qxcore-sim", "--s"], {"--script", "--speed", "--strict"}),
         (["qxcore-sim", "--r"], {"--result", "--replay", "--report-json", "--report-junit"}),
-        (["qxcore-sim", "--ignore", ""], set()),
+        (["qxcore-sim", "--ignore", "elev"], {"elevationsE3"}),
+        (["qxcore-sim", "--ignore", "=", "num"], {"numPointers", "numberInUse", "numberInView"}),
+        (["qxcore-sim", "--ignore", ""], ARGUMENTS),
         (["qxcore-sim", "--strict", "--v"], {"--version"}),
         (["qxcore-sim", "--error", "set_navi_f"], {"set_navi_focus"}),
         (["qxcore-sim", "--error", "=", "kiv_set_call"], {"kiv_set_call_avail"}),

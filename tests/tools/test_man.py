@@ -1,7 +1,9 @@
 """The man pages render without a groff warning and agree with the tools:
 every option and command that --help shows is in the man page and the
-reverse, every control method the running simulator serves is documented,
-and --version prints the project's version."""
+reverse, every control method and signal the running simulator serves is documented,
+the array counts that the man page and the README list are those of the
+interface description (as qxcore-cli --help derives them from it), and
+--version prints the project's version."""
 import re
 import subprocess
 
@@ -39,6 +41,16 @@ def tags(page, section):
             words.append(re.sub(r"\(.*", "", word))
             after_tp = False
     return words
+
+
+def count_pairs(text):
+    """The (count, array) pairs of text such as "numPointers for pointerIds,
+    x, y (...); numberInUse for prns" or "n for a/b/c"."""
+    text = re.sub(r"\s+", " ", text.replace("`", ""))
+    pairs = set()
+    for count, arrays in re.findall(r"(\w+) for (\w+(?:(?:/|, )(?!\w+ for )\w+)*)", text):
+        pairs.update((count, a) for a in re.split(r"/|, ", arrays))
+    return pairs
 
 
 def options(text):
@@ -80,11 +92,24 @@ class ManPages(BusTest):
                                "com.core.qx", "--object-path", "/com/core/qx/sim", "--xml"],
                               capture_output=True, timeout=20).stdout.decode()
         iface = text.split('<interface name="com.halvern.QXCore.Sim">')[1].split("</interface>")[0]
-        served = re.findall(r'<method name="(\w+)">', iface)
+        served = re.findall(r'<(?:method|signal) name="(\w+)"', iface)
         self.assertEqual(sorted(served), sorted(tags("%s/qxcore-sim.1" % MANDIR, "CONTROL INTERFACE")),
                          "control methods served and documented")
 
 
+    def test_array_counts_listed(self):
+        rc, help_text, _ = run(target([CLI, "--help"]))
+        derived = count_pairs(help_text.split("count it goes with:")[1].split("(empty")[0])
+        self.assertIn(("numPointers", "x"), derived, "the help lists the counts")
+        self.assertEqual(len(derived), 9, derived)
+        strict = sections("%s/qxcore-sim.1" % MANDIR)["OPTIONS"].split("The counts are")[1]
+        readme = open(README).read().split("count it goes with")[1]
+        for where, text in (("qxcore-sim(1)", strict.split(".\n")[0]),
+                            ("README", readme.split("; empty")[0])):
+            with self.subTest(where=where):
+                self.assertEqual(count_pairs(text), derived)
+
+
 if __name__ == "__main__":
-    SIM, CLI, MANDIR, VERSION = program_args("SIM", "CLI", "MANDIR", "VERSION")
+    SIM, CLI, MANDIR, VERSION, README = program_args("SIM", "CLI", "MANDIR", "VERSION", "README")
     main()

@@ -2,7 +2,7 @@
 // kiv_ API only.
 //
 //   qxcore-cli [--address ADDRESS] monitor [--count N] [--presence]
-//   qxcore-cli [--address ADDRESS] send REQUEST ARG...
+//   qxcore-cli [--address ADDRESS] send [--json] REQUEST ARG...
 //   qxcore-cli [--address ADDRESS] record [--output FILE] [--duration S]
 //
 // The tool's own output goes to standard output; the library's trace lines,
@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "json.h"
 #include "kiv.h"
 #include "monitor.h"
 #include "numbers.h"
@@ -35,10 +36,12 @@ const char kUsage[] =
     "      until interrupted (SIGINT, SIGTERM) or until N events have been printed.\n"
     "      --presence also prints service_status events: whether a core service\n"
     "      owns com.core.qx, once after attaching and then on each change.\n"
-    "  qxcore-cli [--address ADDRESS] send REQUEST ARG...\n"
+    "  qxcore-cli [--address ADDRESS] send [--json] REQUEST ARG...\n"
     "      Make one request, by its kiv_ name or D-Bus method name. Exit status 0\n"
     "      when it returned 0, 1 when it returned -1, 2 for bad arguments. Prints\n"
-    "      the outcome on success, the reason (and kiv_result) on failure.\n"
+    "      the outcome on success, the reason (and the kiv_result of a service that\n"
+    "      answered) on failure; --json prints either as one JSON object (request,\n"
+    "      result, reason, kiv_result) on standard output.\n"
     "  qxcore-cli [--address ADDRESS] record [--output FILE] [--pcap FILE] [--duration S]\n"
     "      Monitor the bus and write one JSON line per message between head units\n"
     "      and the core service (to FILE or standard output) until interrupted or\n"
@@ -119,7 +122,9 @@ int run_monitor(const std::vector<std::string> &args) {
       presence = true;
       continue;
     }
-    if (args[i] == "--count" && i + 1 < args.size()) {
+    if (args[i] == "--count") {
+      if (i + 1 >= args.size())
+        return usage_error("monitor --count needs a value: a positive integer");
       const std::string &n = args[++i];
       if (!qxtools::parse_decimal(n, uint64_t(1), UINT64_MAX, count))
         return usage_error("monitor --count " + n + ": expected a positive integer");
@@ -153,10 +158,39 @@ int run_monitor(const std::vector<std::string> &args) {
   leave(0);
 }
 
-int run_send(const std::vector<std::string> &args) {
+// Whether the failed request reached a service, which then answered (or
+// not) for itself; only then is there a kiv_result to speak of.
+bool reached_a_service(kiv_error reason) {
+  return reason == KIV_ERROR_TIMEOUT || reason == KIV_ERROR_DBUS || reason == KIV_ERROR_RESULT;
+}
+
+// The outcome of a request as one JSON object: request, result, reason (null
+// on success), and kiv_result when the service answered one (null otherwise).
+void print_outcome_json(FILE *out, const qxcli::Request &request, int result, const char *reason) {
+  std::string line = "{\"request\":";
+  qxtools::json_append_string(line, qxcli::request_kiv_name(request));
+  line += ",\"result\":" + std::to_string(result) + ",\"reason\":";
+  if (reason != nullptr)
+    qxtools::json_append_cstring(line, reason);
+  else
+    line += "null";
+  line += ",\"kiv_result\":";
+  if (result == 0 && qxcli::request_replies_result(request))
+    line += "0";
+  else if (result != 0 && kiv_last_error() == KIV_ERROR_RESULT)
+    line += std::to_string(kiv_last_error_result());
+  else
+    line += "null";
+  line += "}\n";
+  std::fputs(line.c_str(), out);
+}
+
+int run_send(std::vector<std::string> args) {
+  bool json = !args.empty() && args[0] == "--json";
+  if (json) args.erase(args.begin());
   if (args.empty()) return usage_error("send: missing REQUEST (see qxcore-cli send --help)");
   if (args[0] == "--help" || args[0] == "-h") {
-    std::fputs("Usage: qxcore-cli [--address ADDRESS] send REQUEST ARG...\n\n", stdout);
+    std::fputs("Usage: qxcore-cli [--address ADDRESS] send [--json] REQUEST ARG...\n\n", stdout);
     qxcli::print_requests(stdout);
     return 0;
   }
@@ -172,12 +206,21 @@ int run_send(const std::vector<std::string> &args) {
 
   FILE *out = take_stdout();
   if (out == nullptr) return usage_error("cannot set up standard output");
-  if (!attach()) leave(1);
+  if (!attach()) {
+    if (json) print_outcome_json(out, *request, -1, "no session bus reachable");
+    leave(1);
+  }
   int result = qxcli::call_request(*request, values);
+  if (json) {
+    print_outcome_json(out, *request, result, result != 0 ? kiv_last_error_text() : nullptr);
+    leave(result != 0 ? 1 : 0);
+  }
   if (result != 0) {
-    std::fprintf(stderr, "\nqxcore-cli: %s returned %d: %s (kiv_result %d)\n",
-                 qxcli::request_kiv_name(*request), result, kiv_last_error_text(),
-                 kiv_last_error_result());
+    std::string answered;
+    if (reached_a_service(kiv_last_error()))
+      answered = " (kiv_result " + std::to_string(kiv_last_error_result()) + ")";
+    std::fprintf(stderr, "\nqxcore-cli: %s returned %d: %s%s\n", qxcli::request_kiv_name(*request),
+                 result, kiv_last_error_text(), answered.c_str());
     leave(1);
   }
   std::fprintf(out, "%s returned 0: ok\n", qxcli::request_kiv_name(*request));

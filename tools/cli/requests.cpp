@@ -2,6 +2,7 @@
 
 #include <gio/gio.h>
 
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 
@@ -17,7 +18,8 @@ namespace {
 struct Param {
   const char *name;  // from the interface description
   Kind kind;
-  int count_of = -1;  // arrays: index of the parameter that gives the length
+  int count_of = -1;    // arrays: index of the parameter that gives the length
+  bool secret = false;  // "-" reads it from standard input
 };
 
 }  // namespace
@@ -45,10 +47,9 @@ const uint32_t *AU(V v, int i) { return v[i].uint32s.empty() ? kZeroU : v[i].uin
 const uint8_t *AB(V v, int i) { return v[i].flags.empty() ? kZeroB : v[i].flags.data(); }
 
 // What the interface description cannot say about a request: the kiv_
-// call, and for each array in order the index of the count it goes with.
+// call.
 struct Call {
   int (*call)(V);
-  std::vector<int> array_counts = {};
 };
 
 // In the order of qxtools::kRequestNames.
@@ -58,10 +59,8 @@ const Call kCalls[] = {
     {[](V v) { return kiv_send_key_event(T(v, 0), U(v, 1), F(v, 2)); }},
     {[](V v) { return kiv_send_key_event_lp(T(v, 0), U(v, 1)); }},
     {[](V v) {
-       return kiv_send_touch_event(T(v, 0), I(v, 1), AU(v, 2), AU(v, 3), AU(v, 4), I(v, 5),
-                                   I(v, 6));
-     },
-     {1, 1, 1}},
+      return kiv_send_touch_event(T(v, 0), I(v, 1), AU(v, 2), AU(v, 3), AU(v, 4), I(v, 5), I(v, 6));
+    }},
     {[](V v) { return kiv_set_navi_focus(I(v, 0)); }},
     {[](V v) { return kiv_set_call_avail(F(v, 0)); }},
     {[](V v) {
@@ -69,15 +68,14 @@ const Call kCalls[] = {
                                  F(v, 7), I(v, 8), F(v, 9), I(v, 10));
     }},
     {[](V v) {
-       return kiv_report_gps_satellite(I(v, 0), F(v, 1), I(v, 2), AI(v, 3), AI(v, 4), AB(v, 5),
-                                       AI(v, 6), AI(v, 7));
-     },
-     {0, 2, 2, 2, 2}},
+      return kiv_report_gps_satellite(I(v, 0), F(v, 1), I(v, 2), AI(v, 3), AI(v, 4), AB(v, 5),
+                                      AI(v, 6), AI(v, 7));
+    }},
     {[](V v) { return kiv_report_speed(I(v, 0), F(v, 1), F(v, 2), F(v, 3), I(v, 4)); }},
     {[](V v) { return kiv_report_driving_status(I(v, 0)); }},
     {[](V v) { return kiv_report_night_mode(F(v, 0)); }},
     {[](V v) { return kiv_report_sensor_err(I(v, 0), I(v, 1)); }},
-    {[](V v) { return kiv_set_bt_Info(S(v, 0), AI(v, 1), I(v, 2)); }, {2}},
+    {[](V v) { return kiv_set_bt_Info(S(v, 0), AI(v, 1), I(v, 2)); }},
     {[](V) { return kiv_req_bt_delayed_pair(); }},
     {[](V v) { return kiv_bt_on_ready_for_pair(F(v, 0)); }},
     {[](V v) { return kiv_send_bt_auth_data(S(v, 0), I(v, 1)); }},
@@ -105,22 +103,20 @@ Kind kind_of(const char *signature) {
   g_error("qxcore-cli: no parameter kind for D-Bus type %s", signature);
 }
 
-bool is_array(Kind kind) {
-  return kind == Kind::Int32Array || kind == Kind::Uint32Array || kind == Kind::FlagArray;
-}
-
 Request make_request(int index) {
   const GDBusMethodInfo *method =
       qxcore_dbus_interface_info()
           ->methods[qxtools::find_method(qxtools::kRequestNames[index].method)];
   Request r{index, {}, kCalls[index].call};
-  size_t arrays = 0;
   for (GDBusArgInfo **a = method->in_args; a != nullptr && *a != nullptr; ++a) {
     Param p{(*a)->name, kind_of((*a)->signature)};
-    if (is_array(p.kind)) p.count_of = kCalls[index].array_counts.at(arrays++);
+    p.secret = qxcore_dbus_arg_is_secret(method->name, p.name);
+    if (const char *count = qxcore_dbus_arg_get_count(method->name, p.name)) {
+      for (int k = 0; method->in_args[k] != nullptr; ++k)
+        if (std::strcmp(method->in_args[k]->name, count) == 0) p.count_of = k;
+    }
     r.params.push_back(p);
   }
-  g_assert(arrays == kCalls[index].array_counts.size());
   return r;
 }
 
@@ -230,7 +226,7 @@ size_t array_length(const Param &p, const Value &v) {
   }
 }
 
-// "-" for authData reads the secret from standard input, so that it need
+// "-" for a secret argument reads it from standard input, so that it need
 // not appear on a command line.
 bool read_secret(std::string &out) {
   std::string line;
@@ -238,6 +234,35 @@ bool read_secret(std::string &out) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
   out = line;
   return true;
+}
+
+// The names of the secret arguments, e.g. "authData".
+std::string secret_names() {
+  std::string names;
+  for (const Request &r : requests())
+    for (const Param &p : r.params)
+      if (p.secret) names += (names.empty() ? "" : "/") + std::string(p.name);
+  return names;
+}
+
+// Prints `text` in lines of at most `width` columns, indented by two,
+// broken at spaces.
+void print_wrapped(FILE *out, const std::string &text, size_t width) {
+  size_t column = 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    std::string word = text.substr(start, end - start);
+    if (column > 0 && column + 1 + word.size() > width) {
+      std::fprintf(out, "\n");
+      column = 0;
+    }
+    std::fprintf(out, column == 0 ? "  %s" : " %s", word.c_str());
+    column += (column == 0 ? 2 : 1) + word.size();
+    start = end + 1;
+  }
+  std::fprintf(out, "\n");
 }
 
 }  // namespace
@@ -268,8 +293,7 @@ bool parse_arguments(const Request &request, const std::vector<std::string> &arg
   for (size_t i = 0; i < args.size(); ++i) {
     const Param &p = request.params[i];
     std::string text = args[i];
-    if (p.kind == Kind::String && text == "-" &&
-        qxcore_dbus_arg_is_secret(qxtools::kRequestNames[request.name_index].method, p.name)) {
+    if (p.secret && text == "-") {
       if (!read_secret(text)) {
         error = std::string(p.name) + ": \"-\" reads it from standard input, which gave no line";
         return false;
@@ -314,6 +338,13 @@ const char *request_kiv_name(const Request &request) {
 
 size_t request_param_count(const Request &request) { return request.params.size(); }
 
+bool request_replies_result(const Request &request) {
+  const GDBusMethodInfo *method =
+      qxcore_dbus_interface_info()
+          ->methods[qxtools::find_method(qxtools::kRequestNames[request.name_index].method)];
+  return method->out_args != nullptr && method->out_args[0] != nullptr;
+}
+
 std::string request_synopsis(const Request &request) {
   std::string s = std::string(request_kiv_name(request)) + " (" +
                   qxtools::kRequestNames[request.name_index].method + ")";
@@ -335,14 +366,30 @@ void print_requests(FILE *out) {
                "\nArgument syntax:\n"
                "  int32, uint32, uint64  decimal, or hexadecimal with 0x (no sign for unsigned)\n"
                "  flag                   true, false, or 0 to 255 (any non-zero value is true)\n"
-               "  string                 UTF-8 text (quote it for the shell); authData \"-\"\n"
-               "                         reads the pairing secret from standard input\n"
+               "  string                 UTF-8 text (quote it for the shell); %s \"-\"\n"
+               "                         reads the secret from standard input\n"
                "  T[]                    comma-separated elements, e.g. 1,2,3 or [1,2,3];\n"
-               "                         \"\" or [] for an empty array\n"
-               "  An array's length must equal the count it goes with: numPointers for\n"
-               "  pointerIds/x/y, numberInUse for prns, numberInView for snrsE3, usedInFix,\n"
-               "  azimuthsE3, elevationsE3, pairingMethodLen for pairingMethod (empty when\n"
-               "  the count is 0 or less).\n");
+               "                         \"\" or [] for an empty array\n",
+               secret_names().c_str());
+  std::string counts = "An array's length must equal the count it goes with: ";
+  for (const Request &r : requests()) {
+    // One entry per count of the request, in the order of its arrays.
+    std::vector<std::pair<int, std::string>> groups;
+    for (const Param &p : r.params) {
+      if (p.count_of < 0) continue;
+      auto g = std::find_if(groups.begin(), groups.end(),
+                            [&](const auto &e) { return e.first == p.count_of; });
+      if (g == groups.end())
+        groups.emplace_back(p.count_of, p.name);
+      else
+        g->second += std::string("/") + p.name;
+    }
+    for (const auto &[count, arrays] : groups)
+      counts += std::string(r.params[count].name) + " for " + arrays + ", ";
+  }
+  counts.resize(counts.size() - 2);
+  counts += " (empty when the count is 0 or less).";
+  print_wrapped(out, counts, 76);
 }
 
 }  // namespace qxcli

@@ -36,6 +36,8 @@ int call_request(const Request &request, const std::vector<Value> &values);
 const Request *find_request(const std::string &name);
 const char *request_kiv_name(const Request &request);
 size_t request_param_count(const Request &request);
+// Whether its D-Bus method replies a kiv_result.
+bool request_replies_result(const Request &request);
 
 // Writes the list of requests with their parameters.
 void print_requests(FILE *out);

@@ -1,5 +1,6 @@
-// The requests that send arrays next to separate counts, and the check that
-// --strict applies to them: each array is as long as its count says.
+// The check that --strict applies to the requests that send arrays next to
+// separate counts (the interface description names each array's count):
+// each array is as long as its count says.
 #pragma once
 
 #include <gio/gio.h>

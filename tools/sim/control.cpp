@@ -12,7 +12,7 @@ namespace {
 
 // The one declaration of the interface: GDBus checks every call's argument
 // types against it before the call reaches on_method_call.
-constexpr const char kControlXml[] = R"(<node>
+constexpr const char kControlXml[] = R"xml(<node>
   <interface name="com.halvern.QXCore.Sim">
     <method name="EmitSignal">
       <arg name="name" type="s" direction="in"/>
@@ -40,15 +40,41 @@ constexpr const char kControlXml[] = R"(<node>
     <method name="GetCalls">
       <arg name="calls" type="as" direction="out"/>
     </method>
+    <method name="GetTimedCalls">
+      <arg name="calls" type="a(ts)" direction="out"/>
+    </method>
     <method name="ClearCalls"/>
+    <method name="Reset"/>
+    <method name="WaitForCall">
+      <arg name="method" type="s" direction="in"/>
+      <arg name="timeout_ms" type="u" direction="in"/>
+      <arg name="call" type="s" direction="out"/>
+      <arg name="time" type="t" direction="out"/>
+    </method>
     <method name="Quit"/>
+    <signal name="MethodCalled">
+      <arg name="method" type="s"/>
+      <arg name="args" type="s"/>
+      <arg name="time" type="t"/>
+    </signal>
   </interface>
-</node>)";
+</node>)xml";
 
 constexpr const char *kInvalidArgs = "org.freedesktop.DBus.Error.InvalidArgs";
+constexpr const char *kWaitTimeout = "com.halvern.QXCore.Sim.Error.Timeout";
 
 void invalid(GDBusMethodInvocation *invocation, const std::string &message) {
   g_dbus_method_invocation_return_dbus_error(invocation, kInvalidArgs, message.c_str());
+}
+
+// Text from a peer is held to the limit of a script line before it is
+// copied or parsed: parsing JSON takes many times its size.
+bool within_line_limit(const char *what, const char *text, GDBusMethodInvocation *invocation) {
+  size_t len = std::strlen(text);
+  if (len <= kMaxLineBytes) return true;
+  invalid(invocation, std::string(what) + " has " + std::to_string(len) +
+                          " bytes; expected at most " + std::to_string(kMaxLineBytes));
+  return false;
 }
 
 std::string unknown_signal(const char *name) {
@@ -63,9 +89,22 @@ SimControl::SimControl(SimService &service, std::function<void()> quit)
       quit_(std::move(quit)),
       node_(g_dbus_node_info_new_for_xml(kControlXml, nullptr)) {
   g_assert(node_ != nullptr);
+  for (GDBusMethodInfo **m = qxcore_dbus_interface_info()->methods; *m != nullptr; ++m)
+    unclaimed_.emplace_back();
+  service_.observe_calls([this](int method, const std::string &args, const SimService::Call &call) {
+    on_call(method, args, call);
+  });
 }
 
 SimControl::~SimControl() {
+  service_.observe_calls(nullptr);
+  // Waits still open get the same answer as the service's late calls.
+  while (!waiters_.empty()) {
+    Waiter *w = waiters_.front();
+    g_dbus_method_invocation_return_dbus_error(w->invocation, SimService::kStoppingError,
+                                               "qxcore-sim: the service is stopping");
+    end_wait(w);
+  }
   unexport();
   g_dbus_node_info_unref(node_);
 }
@@ -106,7 +145,10 @@ void SimControl::call(const gchar *method, GVariant *parameters,
       {"SetError", &SimControl::set_error},
       {"SetDelay", &SimControl::set_delay},
       {"GetCalls", &SimControl::get_calls},
+      {"GetTimedCalls", &SimControl::get_timed_calls},
       {"ClearCalls", &SimControl::clear_calls},
+      {"Reset", &SimControl::reset},
+      {"WaitForCall", &SimControl::wait_for_call},
       {"Quit", &SimControl::quit},
   };
   for (const auto &h : kHandlers)
@@ -136,12 +178,14 @@ void SimControl::emit_signal_text(GVariant *parameters, GDBusMethodInvocation *i
   g_variant_get(parameters, "(&s&s)", &name, &args);
   // The name is checked on its own, so the text after it is only arguments.
   if (find_signal(name) < 0) return invalid(invocation, unknown_signal(name));
+  if (!within_line_limit("the arguments", args, invocation)) return;
   emit_parsed(std::string("emit ") + name + " " + args, invocation);
 }
 
 void SimControl::emit_phone_status(GVariant *parameters, GDBusMethodInvocation *invocation) {
   const gchar *json = nullptr;
   g_variant_get(parameters, "(&s)", &json);
+  if (!within_line_limit("the phone status", json, invocation)) return;
   emit_parsed(std::string("phone-status ") + json, invocation);
 }
 
@@ -203,13 +247,87 @@ void SimControl::set_delay(GVariant *parameters, GDBusMethodInvocation *invocati
 void SimControl::get_calls(GVariant *, GDBusMethodInvocation *invocation) {
   GVariantBuilder b;
   g_variant_builder_init(&b, G_VARIANT_TYPE("as"));
-  for (const std::string &line : service_.calls()) g_variant_builder_add(&b, "s", line.c_str());
+  for (const SimService::Call &call : service_.calls())
+    g_variant_builder_add(&b, "s", call.line.c_str());
   g_dbus_method_invocation_return_value(invocation, g_variant_new("(as)", &b));
+}
+
+void SimControl::get_timed_calls(GVariant *, GDBusMethodInvocation *invocation) {
+  GVariantBuilder b;
+  g_variant_builder_init(&b, G_VARIANT_TYPE("a(ts)"));
+  for (const SimService::Call &call : service_.calls())
+    g_variant_builder_add(&b, "(ts)", static_cast<guint64>(call.time), call.line.c_str());
+  g_dbus_method_invocation_return_value(invocation, g_variant_new("(a(ts))", &b));
 }
 
 void SimControl::clear_calls(GVariant *, GDBusMethodInvocation *invocation) {
   service_.clear_calls();
+  for (auto &calls : unclaimed_) calls.clear();
   g_dbus_method_invocation_return_value(invocation, nullptr);
+}
+
+void SimControl::reset(GVariant *, GDBusMethodInvocation *invocation) {
+  service_.reset();
+  for (auto &calls : unclaimed_) calls.clear();
+  g_dbus_method_invocation_return_value(invocation, nullptr);
+}
+
+void SimControl::wait_for_call(GVariant *parameters, GDBusMethodInvocation *invocation) {
+  int index = method_argument(parameters, invocation);
+  if (index < 0) return;
+  uint32_t ms = 0;
+  g_variant_get_child(parameters, 1, "u", &ms);
+  if (ms > kMaxSleepMs)
+    return invalid(invocation, "a timeout of " + std::to_string(ms) + " ms; expected 0 (none) to " +
+                                   std::to_string(kMaxSleepMs));
+  std::deque<SimService::Call> &calls = unclaimed_[index];
+  if (!calls.empty()) {
+    const SimService::Call &call = calls.front();
+    g_dbus_method_invocation_return_value(
+        invocation, g_variant_new("(st)", call.line.c_str(), static_cast<guint64>(call.time)));
+    calls.pop_front();
+    return;
+  }
+  auto *w = new Waiter{this, G_DBUS_METHOD_INVOCATION(g_object_ref(invocation)), index, ms, 0};
+  if (ms > 0) w->source = g_timeout_add(ms, on_wait_timeout, w);
+  waiters_.push_back(w);
+}
+
+void SimControl::on_call(int method, const std::string &args, const SimService::Call &call) {
+  const char *name = qxcore_dbus_interface_info()->methods[method]->name;
+  if (connection_ != nullptr)
+    g_dbus_connection_emit_signal(
+        connection_, nullptr, kControlPath, kControlInterface, "MethodCalled",
+        g_variant_new("(sst)", name, args.c_str(), static_cast<guint64>(call.time)), nullptr);
+  for (Waiter *w : waiters_) {
+    if (w->method != method) continue;
+    g_dbus_method_invocation_return_value(
+        w->invocation, g_variant_new("(st)", call.line.c_str(), static_cast<guint64>(call.time)));
+    return end_wait(w);
+  }
+  std::deque<SimService::Call> &calls = unclaimed_[method];
+  if (calls.size() == SimService::kMaxKeptCalls) calls.pop_front();
+  calls.push_back(call);
+}
+
+gboolean SimControl::on_wait_timeout(gpointer data) {
+  auto *w = static_cast<Waiter *>(data);
+  const char *name = qxcore_dbus_interface_info()->methods[w->method]->name;
+  g_dbus_method_invocation_return_dbus_error(
+      w->invocation, kWaitTimeout,
+      ("no call of " + std::string(name) + " within " + std::to_string(w->timeout_ms) + " ms")
+          .c_str());
+  w->source = 0;  // this source ends by returning G_SOURCE_REMOVE
+  w->control->end_wait(w);
+  return G_SOURCE_REMOVE;
+}
+
+// Forgets an answered wait.
+void SimControl::end_wait(Waiter *w) {
+  if (w->source != 0) g_source_remove(w->source);
+  waiters_.remove(w);
+  g_object_unref(w->invocation);
+  delete w;
 }
 
 void SimControl::quit(GVariant *, GDBusMethodInvocation *invocation) {

@@ -6,8 +6,11 @@
 
 #include <gio/gio.h>
 
+#include <deque>
 #include <functional>
+#include <list>
 #include <string>
+#include <vector>
 
 #include "sim-service.h"
 
@@ -41,10 +44,31 @@ class SimControl {
   void set_error(GVariant *parameters, GDBusMethodInvocation *invocation);
   void set_delay(GVariant *parameters, GDBusMethodInvocation *invocation);
   void get_calls(GVariant *parameters, GDBusMethodInvocation *invocation);
+  void get_timed_calls(GVariant *parameters, GDBusMethodInvocation *invocation);
   void clear_calls(GVariant *parameters, GDBusMethodInvocation *invocation);
+  void reset(GVariant *parameters, GDBusMethodInvocation *invocation);
+  void wait_for_call(GVariant *parameters, GDBusMethodInvocation *invocation);
   void quit(GVariant *parameters, GDBusMethodInvocation *invocation);
 
+  // A received call: MethodCalled, then the oldest wait for its method, or
+  // kept until a wait takes it.
+  void on_call(int method, const std::string &args_json, const SimService::Call &call);
+  // A WaitForCall not answered yet.
+  struct Waiter {
+    SimControl *control;
+    GDBusMethodInvocation *invocation;
+    int method;
+    uint32_t timeout_ms;
+    guint source;  // 0 without a timeout
+  };
+  static gboolean on_wait_timeout(gpointer data);
+  void end_wait(Waiter *waiter);
+
   SimService &service_;
+  // Per method, the calls that no WaitForCall has taken yet (the newest
+  // SimService::kMaxKeptCalls).
+  std::vector<std::deque<SimService::Call>> unclaimed_;
+  std::list<Waiter *> waiters_;
   std::function<void()> quit_;
   GDBusNodeInfo *node_;
   GDBusConnection *connection_ = nullptr;

@@ -34,6 +34,9 @@ struct App {
   std::unique_ptr<qxsim::ScriptRunner> runner;
   std::unique_ptr<qxsim::Replayer> replayer;  // --replay: instead of the runner
   std::string bus_label;
+  // Stopped by SIGINT or SIGTERM rather than by quit or Quit, which answer
+  // the late calls as set.
+  bool interrupted = false;
 
   App() = default;
   App(const App &) = delete;
@@ -90,6 +93,7 @@ void on_name_lost(GDBusConnection *connection, const gchar *, gpointer data) {
 }
 
 gboolean on_unix_signal(gpointer data) {
+  static_cast<App *>(data)->interrupted = true;
   stop(static_cast<App *>(data), 0);
   return G_SOURCE_CONTINUE;
 }
@@ -332,6 +336,58 @@ int connect_and_export(const Options &o, App &app, GDBusConnection *&connection)
   return kContinue;
 }
 
+// While stopping, every new call to the service's objects is answered at
+// once with the stopping error, in GDBus's worker thread, and goes no
+// further: dispatched, it would wait for a main loop that no longer runs,
+// and after the objects go it would get UnknownMethod.
+GDBusMessage *refuse_while_stopping(GDBusConnection *connection, GDBusMessage *message,
+                                    gboolean incoming, gpointer) {
+  if (!incoming || g_dbus_message_get_message_type(message) != G_DBUS_MESSAGE_TYPE_METHOD_CALL)
+    return message;
+  const char *path = g_dbus_message_get_path(message);
+  if (g_strcmp0(path, QXCORE_DBUS_OBJECT_PATH) != 0 && g_strcmp0(path, qxsim::kControlPath) != 0)
+    return message;
+  if ((g_dbus_message_get_flags(message) & G_DBUS_MESSAGE_FLAGS_NO_REPLY_EXPECTED) == 0) {
+    GDBusMessage *reply = g_dbus_message_new_method_error(
+        message, qxsim::SimService::kStoppingError, "qxcore-sim: the service is stopping");
+    g_dbus_connection_send_message(connection, reply, G_DBUS_SEND_MESSAGE_FLAGS_NONE, nullptr,
+                                   nullptr);
+    g_object_unref(reply);
+  }
+  g_object_unref(message);
+  return nullptr;
+}
+
+// Leaves the bus so that no call goes unanswered or is answered wrongly:
+// the name goes first (ReleaseName is synchronous, so no new call reaches
+// the service by its name after it); calls that come later, to the unique
+// name, get the stopping error; the calls already received are served (an
+// object that went first would make them UnknownMethod), then the late
+// calls are answered (after a signal with an error, not with a success
+// before its time), and only then do the objects go.
+void leave_the_bus(App &app, GDBusConnection *connection, guint owner) {
+  g_bus_unown_name(owner);
+  g_dbus_connection_add_filter(connection, refuse_while_stopping, nullptr, nullptr);
+  // A round trip to the bus: its reply is read after every call read before
+  // the filter was in place, so each of those is dispatched by now.
+  g_autoptr(GVariant) pong = g_dbus_connection_call_sync(
+      connection, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus.Peer",
+      "Ping", nullptr, nullptr, G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr);
+  // Bounded: nothing new is dispatched now, but a stop must end regardless.
+  for (int i = 0; i < 10000 && g_main_context_iteration(nullptr, FALSE); ++i) {
+  }
+  if (app.interrupted)
+    app.service->refuse_pending();
+  else
+    app.service->answer_pending_now();
+  app.control.reset();
+  app.service->unexport();
+  // Closed, not only flushed: the calls that the filter still answers would
+  // otherwise be cut off by the exit.
+  g_dbus_connection_flush_sync(connection, nullptr, nullptr);
+  g_dbus_connection_close_sync(connection, nullptr, nullptr);
+}
+
 // Owns the name and runs until quit, then leaves the bus in order.
 void run(App &app, GDBusConnection *connection, bool strict) {
   app.loop = g_main_loop_new(nullptr, FALSE);
@@ -344,14 +400,10 @@ void run(App &app, GDBusConnection *connection, bool strict) {
 
   if (app.replayer != nullptr && app.replayer->report(stderr) > 0 && strict) app.status = 1;
 
-  // Late answers go out before the service leaves the bus.
+  // A replay goes on deciding the answers of the calls served while leaving.
   app.runner.reset();
+  leave_the_bus(app, connection, owner);
   app.replayer.reset();
-  app.service->answer_pending_now();
-  app.control.reset();
-  app.service->unexport();
-  g_bus_unown_name(owner);
-  g_dbus_connection_flush_sync(connection, nullptr, nullptr);
   app.service.reset();
 }
 
@@ -381,6 +433,7 @@ int main(int argc, char **argv) {
   app.service = std::make_unique<qxsim::SimService>(log);
   app.service->set_strict(options.strict);
   int status = configure_answers(options, *app.service);
+  app.service->keep_as_start();
   if (status == kContinue) status = open_commands(options, app);
   g_autoptr(GDBusConnection) connection = nullptr;
   if (status == kContinue) status = connect_and_export(options, app, connection);

@@ -49,11 +49,8 @@ std::string hyphenated(const char *prefix, const char *name) {
 
 }  // namespace
 
-std::string call_json(const GDBusMethodInfo *method, GVariant *parameters, int32_t code, bool error,
-                      uint32_t delay_ms, const std::string &rejected) {
-  std::string line = "{\"method\":";
-  qxtools::json_append_string(line, method->name);
-  line += ",\"args\":{";
+std::string args_json(const GDBusMethodInfo *method, GVariant *parameters) {
+  std::string line = "{";
   gsize n = g_variant_n_children(parameters);
   for (gsize i = 0; i < n; ++i) {
     const GDBusArgInfo *arg = method->in_args != nullptr ? method->in_args[i] : nullptr;
@@ -73,6 +70,14 @@ std::string call_json(const GDBusMethodInfo *method, GVariant *parameters, int32
     g_variant_unref(child);
   }
   line += '}';
+  return line;
+}
+
+std::string call_json(const GDBusMethodInfo *method, const std::string &args, int32_t code,
+                      bool error, uint32_t delay_ms, const std::string &rejected) {
+  std::string line = "{\"method\":";
+  qxtools::json_append_string(line, method->name);
+  line += ",\"args\":" + args;
   if (!rejected.empty()) {
     line += ",\"error\":\"" + std::string(kStrictError) + "\",\"strict\":";
     qxtools::json_append_string(line, rejected);
@@ -95,12 +100,26 @@ SimService::SimService(FILE *log) : log_(log), skeleton_(qxcore_dbus_skeleton_ne
     g_closure_set_marshal(c, marshal_handle);
     g_signal_connect_closure(skeleton_, signal.c_str(), c, FALSE);
   }
+  keep_as_start();
 }
 
 SimService::~SimService() {
   answer_pending_now();
   unexport();
   g_object_unref(skeleton_);
+}
+
+void SimService::keep_as_start() { start_ = {methods_, strict_}; }
+
+void SimService::reset() {
+  for (size_t i = 0; i < methods_.size(); ++i) {
+    const MethodState &was = start_.methods[i];
+    methods_[i].code = was.code;
+    methods_[i].error = was.error;
+    methods_[i].delay_ms = was.delay_ms;
+  }
+  strict_ = start_.strict;
+  calls_.clear();
 }
 
 bool SimService::export_on(GDBusConnection *connection, GError **error) {
@@ -123,12 +142,14 @@ gboolean SimService::handle(GDBusMethodInvocation *invocation) {
   if (decider_) decider_(method, invocation, reply);
   std::string rejected = strict_ ? array_count_mismatch(info, params) : std::string();
   uint32_t delay_ms = reply.delay_ms >= 0 ? static_cast<uint32_t>(reply.delay_ms) : state.delay_ms;
-  std::string line = call_json(info, params, reply.code, reply.error, delay_ms, rejected);
+  std::string args = args_json(info, params);
+  std::string line = call_json(info, args, reply.code, reply.error, delay_ms, rejected);
   if (calls_.size() == kMaxKeptCalls) calls_.pop_front();
-  calls_.push_back(line);
+  calls_.push_back({line, g_get_monotonic_time()});
   line += '\n';
   std::fwrite(line.data(), 1, line.size(), log_);
   std::fflush(log_);
+  if (observer_) observer_(method, args, calls_.back());
 
   if (!rejected.empty()) {
     g_dbus_method_invocation_return_dbus_error(invocation, kStrictError,
@@ -179,6 +200,17 @@ void SimService::answer_pending_now() {
     g_source_remove(p->source);
     on_delay_done(p);
   }
+}
+
+void SimService::refuse_pending() {
+  for (Pending *p : pending_) {
+    g_source_remove(p->source);
+    g_dbus_method_invocation_return_dbus_error(
+        p->invocation, kStoppingError, "qxcore-sim: the service is stopping; no answer follows");
+    g_object_unref(p->invocation);
+    delete p;
+  }
+  pending_.clear();
 }
 
 bool SimService::take_call(int method) {

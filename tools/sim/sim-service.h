@@ -35,11 +35,28 @@ class SimService {
   // Calls whose arrays differ from their counts get a D-Bus error.
   void set_strict(bool strict) { strict_ = strict; }
 
-  // The logged lines of the calls received (the newest kMaxKeptCalls), and
-  // forgetting them.
+  // Takes the answers, delays and strictness set so far as those Reset
+  // returns to (how the service started).
+  void keep_as_start();
+  // Every answer, delay and strictness back to the start, the log cleared.
+  void reset();
+
+  // A received call: its logged line and when it came (g_get_monotonic_time,
+  // microseconds of CLOCK_MONOTONIC).
+  struct Call {
+    std::string line;
+    int64_t time;
+  };
+  // The calls received (the newest kMaxKeptCalls), and forgetting them.
   static constexpr size_t kMaxKeptCalls = 100000;
-  const std::deque<std::string> &calls() const { return calls_; }
+  const std::deque<Call> &calls() const { return calls_; }
   void clear_calls() { calls_.clear(); }
+  // Called after every received call is logged, with its method index and
+  // its arguments as the log's JSON object (the control interface's signal
+  // and waits).
+  using CallObserver =
+      std::function<void(int method, const std::string &args_json, const Call &call)>;
+  void observe_calls(CallObserver observer) { observer_ = std::move(observer); }
 
   // Emits signal `index` with the argument tuple through the skeleton.
   void emit(int index, GVariant *tuple);
@@ -65,6 +82,10 @@ class SimService {
 
   // Answers every late call now (before quitting).
   void answer_pending_now();
+  // Answers every late call now with the D-Bus error kStoppingError: the
+  // service is going away and will not give the answer it was set to give.
+  void refuse_pending();
+  static constexpr const char *kStoppingError = "com.core.qx.Error.Stopping";
 
   // Serves one call; used by the handle-* closure.
   gboolean handle(GDBusMethodInvocation *invocation);
@@ -75,6 +96,10 @@ class SimService {
     bool error = false;
     uint32_t delay_ms = 0;
     unsigned unclaimed_calls = 0;
+  };
+  struct Settings {
+    std::vector<MethodState> methods;
+    bool strict = false;
   };
   struct Pending {
     SimService *service;
@@ -94,7 +119,9 @@ class SimService {
   std::function<void()> listener_;
   Decider decider_;
   bool strict_ = false;
-  std::deque<std::string> calls_;
+  Settings start_;
+  std::deque<Call> calls_;
+  CallObserver observer_;
 };
 
 // Answers `invocation` of `method` through the binding's completion function
@@ -103,9 +130,13 @@ class SimService {
 bool complete_call(QXCoreDbus *skeleton, GDBusMethodInvocation *invocation, const char *method,
                    int32_t code);
 
+// The arguments of a call by name, as a JSON object (the secret replaced by
+// its length).
+std::string args_json(const GDBusMethodInfo *method, GVariant *parameters);
+
 // The JSON line logged for a call: method, arguments by name, the answer.
 // A call that --strict rejects has `rejected` (what was wrong) instead.
-std::string call_json(const GDBusMethodInfo *method, GVariant *parameters, int32_t code, bool error,
-                      uint32_t delay_ms, const std::string &rejected = {});
+std::string call_json(const GDBusMethodInfo *method, const std::string &args, int32_t code,
+                      bool error, uint32_t delay_ms, const std::string &rejected = {});
 
 }  // namespace qxsim

@@ -1,0 +1,122 @@
+"""The Python test helper qxcoresim as a head-unit team would use it:
+examples/headunit.c against the helper's simulator, its calls asserted and
+its events driven through the control interface; a scenario in the context
+manager; refusals and timeouts as exceptions; every process gone after a
+failure inside the helper."""
+import os
+import subprocess
+import sys
+import unittest
+
+from harness import WAIT, main, program_args, target
+
+SIM_PATH, HEADUNIT_PATH, SCENARIOS, PYTHON_DIR = program_args("SIM", "HEADUNIT", "SCENARIOS",
+                                                              "PYTHON_DIR")
+# Cross builds: both programs behind the build's emulator.
+SIM, HEADUNIT = target([SIM_PATH]), target([HEADUNIT_PATH])
+sys.path.insert(0, PYTHON_DIR)
+import qxcoresim  # noqa: E402
+
+
+def gone(pid):
+    try:
+        os.kill(pid, 0)
+    except ProcessLookupError:
+        return True
+    return False
+
+
+class HeadUnit(qxcoresim.SimTestCase):
+    sim_program = SIM
+
+    def start_headunit(self):
+        hu = self.spawn(HEADUNIT + ["--seconds", "60"], stdout=subprocess.PIPE)
+        # Its first request comes after it attached and wired its callbacks.
+        call = self.sim.wait_for_call("set_bt_info")
+        self.assertEqual(call["args"], {"BTAddress": "F0:99:B6:12:34:56",
+                                        "pairingMethod": [1, 2], "pairingMethodLen": 2})
+        return hu
+
+    def test_announces_itself_and_reacts(self):
+        hu = self.start_headunit()
+        for method, args in [("kiv_set_call_avail", {"callAvailable": True}),
+                             ("report_driving_status_data", {"drivingStatus": 0}),
+                             ("report_night_mode_data", {"night_mode": False}),
+                             ("set_video_focus", {"focus_mode": 1, "unsolicited": True})]:
+            with self.subTest(method=method):
+                self.assertEqual(self.sim.wait_for_call(method)["args"], args)
+
+        self.sim.emit_signal("navi_focus_cb", 3)
+        self.assertEqual(self.sim.wait_for_call("set_navi_focus")["args"], {"type": 3})
+        self.sim.emit_signal("bt_on_pair_req_cb", "AA:BB:CC:DD:EE:FF", 2)
+        self.assertEqual(self.sim.wait_for_call("bt_on_ready_for_pair")["args"],
+                         {"alreadyPaired": False})
+        self.assertEqual(self.sim.wait_for_call("send_bt_auth_data")["args"],
+                         {"authData": "<redacted, 6 bytes>", "pairingMethod": 2},
+                         "the secret stays out of the log")
+        self.sim.emit_phone_status({"header_value": 4, "entries": [
+            {"value1": 1, "text1": "+4930123", "text2": "Alice"}]})
+        self.assertEqual(self.sim.wait_for_call("report_phone_action")["args"],
+                         {"caller_number": "+4930123", "caller_id": "Alice", "action": 1})
+
+        self.sim.emit_signal("usb_connect_status_cb", 0)
+        out, _ = hu.communicate(timeout=WAIT)
+        self.assertEqual(hu.returncode, 0, out.decode())
+        self.assertIn(b"done:", out)
+        last = self.sim.wait_for_call("set_video_focus")
+        self.assertEqual(last["args"], {"focus_mode": 0, "unsolicited": True}, "focus released")
+        times = [c["time"] for c in self.sim.calls()]
+        self.assertEqual(times, sorted(times), "calls in the order of their times")
+        print("helper: %d calls of the head unit, %d location reports"
+              % (len(times), len(self.sim.calls("report_location_data"))))
+
+    def test_failure_answers_after_reset(self):
+        self.assertEqual(self.sim.calls(), [], "the log is reset before each test")
+        self.sim.set_result("kiv_report_night_mode", 3)
+        hu = self.start_headunit()
+        self.assertEqual(self.sim.wait_for_call("report_night_mode_data")["kiv_result"], 3)
+        self.sim.emit_signal("usb_connect_status_cb", 0)
+        out, _ = hu.communicate(timeout=WAIT)
+        self.assertEqual(hu.returncode, 1, "the head unit saw the failure")
+        self.assertIn(b"night mode FAILED", out)
+
+    def test_refusals_and_timeouts(self):
+        for call in (lambda: self.sim.set_result("no_such_method", 1),
+                     lambda: self.sim.set_result("set_navi_focus", 1),
+                     lambda: self.sim.emit_signal("no_such_cb", 1),
+                     lambda: self.sim.emit_phone_status("[{")):
+            with self.assertRaises(qxcoresim.SimError) as e:
+                call()
+            self.assertEqual(e.exception.name, "org.freedesktop.DBus.Error.InvalidArgs")
+        with self.assertRaises(qxcoresim.SimTimeout):
+            self.sim.wait_for_call("set_navi_focus", timeout=0.2)
+        self.assertTrue(issubclass(qxcoresim.SimTimeout, AssertionError), "a test failure")
+
+
+class ContextManager(unittest.TestCase):
+    def test_scenario(self):
+        with qxcoresim.Sim(SIM, scenario=os.path.join(SCENARIOS, "incoming-call.scenario")) as sim:
+            hu = sim.spawn(HEADUNIT + ["--seconds", "60"], stdout=subprocess.PIPE)
+            self.assertEqual(sim.wait_for_call("report_phone_action")["args"],
+                             {"caller_number": "+49301234567", "caller_id": "Alice Example",
+                              "action": 1}, "the head unit accepts the scenario's call")
+            out, _ = hu.communicate(timeout=WAIT)
+            self.assertEqual(hu.returncode, 0, "the scenario unplugs the phone: %s" % out)
+
+    def test_cleanup_after_failure(self):
+        pids = []
+        with self.assertRaises(RuntimeError):
+            with qxcoresim.Sim(SIM) as sim:
+                hu = sim.spawn(HEADUNIT + ["--seconds", "60"], stdout=subprocess.DEVNULL)
+                sim.wait_for_call("set_bt_info")
+                pids = [sim._daemon.pid, sim._process.pid, hu.pid]
+                raise RuntimeError("a failing test")
+        self.assertEqual(len(pids), 3)
+        self.assertEqual([p for p in pids if not gone(p)], [], "bus, sim and head unit stopped")
+        with self.assertRaises(qxcoresim.SimError):
+            qxcoresim.Sim(SIM, args=["--bogus"]).start()
+        self.assertEqual(qxcoresim._live, set(), "a failed start leaves nothing running")
+
+
+if __name__ == "__main__":
+    main()
