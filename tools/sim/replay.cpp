@@ -28,7 +28,7 @@ Replayer::Replayer(Recording recording, SimService &service, GDBusConnection *co
   next_of_method_.assign(methods, 0);
   taken_.assign(rec_.calls.size(), false);
   made_us_.assign(rec_.calls.size(), 0);
-  answered_us_.assign(rec_.calls.size(), 0);
+  answered_.assign(rec_.calls.size(), true);
   for (size_t i = 0; i < rec_.calls.size(); ++i) by_method_[rec_.calls[i].method].push_back(i);
   if (!rec_.calls.empty()) first_call_recorded_us_ = rec_.calls.front().t_us;
   // The signals sent before a call as the replay sends them when the head
@@ -109,10 +109,13 @@ void Replayer::decide(int method, GDBusMethodInvocation *invocation, SimService:
   answer.error = c.answer.error;
   answer.error_name = c.answer.error_name;
   answer.error_message = c.answer.error_message;
-  if (options_.latency) {
-    answer.delay_ms = scaled(c.latency_us) / 1000;
-    // A millisecond after the answer's own timer, which runs first.
-    answered_us_[index] = made_us_[index] + (answer.delay_ms + 1) * 1000;
+  if (options_.latency && (answer.delay_ms = scaled(c.latency_us) / 1000) > 0) {
+    answered_[index] = false;
+    answer.on_sent = [this, index, alive = std::weak_ptr<bool>(alive_)] {
+      if (alive.expired()) return;  // answered at the end, after the replay
+      answered_[index] = true;
+      advance();
+    };
   }
 }
 
@@ -155,8 +158,9 @@ gint64 Replayer::due_us(size_t index, gint64 now) const {
     return start_us_ + scaled(s.t_us - rec_.service_start_us);
   int wait_for = std::max(s.after_call, crossed_call(s));
   if (latest_taken_ >= wait_for) {
-    // Answered after its latency, the call's answer goes first, as recorded.
-    if (wait_for >= 0 && taken_[wait_for]) due = std::max(due, answered_us_[wait_for]);
+    // Answered after its latency, the call's answer goes first, as
+    // recorded: the answer advances the replay when it is sent.
+    if (wait_for >= 0 && taken_[wait_for] && !answered_[wait_for]) return G_MAXINT64;
     return due;
   }
   // That call has not come (yet): a bounded grace after the time the

@@ -33,6 +33,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -100,8 +101,9 @@ class Replayer {
   std::vector<size_t> next_of_method_;          // first not yet taken in by_method_
   std::vector<bool> taken_;                     // per recorded call
   std::vector<gint64> made_us_;                 // per recorded call: when it was taken
-  std::vector<gint64> answered_us_;             // and when it is answered (--latency)
-  int latest_taken_ = -1;                       // the last recorded call taken, by index
+  std::vector<bool> answered_;                  // per recorded call: its answer is sent
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for late answers
+  int latest_taken_ = -1;  // the last recorded call taken, by index
   std::vector<Divergence> divergences_;
   std::vector<size_t> expected_before_;  // per recorded call: signals recorded before it
   std::vector<gint64> sent_us_;          // per signal sent

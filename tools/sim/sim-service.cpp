@@ -154,6 +154,7 @@ gboolean SimService::handle(GDBusMethodInvocation *invocation) {
   if (!rejected.empty()) {
     g_dbus_method_invocation_return_dbus_error(invocation, kStrictError,
                                                ("qxcore-sim --strict: " + rejected).c_str());
+    if (reply.on_sent) reply.on_sent();
   } else if (delay_ms == 0) {
     answer(invocation, method, reply);
   } else {
@@ -189,6 +190,7 @@ gboolean SimService::on_delay_done(gpointer data) {
   SimService *self = p->service;
   self->pending_.remove(p);
   self->answer(p->invocation, p->method, p->answer);
+  if (p->answer.on_sent) p->answer.on_sent();
   g_object_unref(p->invocation);
   delete p;
   return G_SOURCE_REMOVE;
