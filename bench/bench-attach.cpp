@@ -153,11 +153,7 @@ int child_attach(bool kiv, const char *result_path) {
   if (kiv && ok) {
     // Memory is read once the bus thread has wired the signals and runs its
     // loop (attach returns as soon as the proxy exists).
-    for (int i = 0; i < 2000; ++i) {
-      GMainLoop *l = __atomic_load_n(&loop, __ATOMIC_ACQUIRE);
-      if (l != nullptr && g_main_loop_is_running(l)) break;
-      usleep(1000);
-    }
+    wait_loop_running(2000);
   }
   uint64_t rss_after = resident_bytes();
   FILE *f = fopen(result_path, "w");

@@ -63,15 +63,6 @@ int run_child(int argc, char **argv) {
   return 2;
 }
 
-bool wait_loop_running() {
-  for (int i = 0; i < 10000; ++i) {
-    GMainLoop *l = __atomic_load_n(&loop, __ATOMIC_ACQUIRE);
-    if (l != nullptr && g_main_loop_is_running(l)) return true;
-    usleep(1000);
-  }
-  return false;
-}
-
 void remove_tree(const std::string &dir) {
   std::string cmd = "rm -rf '" + dir + "'";
   if (system(cmd.c_str()) != 0) fprintf(stderr, "qxbench: could not remove %s\n", dir.c_str());
@@ -120,7 +111,7 @@ int drive(int argc, char **argv) {
     bool up = probe != nullptr && wait_for_name(probe, kCoreName, 20000);
     if (probe != nullptr) g_object_unref(probe);
     register_kiv_callbacks();
-    if (!up || !host_connect() || kiv_attach_dbus() != 0 || !wait_loop_running()) {
+    if (!up || !host_connect() || kiv_attach_dbus() != 0 || !wait_loop_running(10000)) {
       fprintf(out, "qxbench: set-up failed (services, bus or attach); logs in %s\n",
               c.work_dir.c_str());
       return 1;

@@ -30,16 +30,24 @@ constexpr Method kMethods[] = {Method::kNaviFocus, Method::kLocation, Method::kT
 constexpr Path kPaths[] = {Path::kRaw, Path::kProxy, Path::kBinding, Path::kKiv};
 constexpr unsigned kEventFactor = 4;  // events per phase = calls * kEventFactor
 
-std::string phase(Method m, Path p) { return std::string(method_name(m)) + "/" + path_name(p); }
-
-bool wait_running() {
-  for (int i = 0; i < 30000; ++i) {
-    GMainLoop *l = __atomic_load_n(&loop, __ATOMIC_ACQUIRE);
-    if (l != nullptr && g_main_loop_is_running(l)) return true;
-    usleep(1000);
-  }
-  return false;
+// reserve_send_for_debug with a text of each size; fewer calls for the
+// larger ones (calls / divisor), which cost in proportion to their size.
+struct TextSize {
+  const char *name;
+  size_t bytes;
+  unsigned divisor;
+};
+constexpr TextSize kTextSizes[] = {
+    {"1 KB", 1024, 1}, {"10 KB", 10240, 2}, {"100 KB", 102400, 10}, {"1 MB", 1048576, 50}};
+constexpr Path kTextPaths[] = {Path::kProxy, Path::kBinding, Path::kKiv};
+unsigned text_calls(unsigned calls, const TextSize &t) {
+  return calls / t.divisor > 0 ? calls / t.divisor : 1;
 }
+std::string text_phase(const TextSize &t, Path p) {
+  return std::string("text ") + t.name + "/" + path_name(p);
+}
+
+std::string phase(Method m, Path p) { return std::string(method_name(m)) + "/" + path_name(p); }
 
 // Instruction totals by phase name from the callgrind dumps in `dir`.
 std::map<std::string, double> read_dumps(const std::string &dir) {
@@ -108,7 +116,7 @@ bool count_service(const std::string &dir, unsigned calls) {
 
 int child_instructions(unsigned calls) {
   register_kiv_callbacks();
-  if (kiv_attach_dbus() != 0 || !wait_running() || !host_connect()) return 1;
+  if (kiv_attach_dbus() != 0 || !wait_loop_running(30000) || !host_connect()) return 1;
   RawReceiver receiver;
   for (Method m : kMethods) {
     for (Path p : kPaths) {
@@ -118,6 +126,21 @@ int child_instructions(unsigned calls) {
         if (!request(m, p)) return 1;
       // The name must outlive the client request: not a temporary.
       const std::string name = phase(m, p);
+      CALLGRIND_DUMP_STATS_AT(name.c_str());
+    }
+  }
+  for (const TextSize &t : kTextSizes) {
+    // Every byte but the last few ASCII, then a two-byte character: the
+    // whole text is checked.
+    std::string text(t.bytes - 2, 'x');
+    text += "\xc3\xa9";
+    for (Path p : kTextPaths) {
+      for (unsigned i = 0; i < 5; ++i) text_request(p, text.c_str());  // warm-up
+      CALLGRIND_ZERO_STATS;
+      const unsigned n = text_calls(calls, t);
+      for (unsigned i = 0; i < n; ++i)
+        if (!text_request(p, text.c_str())) return 1;
+      const std::string name = text_phase(t, p);
       CALLGRIND_DUMP_STATS_AT(name.c_str());
     }
   }
@@ -191,15 +214,23 @@ void measure_instructions(Table &table) {
     add(n + ": binding _sync / proxy call", binding, proxy, 0, false);
     add(n + ": proxy call / raw call", proxy, raw, 0, false);
   }
+  for (const TextSize &t : kTextSizes) {
+    const double n = text_calls(c.instr_calls, t);
+    const double proxy = per_op(text_phase(t, Path::kProxy), n);
+    add(std::string("reserve_send_for_debug, text of ") + t.name + ": kiv_ / proxy call",
+        per_op(text_phase(t, Path::kKiv), n), proxy, 1.02, true);
+    add(std::string("reserve_send_for_debug, text of ") + t.name + ": binding _sync / proxy call",
+        per_op(text_phase(t, Path::kBinding), n), proxy, 0, false);
+  }
   double events = calls * kEventFactor;
   add("mic_req_cb: kiv_ callback / raw subscription", per_op("mic/kiv", events),
       per_op("mic/raw", events), 0, false);
   add("phone_status_cb 10 KB: kiv_ / raw", per_op("phone/kiv", events), per_op("phone/raw", events),
       0, false);
   add("mic_req_cb: kiv_ callback / raw GDBusProxy host", per_op("mic/kiv", events),
-      per_op("mic/proxy", events), 1.03, true);
+      per_op("mic/proxy", events), 1.02, true);
   add("phone_status_cb 10 KB: kiv_ / raw GDBusProxy host", per_op("phone/kiv", events),
-      per_op("phone/proxy", events), 1.03, true);
+      per_op("phone/proxy", events), 1.02, true);
   auto attach = [&](const char *name) {
     auto it = totals.find(name);
     return attach_ok && it != totals.end() ? it->second : -1.0;

@@ -52,15 +52,6 @@ bool settle() {
   return done;
 }
 
-bool wait_running() {
-  for (int i = 0; i < 5000; ++i) {
-    GMainLoop *l = __atomic_load_n(&loop, __ATOMIC_ACQUIRE);
-    if (l != nullptr && g_main_loop_is_running(l)) return true;
-    usleep(1000);
-  }
-  return false;
-}
-
 }  // namespace
 
 // Each kind of operation runs in kWindows windows; the heap is read after
@@ -71,7 +62,7 @@ constexpr int kWindows = 10;
 int child_memory(const char *result_path) {
   const Config &c = config();
   register_kiv_callbacks();
-  if (kiv_attach_dbus() != 0 || !wait_running() || !host_connect()) return 1;
+  if (kiv_attach_dbus() != 0 || !wait_loop_running(5000) || !host_connect()) return 1;
   // Warm-up: GLib's and GDBus's caches reach their working size.
   if (!requests(3000) || run_burst(g_kiv_mic, "mic", 5000, 0) == 0 ||
       run_burst(g_kiv_phone, "phone", 300, c.phone_entries) == 0 || !settle())

@@ -22,14 +22,23 @@
  * phone address from the service) are written byte for byte, except that
  * each byte that is a C0 control character (0x00 to 0x1F), DEL (0x7F) or
  * part of a sequence that is not well-formed UTF-8 is written as `\xHH`
- * (backslash, x, two lower-case hex digits). A text can therefore neither
- * end a line nor send escape sequences to a terminal. Only the trace shows
- * the escaped form: requests send and callbacks receive the text unchanged.
+ * (backslash, x, two lower-case hex digits), and so is each byte of a
+ * character of the Unicode general categories Cc (C1 controls), Zl, Zp
+ * (line and paragraph separators) and Cf (bidi and zero-width format
+ * characters). A text can therefore neither end a line, reorder what a
+ * reader sees nor send escape sequences to a terminal. A line cut at its
+ * limit ends on a whole character or escape. Only the trace shows the
+ * escaped form: requests send and callbacks receive the text unchanged.
  *
  * The environment variable `QXCORE_TRACE`, read once when the library writes
  * its first line, changes the output: `off` writes no trace lines, `plain`
- * writes them without the colour escapes (`\e[0;34m`, `\e[0m`). Unset, or
- * any other value, the lines are as shown above.
+ * writes them without the colour escapes (`\e[0;34m`, `\e[0m`), `glib`
+ * hands each message, without colour escapes, time stamp and final line
+ * feed, to g_log_structured_array() at %G_LOG_LEVEL_DEBUG in the log domain
+ * `qxcore`, with the tag in the field `QXCORE_TAG`. Unset or empty, the
+ * lines are as shown above, without the colour escapes when the variable
+ * `NO_COLOR` is set and not empty; any other value writes them as shown
+ * above.
  */
 
 #ifndef QXCORE_KIV_H
@@ -59,8 +68,8 @@ extern "C" {
  * crosses the API, and every function may be called from any thread.
  *
  * A host registers its callbacks with the `kiv_reg_` functions, then calls
- * kiv_attach_dbus(). That starts the library's **bus thread**, which creates the one
- * client proxy of the process, wires every signal of the service to its handler with the
+ * kiv_attach_dbus(). That starts the library's <emphasis>bus thread</emphasis>, which creates the
+ * one client proxy of the process, wires every signal of the service to its handler with the
  * callbacks registered at that moment, and runs a #GMainLoop on GLib's global default main
  * context (or on a context of its own, see kiv_use_private_context()). Every callback runs
  * on that thread, one event at a time: a callback that blocks holds back every later event.

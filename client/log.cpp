@@ -28,17 +28,23 @@ constexpr size_t kPrefixRoom = 128;
 constexpr long kNanosPerMilli = 1000000;
 constexpr size_t kEscapeLength = 4;  // \xHH
 
-enum class TraceMode : gsize { kColour = 1, kPlain, kOff };
+enum class TraceMode : gsize { kColour = 1, kPlain, kOff, kGlib };
+
+// QXCORE_TRACE set and not empty decides; otherwise a non-empty NO_COLOR
+// (the common convention of terminal programs) asks for plain lines.
+TraceMode mode_from(const char *trace, const char *no_colour) {
+  if (trace == nullptr || trace[0] == '\0')
+    return no_colour != nullptr && no_colour[0] != '\0' ? TraceMode::kPlain : TraceMode::kColour;
+  if (strcmp(trace, "off") == 0) return TraceMode::kOff;
+  if (strcmp(trace, "plain") == 0) return TraceMode::kPlain;
+  if (strcmp(trace, "glib") == 0) return TraceMode::kGlib;
+  return TraceMode::kColour;
+}
 
 TraceMode trace_mode() {
   static gsize mode = 0;
-  if (g_once_init_enter(&mode)) {
-    const char *value = getenv("QXCORE_TRACE");
-    TraceMode m = TraceMode::kColour;
-    if (value != nullptr && strcmp(value, "off") == 0) m = TraceMode::kOff;
-    if (value != nullptr && strcmp(value, "plain") == 0) m = TraceMode::kPlain;
-    g_once_init_leave(&mode, gsize(m));
-  }
+  if (g_once_init_enter(&mode))
+    g_once_init_leave(&mode, gsize(mode_from(getenv("QXCORE_TRACE"), getenv("NO_COLOR"))));
   return TraceMode(mode);
 }
 
@@ -70,6 +76,20 @@ size_t utf8_sequence(const unsigned char *s) {
   return length;
 }
 
+// Whether the well-formed sequence at `s` encodes a code point that changes
+// how a line is split or shown: a C1 control (Cc), a line or paragraph
+// separator (Zl, Zp) or a format character (Cf: bidi embeddings,
+// overrides, isolates and marks, zero-width characters).
+bool shown_escaped(const unsigned char *s) {
+  switch (g_unichar_type(g_utf8_get_char(reinterpret_cast<const char *>(s)))) {
+    case G_UNICODE_CONTROL:
+    case G_UNICODE_FORMAT:
+    case G_UNICODE_LINE_SEPARATOR:
+    case G_UNICODE_PARAGRAPH_SEPARATOR: return true;
+    default: return false;
+  }
+}
+
 // The line under construction: a stack buffer written to stdout with one
 // fwrite. Only a prefix longer than kPrefixRoom (a long tag) makes it spill
 // early; stdout is then held locked so the line still goes out whole.
@@ -86,20 +106,20 @@ class Line {
   void put(char c) {
     if (room_ == 0) return;
     --room_;
-    if (length_ == sizeof buffer_) spill();
+    if (length_ == kCapacity) spill();
     buffer_[length_++] = c;
   }
   void put(const char *text, size_t n) {
     if (n > room_) n = room_;
     room_ -= n;
-    if (n <= sizeof buffer_ - length_) {  // the usual case: it fits
+    if (n <= kCapacity - length_) {  // the usual case: it fits
       memcpy(buffer_ + length_, text, n);
       length_ += n;
       return;
     }
     while (n > 0) {
-      if (length_ == sizeof buffer_) spill();
-      const size_t chunk = n < sizeof buffer_ - length_ ? n : sizeof buffer_ - length_;
+      if (length_ == kCapacity) spill();
+      const size_t chunk = n < kCapacity - length_ ? n : kCapacity - length_;
       memcpy(buffer_ + length_, text, chunk);
       length_ += chunk;
       text += chunk;
@@ -119,6 +139,25 @@ class Line {
     put(escape, kEscapeLength);
   }
 
+  // A character of `n` bytes, whole or not at all: a cut message never ends
+  // inside a character.
+  void put_character(const unsigned char *s, size_t n) {
+    if (n > room_) {
+      room_ = 0;
+      return;
+    }
+    put(reinterpret_cast<const char *>(s), n);
+  }
+
+  // Every byte of a character as \xHH, all of them or none.
+  void put_escaped_character(const unsigned char *s, size_t n) {
+    if (n * kEscapeLength > room_) {
+      room_ = 0;
+      return;
+    }
+    for (size_t i = 0; i < n; ++i) put_escaped(s[i]);
+  }
+
   void put_argument(const char *text) {
     if (text == nullptr) text = "(null)";  // as glibc's printf
     const auto *s = reinterpret_cast<const unsigned char *>(text);
@@ -130,7 +169,10 @@ class Line {
       } else if (*s < 0x20 || *s == 0x7F) {
         put_escaped(*s++);
       } else if (size_t n = utf8_sequence(s)) {
-        put(reinterpret_cast<const char *>(s), n);
+        if (shown_escaped(s))
+          put_escaped_character(s, n);
+        else
+          put_character(s, n);
         s += n;
       } else {
         put_escaped(*s++);
@@ -174,6 +216,21 @@ class Line {
     return int(spilled_ + written);
   }
 
+  // Hands the message (no prefix was put, so nothing has spilled) to GLib's
+  // structured logging, without its final line feed; the tag as a field.
+  int finish_structured(const char *tag) {
+    if (length_ > 0 && buffer_[length_ - 1] == '\n') --length_;
+    buffer_[length_] = '\0';
+    const GLogField fields[] = {
+        {"GLIB_DOMAIN", "qxcore", -1},
+        {"PRIORITY", "7", -1},  // debug, as G_LOG_LEVEL_DEBUG
+        {"MESSAGE", buffer_, -1},
+        {"QXCORE_TAG", tag, -1},
+    };
+    g_log_structured_array(G_LOG_LEVEL_DEBUG, fields, tag != nullptr ? 4 : 3);
+    return int(length_);
+  }
+
  private:
   void spill() {
     if (!locked_) flockfile(stdout);
@@ -182,7 +239,8 @@ class Line {
     length_ = 0;
   }
 
-  char buffer_[kPrefixRoom + kMessageLimit];
+  static constexpr size_t kCapacity = kPrefixRoom + kMessageLimit;
+  char buffer_[kCapacity + 1];  // one more for the NUL of a structured message
   size_t length_ = 0;
   size_t room_ = size_t(-1);  // unlimited while the prefix is written
   size_t spilled_ = 0;
@@ -288,10 +346,11 @@ int LOG(uint32_t level, const char *tag, const char *format, ...) {
   if (mode == TraceMode::kOff) return 0;
 
   Line line;
-  if (tag != nullptr) put_prefix(line, tag);
+  const bool structured = mode == TraceMode::kGlib;
+  if (tag != nullptr && !structured) put_prefix(line, tag);
   va_list args;
   va_start(args, format);
-  put_message(line, format, mode == TraceMode::kPlain, args);
+  put_message(line, format, mode != TraceMode::kColour, args);
   va_end(args);
-  return line.finish();
+  return structured ? line.finish_structured(tag) : line.finish();
 }

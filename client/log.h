@@ -15,15 +15,23 @@ inline constexpr uint32_t kLogLevel = 0x10000000u;
 // NULL, and writes the line to stdout with one fwrite.
 //
 // Each byte of a %s argument that is a C0 control (0x00-0x1F), DEL (0x7F) or
-// part of invalid UTF-8 is written as \xHH (lower-case hex), so text from the
-// service or the host cannot forge lines or drive the terminal; all other
-// bytes are written unchanged. Only the conversions that log_format_supported
-// accepts are formatted; formatting stops at any other.
+// part of invalid UTF-8 is written as \xHH (lower-case hex), and so is each
+// byte of a well-formed character of the general categories Cc, Cf, Zl and
+// Zp (C1 controls, bidi and zero-width format characters, line and paragraph
+// separators), so text from the service or the host cannot forge lines,
+// reorder what a reader sees or drive the terminal; all other bytes are
+// written unchanged. A cut message ends on a whole character or escape.
+// Only the conversions that log_format_supported accepts are formatted;
+// formatting stops at any other.
 //
 // QXCORE_TRACE (read once, on the first line): "off" writes nothing, "plain"
-// leaves out the format's colour escapes (ESC [ digits/; m).
-// Returns 0 when suppressed, else the number of bytes written (negative on
-// an output error).
+// leaves out the format's colour escapes (ESC [ digits/; m), "glib" hands
+// the message without colour escapes and without its final line feed to
+// g_log_structured_array (domain "qxcore", level debug, the tag as field
+// QXCORE_TAG) instead of writing it. Unset or empty, a non-empty NO_COLOR
+// gives "plain".
+// Returns 0 when suppressed, else the number of bytes written or handed to
+// GLib (negative on an output error).
 int LOG(uint32_t level, const char *tag, const char *format, ...) G_GNUC_PRINTF(3, 4);
 
 // Log throttles of the two high-rate requests (kiv_report_location and

@@ -7,6 +7,7 @@
 // would be converted) gives -1 without sending anything; the trace line is
 // written unless writing it would read the invalid input.
 #include "attach.h"
+#include "checked-text.h"
 #include "kiv.h"
 #include "last-error.h"
 #include "log.h"
@@ -19,7 +20,10 @@ int not_attached() {
 
 int invalid_input() { return fail_request(KIV_ERROR_INVALID_INPUT); }
 
+// The one check of a host string: the binding call made while the
+// request's CheckedText lives does not repeat it.
 bool valid_text(const char *text) { return text != nullptr && g_utf8_validate(text, -1, nullptr); }
+using qxcore::dbus::CheckedText;
 
 // The result of one request and, when it fails, the calling thread's
 // reason (see kiv_last_error). Holds the call's GError.
@@ -197,6 +201,7 @@ int kiv_set_bt_Info(const char *BTAddress, const int32_t *pairingMethod, int32_t
   if (BTAddress != nullptr && pairingMethod != nullptr && pairingMethodLen > 0)
     KIV_TRACE("kiv_set_bt_Info   %s,%d ", BTAddress, pairingMethod[0]);
   if (!valid_text(BTAddress) || pairingMethod == nullptr) return invalid_input();
+  const CheckedText checked(BTAddress);
   return rule_a_request<qxcore_dbus_call_set_bt_info_sync>(
       BTAddress, Int32s{pairingMethod, pairingMethodLen}, pairingMethodLen);
 }
@@ -215,6 +220,7 @@ int kiv_send_bt_auth_data(const char *authData, int32_t pairingMethod) {
   // The authentication data is a secret: it never appears in the log.
   KIV_TRACE("kiv_send_bt_auth_data  %d ", pairingMethod);
   if (!valid_text(authData)) return invalid_input();
+  const CheckedText checked(authData);
   return rule_a_request<qxcore_dbus_call_send_bt_auth_data_sync>(authData, pairingMethod);
 }
 
@@ -222,6 +228,7 @@ int kiv_report_phone_action(const char *caller_number, const char *caller_id, in
   if (caller_number != nullptr && caller_id != nullptr)
     KIV_TRACE("kiv_report_phone_action %s, %s,%d ", caller_number, caller_id, action);
   if (!valid_text(caller_number) || !valid_text(caller_id)) return invalid_input();
+  const CheckedText checked(caller_number, caller_id);
   return rule_b_request<qxcore_dbus_call_report_phone_action_sync>(caller_number, caller_id,
                                                                    action);
 }
@@ -244,6 +251,7 @@ int kiv_send_share_message(int32_t what, int32_t arg1, int32_t arg2) {
 int kiv_reserve_send_for_debug(int32_t arg0, int32_t arg1, int32_t arg2, const char *arg3) {
   KIV_TRACE("kiv_reserve_send_for_debug ");
   if (!valid_text(arg3)) return invalid_input();
+  const CheckedText checked(arg3);
   return rule_a_request<qxcore_dbus_call_reserve_send_for_debug_sync>(arg0, arg1, arg2, arg3);
 }
 

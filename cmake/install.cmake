@@ -68,6 +68,17 @@ if(TARGET qxcore_gir)
     COMPONENT runtime)
 endif()
 if(TARGET qxcore_docs)
-  install(DIRECTORY ${QXCORE_REFERENCE_HTML}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/qxcore/html
-    COMPONENT devel)
+  set(docs ${CMAKE_INSTALL_DATADIR}/gtk-doc/html)
+  install(DIRECTORY ${QXCORE_REFERENCE_HTML}/ DESTINATION ${docs}/qxcore COMPONENT devel)
+  # The links into GLib's reference are relative, as gtk-doc made them, where
+  # GLib's reference is installed beside this one (libglib2.0-doc under
+  # /usr); elsewhere they go to GLib's online reference (docs/online-links.py;
+  # the online place GLib's gtk-doc reference names is gone).
+  install(CODE "
+    set(docs \"\${CMAKE_INSTALL_PREFIX}/${docs}\")
+    if(NOT EXISTS \"\${docs}/glib/glib.devhelp2\")
+      execute_process(COMMAND ${QXCORE_DOCS_PYTHON}
+                      ${PROJECT_SOURCE_DIR}/docs/online-links.py \"\$ENV{DESTDIR}\${docs}/qxcore\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endif()" COMPONENT devel)
 endif()

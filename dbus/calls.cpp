@@ -22,29 +22,35 @@ constexpr bool out_matches(const Member &m) {
 // The proxy through GLib's type-verifying cast, which warns about an object
 // that is not a GDBusProxy; any GDBusProxy will do, not only ours. NULL
 // when the proxy or an argument is refused: the floating arguments are
-// consumed all the same.
+// consumed all the same, and a refused argument sets `error` if given.
 template <std::size_t I, typename... A>
-GDBusProxy *accepted(const char *func, QXCoreDbus *proxy, A... args) noexcept {
+GDBusProxy *accepted(const char *func, QXCoreDbus *proxy, GError **error, A... args) noexcept {
   GDBusProxy *base = G_DBUS_PROXY(proxy);
   if (!G_IS_DBUS_PROXY(base)) {
     (release_if_floating(args), ...);
     return nullptr;
   }
-  return arguments_ok(func, kMethods[I], args...) ? base : nullptr;
+  return arguments_ok(func, kMethods[I], error, args...) ? base : nullptr;
 }
 
-// Reads the reply into `out` and releases it. An empty reply "()" holds
-// nothing to read. A reply "(i)" gives its child, as g_variant_get with
-// "(i)" would (a NULL `out` skips it), without parsing the format; any
-// other reply (a proxy without our description does not check it) goes to
-// g_variant_get itself, for GLib's own warning.
+// Reads the reply into `out` and releases it. The reply must be of the
+// method's reply type: a proxy with our description has had GDBus check
+// it, any other GDBusProxy has not, and a wrong type fails as GDBus fails
+// it (G_IO_ERROR_INVALID_ARGUMENT, `out` untouched). A reply "(i)" gives
+// its child (a NULL `out` skips it), as g_variant_get with "(i)" would.
 template <std::size_t I, typename Out>
-gboolean take_reply(GVariant *reply, Out out) noexcept {
+gboolean take_reply(GVariant *reply, Out out, GError **error) noexcept {
   if (reply == nullptr) return FALSE;
+  const char *type = g_variant_get_type_string(reply);
+  if (strcmp(type, kReplyFormats[I].c_str()) != 0) {
+    g_set_error(error, G_IO_ERROR, G_IO_ERROR_INVALID_ARGUMENT,
+                "Method '%s' returned type '%s', but expected '%s'", kMethods[I].name, type,
+                kReplyFormats[I].c_str());
+    g_variant_unref(reply);
+    return FALSE;
+  }
   if constexpr (kMethods[I].replies_result) {
-    if (strcmp(g_variant_get_type_string(reply), kReplyFormats[I].c_str()) != 0) {
-      g_variant_get(reply, kReplyFormats[I].c_str(), out);
-    } else if (out != nullptr) {
+    if (out != nullptr) {
       GVariant *result = g_variant_get_child_value(reply, 0);
       *out = g_variant_get_int32(result);
       g_variant_unref(result);
@@ -59,7 +65,7 @@ void call(QXCoreDbus *proxy, GCancellable *cancellable, GAsyncReadyCallback call
           gpointer user_data, A... args) noexcept {
   constexpr std::size_t I = kMethod<M>;
   static_assert(binds_all<A...>(kMethods[I]), "arguments do not match the interface table");
-  GDBusProxy *base = accepted<I>(kCallNames[I].c_str(), proxy, args...);
+  GDBusProxy *base = accepted<I>(kCallNames[I].c_str(), proxy, nullptr, args...);
   if (base == nullptr) {
     // GLib's own warning for a refused proxy (none for a refused argument).
     if (!G_IS_DBUS_PROXY(proxy))
@@ -77,7 +83,8 @@ gboolean call_finish(QXCoreDbus *proxy, Out out, GAsyncResult *res, GError **err
   static_assert(out_matches<Out>(kMethods[I]), "out parameter does not match the table");
   // A refused proxy: GLib's own warning, and no reply.
   return take_reply<I>(
-      g_dbus_proxy_call_finish(accepted<I>(kFinishNames[I].c_str(), proxy), res, error), out);
+      g_dbus_proxy_call_finish(accepted<I>(kFinishNames[I].c_str(), proxy, nullptr), res, error),
+      out, error);
 }
 
 template <iface::Name M, typename Out, typename... A>
@@ -86,9 +93,10 @@ gboolean call_sync(QXCoreDbus *proxy, Out out, GCancellable *cancellable, GError
   constexpr std::size_t I = kMethod<M>;
   static_assert(binds_all<A...>(kMethods[I]), "arguments do not match the interface table");
   static_assert(out_matches<Out>(kMethods[I]), "out parameter does not match the table");
-  GDBusProxy *base = accepted<I>(kSyncNames[I].c_str(), proxy, args...);
+  GDBusProxy *base = accepted<I>(kSyncNames[I].c_str(), proxy, error, args...);
   if (base == nullptr) {
-    // GLib's own warning for a refused proxy (none for a refused argument).
+    // GLib's own warning for a refused proxy (a refused argument has had
+    // its warning and its error).
     if (!G_IS_DBUS_PROXY(proxy))
       g_dbus_proxy_call_sync(nullptr, kMethods[I].name, nullptr, G_DBUS_CALL_FLAGS_NONE, -1,
                              cancellable, error);
@@ -97,7 +105,7 @@ gboolean call_sync(QXCoreDbus *proxy, Out out, GCancellable *cancellable, GError
   return take_reply<I>(
       g_dbus_proxy_call_sync(base, kMethods[I].name, new_tuple(kMethods[I], args...),
                              G_DBUS_CALL_FLAGS_NONE, -1, cancellable, error),
-      out);
+      out, error);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ void emit(QXCoreDbus *object, A... args) noexcept {
     (release_if_floating(args), ...);
     return;
   }
-  if (!arguments_ok(kEmitNames[I].c_str(), kSignals[I], args...)) return;
+  if (!arguments_ok(kEmitNames[I].c_str(), kSignals[I], nullptr, args...)) return;
   g_signal_emit(object, object_signal_ids[I], 0, args...);
 }
 

@@ -9,42 +9,21 @@
 
 #include <array>
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 
 #include "table-derived.h"
 
 namespace qxcore::dbus {
 
-// The value of a GValue of the matching fundamental type, read directly.
+// The value of a GValue of the matching fundamental type, read directly:
+// the invocation of a "handle-" signal, else the argument's type row.
 template <typename T>
-T peek(const GValue *v);
-template <>
-inline gint peek<gint>(const GValue *v) {
-  return v->data[0].v_int;
-}
-template <>
-inline guint peek<guint>(const GValue *v) {
-  return v->data[0].v_uint;
-}
-template <>
-inline guint64 peek<guint64>(const GValue *v) {
-  return v->data[0].v_uint64;
-}
-template <>
-inline gint64 peek<gint64>(const GValue *v) {
-  return v->data[0].v_int64;
-}
-template <>
-inline const gchar *peek<const gchar *>(const GValue *v) {
-  return static_cast<const gchar *>(v->data[0].v_pointer);
-}
-template <>
-inline GVariant *peek<GVariant *>(const GValue *v) {
-  return static_cast<GVariant *>(v->data[0].v_pointer);
-}
-template <>
-inline GDBusMethodInvocation *peek<GDBusMethodInvocation *>(const GValue *v) {
-  return static_cast<GDBusMethodInvocation *>(v->data[0].v_pointer);
+T peek(const GValue *v) {
+  if constexpr (std::is_same_v<T, GDBusMethodInvocation *>)
+    return static_cast<GDBusMethodInvocation *>(v->data[0].v_pointer);
+  else
+    return Types::peek<T>(v);
 }
 
 // Calls the closure's C callback as R callback(instance, A..., user_data)

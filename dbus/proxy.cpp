@@ -209,53 +209,6 @@ void qxcore_dbus_proxy_async_initable_iface_init(gpointer g_iface, gpointer) noe
 
 // ---- Signals ----------------------------------------------------------------
 
-// Reads one argument of a signal into a GValue of its object-signal type.
-// Numbers and booleans are read straight from the child's serialised data
-// (the tuple's type has been checked, so is the child's) and stored in the
-// GValue as g_value_init and the setter would, so the value needs no unset;
-// as g_variant_get_int32 and its siblings, missing data reads as 0. Strings
-// point into `child`'s data, which the parameters keep alive for the
-// emission; arrays are held by a reference. Returns whether the value must
-// be unset.
-template <typename T>
-T fixed(GVariant *child) {
-  const auto *data = static_cast<const T *>(g_variant_get_data(child));
-  return data != nullptr ? *data : T(0);
-}
-
-bool read_argument(char type, GVariant *child, GValue *value) {
-  switch (type) {
-    case 'i':
-      value->g_type = G_TYPE_INT;
-      value->data[0].v_int = fixed<gint32>(child);
-      return false;
-    case 'b':
-      value->g_type = G_TYPE_BOOLEAN;
-      value->data[0].v_int = fixed<guchar>(child) != 0;
-      return false;
-    case 'u':
-      value->g_type = G_TYPE_UINT;
-      value->data[0].v_uint = fixed<guint32>(child);
-      return false;
-    case 'x':
-      value->g_type = G_TYPE_INT64;
-      value->data[0].v_int64 = fixed<gint64>(child);
-      return false;
-    case 't':
-      value->g_type = G_TYPE_UINT64;
-      value->data[0].v_uint64 = fixed<guint64>(child);
-      return false;
-    case 's':
-      g_value_init(value, G_TYPE_STRING);
-      g_value_set_static_string(value, g_variant_get_string(child, nullptr));
-      return true;
-    default:  // the variant-flagged arrays
-      g_value_init(value, G_TYPE_VARIANT);
-      g_value_set_variant(value, child);
-      return true;
-  }
-}
-
 void qxcore_dbus_proxy_g_signal(GDBusProxy *proxy, const gchar *sender_name,
                                 const gchar *signal_name, GVariant *parameters) noexcept {
   if (!from_name_owner(QXCORE_DBUS_PROXY(proxy), sender_name)) return;
@@ -276,7 +229,7 @@ void qxcore_dbus_proxy_g_signal(GDBusProxy *proxy, const gchar *sender_name,
   g_value_init_from_instance(&values[0], proxy);
   for (std::size_t k = 0; k < n; ++k) {
     children[k] = g_variant_get_child_value(parameters, k);
-    owned[k] = read_argument(m.args[k].type[0], children[k], &values[k + 1]);
+    owned[k] = Types::read(m.args[k].type[0], children[k], &values[k + 1]);
   }
   g_signal_emitv(values, object_signal_ids[row], 0, nullptr);
   for (std::size_t k = 0; k < n; ++k) {

@@ -47,7 +47,10 @@ G_BEGIN_DECLS
  * The binding writes nothing of its own to standard output; invalid arguments (a %NULL or
  * non-UTF-8 string, a variant of the wrong type, an object of the wrong type) give a
  * GLib critical warning and the call does nothing (the `_finish` and `_sync` functions
- * then return %FALSE with no #GError set).
+ * then return %FALSE; a `_sync` call refused for a string or array argument also sets its
+ * #GError, %G_IO_ERROR_INVALID_ARGUMENT, so that bindings see the failure). A reply is
+ * checked against the method's reply type on any #GDBusProxy, also on one without the
+ * interface description: another type fails with %G_IO_ERROR_INVALID_ARGUMENT.
  */
 
 /* ------------------------------------------------------------------ */
@@ -1137,9 +1140,9 @@ QXCORE_API void qxcore_dbus_call_set_video_focus(QXCoreDbus *proxy, gint arg_foc
  * its callback.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "()";
- *   %FALSE otherwise: a D-Bus error reply, no owner of the bus name, the timeout,
- *   cancellation or a closed connection, with @error set; or, with @error unset and a
- *   critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
+ *   %FALSE otherwise: a D-Bus error reply, a reply of another type, no owner of the bus name,
+ *   the timeout, cancellation or a closed connection, with @error set; or, with @error unset
+ *   and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_set_video_focus_finish(QXCoreDbus *proxy, GAsyncResult *res,
                                                             GError **error);
@@ -1160,10 +1163,10 @@ QXCORE_API gboolean qxcore_dbus_call_set_video_focus_finish(QXCoreDbus *proxy, G
  * Needs no main loop; may be called from any thread, also from several at once on one proxy.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
- *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
- *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
- *   argument.
+ *   otherwise: a D-Bus error reply, a reply of another type, no owner of the bus name, the
+ *   timeout, cancellation or a closed connection, with @error set; an invalid string or array
+ *   argument, with a critical warning and @error set to %G_IO_ERROR_INVALID_ARGUMENT; or, with
+ *   @error unset and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_set_video_focus_sync(QXCoreDbus *proxy, gint arg_focus_mode,
                                                           gboolean arg_unsolicited,
@@ -1203,9 +1206,9 @@ QXCORE_API void qxcore_dbus_call_set_audio_focus(QXCoreDbus *proxy, gint arg_foc
  * its callback.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "()";
- *   %FALSE otherwise: a D-Bus error reply, no owner of the bus name, the timeout,
- *   cancellation or a closed connection, with @error set; or, with @error unset and a
- *   critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
+ *   %FALSE otherwise: a D-Bus error reply, a reply of another type, no owner of the bus name,
+ *   the timeout, cancellation or a closed connection, with @error set; or, with @error unset
+ *   and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_set_audio_focus_finish(QXCoreDbus *proxy, GAsyncResult *res,
                                                             GError **error);
@@ -1226,10 +1229,10 @@ QXCORE_API gboolean qxcore_dbus_call_set_audio_focus_finish(QXCoreDbus *proxy, G
  * Needs no main loop; may be called from any thread, also from several at once on one proxy.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
- *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
- *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
- *   argument.
+ *   otherwise: a D-Bus error reply, a reply of another type, no owner of the bus name, the
+ *   timeout, cancellation or a closed connection, with @error set; an invalid string or array
+ *   argument, with a critical warning and @error set to %G_IO_ERROR_INVALID_ARGUMENT; or, with
+ *   @error unset and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_set_audio_focus_sync(QXCoreDbus *proxy, gint arg_focus_state,
                                                           gboolean arg_unsolicited,
@@ -1271,9 +1274,10 @@ QXCORE_API void qxcore_dbus_call_send_key_event(QXCoreDbus *proxy, guint64 arg_t
  * its callback.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "(i)"
- *   carrying `kiv_result`; %FALSE otherwise: a D-Bus error reply, no owner of the bus name,
- *   the timeout, cancellation or a closed connection, with @error set; or, with @error unset
- *   and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
+ *   carrying `kiv_result`; %FALSE otherwise: a D-Bus error reply, a reply of another type, no
+ *   owner of the bus name, the timeout, cancellation or a closed connection, with @error set;
+ *   or, with @error unset and a critical warning, a @proxy that is not a #GDBusProxy (%NULL
+ *   included).
  */
 QXCORE_API gboolean qxcore_dbus_call_send_key_event_finish(QXCoreDbus *proxy, gint *out_kiv_result,
                                                            GAsyncResult *res, GError **error);
@@ -1296,10 +1300,10 @@ QXCORE_API gboolean qxcore_dbus_call_send_key_event_finish(QXCoreDbus *proxy, gi
  * Needs no main loop; may be called from any thread, also from several at once on one proxy.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
- *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
- *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
- *   argument.
+ *   otherwise: a D-Bus error reply, a reply of another type, no owner of the bus name, the
+ *   timeout, cancellation or a closed connection, with @error set; an invalid string or array
+ *   argument, with a critical warning and @error set to %G_IO_ERROR_INVALID_ARGUMENT; or, with
+ *   @error unset and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_send_key_event_sync(QXCoreDbus *proxy, guint64 arg_timestamp,
                                                          guint arg_keycode, gboolean arg_isDown,
@@ -1342,9 +1346,10 @@ QXCORE_API void qxcore_dbus_call_send_key_event_long_press(QXCoreDbus *proxy, gu
  * that runs its callback.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "(i)"
- *   carrying `kiv_result`; %FALSE otherwise: a D-Bus error reply, no owner of the bus name,
- *   the timeout, cancellation or a closed connection, with @error set; or, with @error unset
- *   and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
+ *   carrying `kiv_result`; %FALSE otherwise: a D-Bus error reply, a reply of another type, no
+ *   owner of the bus name, the timeout, cancellation or a closed connection, with @error set;
+ *   or, with @error unset and a critical warning, a @proxy that is not a #GDBusProxy (%NULL
+ *   included).
  */
 QXCORE_API gboolean qxcore_dbus_call_send_key_event_long_press_finish(QXCoreDbus *proxy,
                                                                       gint *out_kiv_result,
@@ -1368,10 +1373,10 @@ QXCORE_API gboolean qxcore_dbus_call_send_key_event_long_press_finish(QXCoreDbus
  * Needs no main loop; may be called from any thread, also from several at once on one proxy.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
- *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
- *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
- *   argument.
+ *   otherwise: a D-Bus error reply, a reply of another type, no owner of the bus name, the
+ *   timeout, cancellation or a closed connection, with @error set; an invalid string or array
+ *   argument, with a critical warning and @error set to %G_IO_ERROR_INVALID_ARGUMENT; or, with
+ *   @error unset and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_send_key_event_long_press_sync(
     QXCoreDbus *proxy, guint64 arg_timestamp, guint arg_keycode, gint *out_kiv_result,
@@ -1423,9 +1428,10 @@ QXCORE_API void qxcore_dbus_call_send_touch_event(QXCoreDbus *proxy, guint64 arg
  * its callback.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "(i)"
- *   carrying `kiv_result`; %FALSE otherwise: a D-Bus error reply, no owner of the bus name,
- *   the timeout, cancellation or a closed connection, with @error set; or, with @error unset
- *   and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
+ *   carrying `kiv_result`; %FALSE otherwise: a D-Bus error reply, a reply of another type, no
+ *   owner of the bus name, the timeout, cancellation or a closed connection, with @error set;
+ *   or, with @error unset and a critical warning, a @proxy that is not a #GDBusProxy (%NULL
+ *   included).
  */
 QXCORE_API gboolean qxcore_dbus_call_send_touch_event_finish(QXCoreDbus *proxy,
                                                              gint *out_kiv_result,
@@ -1459,10 +1465,10 @@ QXCORE_API gboolean qxcore_dbus_call_send_touch_event_finish(QXCoreDbus *proxy,
  * stay the caller's (a floating variant is consumed).
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
- *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
- *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
- *   argument.
+ *   otherwise: a D-Bus error reply, a reply of another type, no owner of the bus name, the
+ *   timeout, cancellation or a closed connection, with @error set; an invalid string or array
+ *   argument, with a critical warning and @error set to %G_IO_ERROR_INVALID_ARGUMENT; or, with
+ *   @error unset and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_send_touch_event_sync(
     QXCoreDbus *proxy, guint64 arg_timestamp, gint arg_numPointers, GVariant *arg_pointerIds,
@@ -1498,9 +1504,9 @@ QXCORE_API void qxcore_dbus_call_set_navi_focus(QXCoreDbus *proxy, gint arg_type
  * its callback.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "()";
- *   %FALSE otherwise: a D-Bus error reply, no owner of the bus name, the timeout,
- *   cancellation or a closed connection, with @error set; or, with @error unset and a
- *   critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
+ *   %FALSE otherwise: a D-Bus error reply, a reply of another type, no owner of the bus name,
+ *   the timeout, cancellation or a closed connection, with @error set; or, with @error unset
+ *   and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_set_navi_focus_finish(QXCoreDbus *proxy, GAsyncResult *res,
                                                            GError **error);
@@ -1518,10 +1524,10 @@ QXCORE_API gboolean qxcore_dbus_call_set_navi_focus_finish(QXCoreDbus *proxy, GA
  * Needs no main loop; may be called from any thread, also from several at once on one proxy.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
- *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
- *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
- *   argument.
+ *   otherwise: a D-Bus error reply, a reply of another type, no owner of the bus name, the
+ *   timeout, cancellation or a closed connection, with @error set; an invalid string or array
+ *   argument, with a critical warning and @error set to %G_IO_ERROR_INVALID_ARGUMENT; or, with
+ *   @error unset and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_set_navi_focus_sync(QXCoreDbus *proxy, gint arg_type,
                                                          GCancellable *cancellable, GError **error);
@@ -1557,9 +1563,9 @@ QXCORE_API void qxcore_dbus_call_set_call_availability(QXCoreDbus *proxy,
  * runs its callback.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "()";
- *   %FALSE otherwise: a D-Bus error reply, no owner of the bus name, the timeout,
- *   cancellation or a closed connection, with @error set; or, with @error unset and a
- *   critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
+ *   %FALSE otherwise: a D-Bus error reply, a reply of another type, no owner of the bus name,
+ *   the timeout, cancellation or a closed connection, with @error set; or, with @error unset
+ *   and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_set_call_availability_finish(QXCoreDbus *proxy,
                                                                   GAsyncResult *res,
@@ -1578,10 +1584,10 @@ QXCORE_API gboolean qxcore_dbus_call_set_call_availability_finish(QXCoreDbus *pr
  * Needs no main loop; may be called from any thread, also from several at once on one proxy.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
- *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
- *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
- *   argument.
+ *   otherwise: a D-Bus error reply, a reply of another type, no owner of the bus name, the
+ *   timeout, cancellation or a closed connection, with @error set; an invalid string or array
+ *   argument, with a critical warning and @error set to %G_IO_ERROR_INVALID_ARGUMENT; or, with
+ *   @error unset and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_set_call_availability_sync(QXCoreDbus *proxy,
                                                                 gboolean arg_callAvailable,
@@ -1632,9 +1638,10 @@ QXCORE_API void qxcore_dbus_call_report_location_data(
  * runs its callback.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "(i)"
- *   carrying `kiv_result`; %FALSE otherwise: a D-Bus error reply, no owner of the bus name,
- *   the timeout, cancellation or a closed connection, with @error set; or, with @error unset
- *   and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
+ *   carrying `kiv_result`; %FALSE otherwise: a D-Bus error reply, a reply of another type, no
+ *   owner of the bus name, the timeout, cancellation or a closed connection, with @error set;
+ *   or, with @error unset and a critical warning, a @proxy that is not a #GDBusProxy (%NULL
+ *   included).
  */
 QXCORE_API gboolean qxcore_dbus_call_report_location_data_finish(QXCoreDbus *proxy,
                                                                  gint *out_kiv_result,
@@ -1666,10 +1673,10 @@ QXCORE_API gboolean qxcore_dbus_call_report_location_data_finish(QXCoreDbus *pro
  * Needs no main loop; may be called from any thread, also from several at once on one proxy.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
- *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
- *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
- *   argument.
+ *   otherwise: a D-Bus error reply, a reply of another type, no owner of the bus name, the
+ *   timeout, cancellation or a closed connection, with @error set; an invalid string or array
+ *   argument, with a critical warning and @error set to %G_IO_ERROR_INVALID_ARGUMENT; or, with
+ *   @error unset and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_report_location_data_sync(
     QXCoreDbus *proxy, guint64 arg_timestamp, gint arg_latitudeE7, gint arg_longitudeE7,
@@ -1725,9 +1732,10 @@ QXCORE_API void qxcore_dbus_call_report_gps_satellite_data(
  * that runs its callback.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "(i)"
- *   carrying `kiv_result`; %FALSE otherwise: a D-Bus error reply, no owner of the bus name,
- *   the timeout, cancellation or a closed connection, with @error set; or, with @error unset
- *   and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
+ *   carrying `kiv_result`; %FALSE otherwise: a D-Bus error reply, a reply of another type, no
+ *   owner of the bus name, the timeout, cancellation or a closed connection, with @error set;
+ *   or, with @error unset and a critical warning, a @proxy that is not a #GDBusProxy (%NULL
+ *   included).
  */
 QXCORE_API gboolean qxcore_dbus_call_report_gps_satellite_data_finish(QXCoreDbus *proxy,
                                                                       gint *out_kiv_result,
@@ -1763,10 +1771,10 @@ QXCORE_API gboolean qxcore_dbus_call_report_gps_satellite_data_finish(QXCoreDbus
  * stay the caller's (a floating variant is consumed).
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
- *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
- *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
- *   argument.
+ *   otherwise: a D-Bus error reply, a reply of another type, no owner of the bus name, the
+ *   timeout, cancellation or a closed connection, with @error set; an invalid string or array
+ *   argument, with a critical warning and @error set to %G_IO_ERROR_INVALID_ARGUMENT; or, with
+ *   @error unset and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_report_gps_satellite_data_sync(
     QXCoreDbus *proxy, gint arg_numberInUse, gboolean arg_hasNumberInView, gint arg_numberInView,
@@ -1809,9 +1817,10 @@ QXCORE_API void qxcore_dbus_call_report_speed_data(
  * runs its callback.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "(i)"
- *   carrying `kiv_result`; %FALSE otherwise: a D-Bus error reply, no owner of the bus name,
- *   the timeout, cancellation or a closed connection, with @error set; or, with @error unset
- *   and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
+ *   carrying `kiv_result`; %FALSE otherwise: a D-Bus error reply, a reply of another type, no
+ *   owner of the bus name, the timeout, cancellation or a closed connection, with @error set;
+ *   or, with @error unset and a critical warning, a @proxy that is not a #GDBusProxy (%NULL
+ *   included).
  */
 QXCORE_API gboolean qxcore_dbus_call_report_speed_data_finish(QXCoreDbus *proxy,
                                                               gint *out_kiv_result,
@@ -1836,10 +1845,10 @@ QXCORE_API gboolean qxcore_dbus_call_report_speed_data_finish(QXCoreDbus *proxy,
  * Needs no main loop; may be called from any thread, also from several at once on one proxy.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
- *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
- *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
- *   argument.
+ *   otherwise: a D-Bus error reply, a reply of another type, no owner of the bus name, the
+ *   timeout, cancellation or a closed connection, with @error set; an invalid string or array
+ *   argument, with a critical warning and @error set to %G_IO_ERROR_INVALID_ARGUMENT; or, with
+ *   @error unset and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_report_speed_data_sync(
     QXCoreDbus *proxy, gint arg_speedE3, gboolean arg_hasCruiseEngaged, gboolean arg_cruiseEngaged,
@@ -1881,9 +1890,10 @@ QXCORE_API void qxcore_dbus_call_report_driving_status_data(QXCoreDbus *proxy,
  * that runs its callback.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "(i)"
- *   carrying `kiv_result`; %FALSE otherwise: a D-Bus error reply, no owner of the bus name,
- *   the timeout, cancellation or a closed connection, with @error set; or, with @error unset
- *   and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
+ *   carrying `kiv_result`; %FALSE otherwise: a D-Bus error reply, a reply of another type, no
+ *   owner of the bus name, the timeout, cancellation or a closed connection, with @error set;
+ *   or, with @error unset and a critical warning, a @proxy that is not a #GDBusProxy (%NULL
+ *   included).
  */
 QXCORE_API gboolean qxcore_dbus_call_report_driving_status_data_finish(QXCoreDbus *proxy,
                                                                        gint *out_kiv_result,
@@ -1906,10 +1916,10 @@ QXCORE_API gboolean qxcore_dbus_call_report_driving_status_data_finish(QXCoreDbu
  * Needs no main loop; may be called from any thread, also from several at once on one proxy.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
- *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
- *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
- *   argument.
+ *   otherwise: a D-Bus error reply, a reply of another type, no owner of the bus name, the
+ *   timeout, cancellation or a closed connection, with @error set; an invalid string or array
+ *   argument, with a critical warning and @error set to %G_IO_ERROR_INVALID_ARGUMENT; or, with
+ *   @error unset and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_report_driving_status_data_sync(QXCoreDbus *proxy,
                                                                      gint arg_drivingStatus,
@@ -1950,9 +1960,10 @@ QXCORE_API void qxcore_dbus_call_report_night_mode_data(QXCoreDbus *proxy, gbool
  * that runs its callback.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "(i)"
- *   carrying `kiv_result`; %FALSE otherwise: a D-Bus error reply, no owner of the bus name,
- *   the timeout, cancellation or a closed connection, with @error set; or, with @error unset
- *   and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
+ *   carrying `kiv_result`; %FALSE otherwise: a D-Bus error reply, a reply of another type, no
+ *   owner of the bus name, the timeout, cancellation or a closed connection, with @error set;
+ *   or, with @error unset and a critical warning, a @proxy that is not a #GDBusProxy (%NULL
+ *   included).
  */
 QXCORE_API gboolean qxcore_dbus_call_report_night_mode_data_finish(QXCoreDbus *proxy,
                                                                    gint *out_kiv_result,
@@ -1974,10 +1985,10 @@ QXCORE_API gboolean qxcore_dbus_call_report_night_mode_data_finish(QXCoreDbus *p
  * Needs no main loop; may be called from any thread, also from several at once on one proxy.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
- *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
- *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
- *   argument.
+ *   otherwise: a D-Bus error reply, a reply of another type, no owner of the bus name, the
+ *   timeout, cancellation or a closed connection, with @error set; an invalid string or array
+ *   argument, with a critical warning and @error set to %G_IO_ERROR_INVALID_ARGUMENT; or, with
+ *   @error unset and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_report_night_mode_data_sync(QXCoreDbus *proxy,
                                                                  gboolean arg_night_mode,
@@ -2019,9 +2030,10 @@ QXCORE_API void qxcore_dbus_call_report_sensor_error(QXCoreDbus *proxy, gint arg
  * runs its callback.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "(i)"
- *   carrying `kiv_result`; %FALSE otherwise: a D-Bus error reply, no owner of the bus name,
- *   the timeout, cancellation or a closed connection, with @error set; or, with @error unset
- *   and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
+ *   carrying `kiv_result`; %FALSE otherwise: a D-Bus error reply, a reply of another type, no
+ *   owner of the bus name, the timeout, cancellation or a closed connection, with @error set;
+ *   or, with @error unset and a critical warning, a @proxy that is not a #GDBusProxy (%NULL
+ *   included).
  */
 QXCORE_API gboolean qxcore_dbus_call_report_sensor_error_finish(QXCoreDbus *proxy,
                                                                 gint *out_kiv_result,
@@ -2044,10 +2056,10 @@ QXCORE_API gboolean qxcore_dbus_call_report_sensor_error_finish(QXCoreDbus *prox
  * Needs no main loop; may be called from any thread, also from several at once on one proxy.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
- *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
- *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
- *   argument.
+ *   otherwise: a D-Bus error reply, a reply of another type, no owner of the bus name, the
+ *   timeout, cancellation or a closed connection, with @error set; an invalid string or array
+ *   argument, with a critical warning and @error set to %G_IO_ERROR_INVALID_ARGUMENT; or, with
+ *   @error unset and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_report_sensor_error_sync(
     QXCoreDbus *proxy, gint arg_sensor_type, gint arg_errorType, gint *out_kiv_result,
@@ -2090,9 +2102,9 @@ QXCORE_API void qxcore_dbus_call_set_bt_info(QXCoreDbus *proxy, const gchar *arg
  * callback.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "()";
- *   %FALSE otherwise: a D-Bus error reply, no owner of the bus name, the timeout,
- *   cancellation or a closed connection, with @error set; or, with @error unset and a
- *   critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
+ *   %FALSE otherwise: a D-Bus error reply, a reply of another type, no owner of the bus name,
+ *   the timeout, cancellation or a closed connection, with @error set; or, with @error unset
+ *   and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_set_bt_info_finish(QXCoreDbus *proxy, GAsyncResult *res,
                                                         GError **error);
@@ -2117,10 +2129,10 @@ QXCORE_API gboolean qxcore_dbus_call_set_bt_info_finish(QXCoreDbus *proxy, GAsyn
  * stay the caller's (a floating variant is consumed).
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
- *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
- *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
- *   argument.
+ *   otherwise: a D-Bus error reply, a reply of another type, no owner of the bus name, the
+ *   timeout, cancellation or a closed connection, with @error set; an invalid string or array
+ *   argument, with a critical warning and @error set to %G_IO_ERROR_INVALID_ARGUMENT; or, with
+ *   @error unset and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_set_bt_info_sync(QXCoreDbus *proxy, const gchar *arg_BTAddress,
                                                       GVariant *arg_pairingMethod,
@@ -2155,9 +2167,9 @@ QXCORE_API void qxcore_dbus_call_req_bt_delayed_pair(QXCoreDbus *proxy, GCancell
  * runs its callback.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "()";
- *   %FALSE otherwise: a D-Bus error reply, no owner of the bus name, the timeout,
- *   cancellation or a closed connection, with @error set; or, with @error unset and a
- *   critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
+ *   %FALSE otherwise: a D-Bus error reply, a reply of another type, no owner of the bus name,
+ *   the timeout, cancellation or a closed connection, with @error set; or, with @error unset
+ *   and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_req_bt_delayed_pair_finish(QXCoreDbus *proxy,
                                                                 GAsyncResult *res, GError **error);
@@ -2174,10 +2186,10 @@ QXCORE_API gboolean qxcore_dbus_call_req_bt_delayed_pair_finish(QXCoreDbus *prox
  * Needs no main loop; may be called from any thread, also from several at once on one proxy.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
- *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
- *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
- *   argument.
+ *   otherwise: a D-Bus error reply, a reply of another type, no owner of the bus name, the
+ *   timeout, cancellation or a closed connection, with @error set; an invalid string or array
+ *   argument, with a critical warning and @error set to %G_IO_ERROR_INVALID_ARGUMENT; or, with
+ *   @error unset and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_req_bt_delayed_pair_sync(QXCoreDbus *proxy,
                                                               GCancellable *cancellable,
@@ -2213,9 +2225,9 @@ QXCORE_API void qxcore_dbus_call_bt_on_ready_for_pair(QXCoreDbus *proxy, gboolea
  * runs its callback.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "()";
- *   %FALSE otherwise: a D-Bus error reply, no owner of the bus name, the timeout,
- *   cancellation or a closed connection, with @error set; or, with @error unset and a
- *   critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
+ *   %FALSE otherwise: a D-Bus error reply, a reply of another type, no owner of the bus name,
+ *   the timeout, cancellation or a closed connection, with @error set; or, with @error unset
+ *   and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_bt_on_ready_for_pair_finish(QXCoreDbus *proxy,
                                                                  GAsyncResult *res, GError **error);
@@ -2233,10 +2245,10 @@ QXCORE_API gboolean qxcore_dbus_call_bt_on_ready_for_pair_finish(QXCoreDbus *pro
  * Needs no main loop; may be called from any thread, also from several at once on one proxy.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
- *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
- *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
- *   argument.
+ *   otherwise: a D-Bus error reply, a reply of another type, no owner of the bus name, the
+ *   timeout, cancellation or a closed connection, with @error set; an invalid string or array
+ *   argument, with a critical warning and @error set to %G_IO_ERROR_INVALID_ARGUMENT; or, with
+ *   @error unset and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_bt_on_ready_for_pair_sync(QXCoreDbus *proxy,
                                                                gboolean arg_alreadyPaired,
@@ -2279,9 +2291,9 @@ QXCORE_API void qxcore_dbus_call_send_bt_auth_data(QXCoreDbus *proxy, const gcha
  * runs its callback.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "()";
- *   %FALSE otherwise: a D-Bus error reply, no owner of the bus name, the timeout,
- *   cancellation or a closed connection, with @error set; or, with @error unset and a
- *   critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
+ *   %FALSE otherwise: a D-Bus error reply, a reply of another type, no owner of the bus name,
+ *   the timeout, cancellation or a closed connection, with @error set; or, with @error unset
+ *   and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_send_bt_auth_data_finish(QXCoreDbus *proxy, GAsyncResult *res,
                                                               GError **error);
@@ -2304,10 +2316,10 @@ QXCORE_API gboolean qxcore_dbus_call_send_bt_auth_data_finish(QXCoreDbus *proxy,
  * stay the caller's (a floating variant is consumed).
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
- *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
- *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
- *   argument.
+ *   otherwise: a D-Bus error reply, a reply of another type, no owner of the bus name, the
+ *   timeout, cancellation or a closed connection, with @error set; an invalid string or array
+ *   argument, with a critical warning and @error set to %G_IO_ERROR_INVALID_ARGUMENT; or, with
+ *   @error unset and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_send_bt_auth_data_sync(QXCoreDbus *proxy,
                                                             const gchar *arg_authData,
@@ -2351,9 +2363,10 @@ QXCORE_API void qxcore_dbus_call_report_phone_action(
  * runs its callback.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "(i)"
- *   carrying `kiv_result`; %FALSE otherwise: a D-Bus error reply, no owner of the bus name,
- *   the timeout, cancellation or a closed connection, with @error set; or, with @error unset
- *   and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
+ *   carrying `kiv_result`; %FALSE otherwise: a D-Bus error reply, a reply of another type, no
+ *   owner of the bus name, the timeout, cancellation or a closed connection, with @error set;
+ *   or, with @error unset and a critical warning, a @proxy that is not a #GDBusProxy (%NULL
+ *   included).
  */
 QXCORE_API gboolean qxcore_dbus_call_report_phone_action_finish(QXCoreDbus *proxy,
                                                                 gint *out_kiv_result,
@@ -2379,10 +2392,10 @@ QXCORE_API gboolean qxcore_dbus_call_report_phone_action_finish(QXCoreDbus *prox
  * stay the caller's (a floating variant is consumed).
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
- *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
- *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
- *   argument.
+ *   otherwise: a D-Bus error reply, a reply of another type, no owner of the bus name, the
+ *   timeout, cancellation or a closed connection, with @error set; an invalid string or array
+ *   argument, with a critical warning and @error set to %G_IO_ERROR_INVALID_ARGUMENT; or, with
+ *   @error unset and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_report_phone_action_sync(
     QXCoreDbus *proxy, const gchar *arg_caller_number, const gchar *arg_caller_id, gint arg_action,
@@ -2422,9 +2435,10 @@ QXCORE_API void qxcore_dbus_call_report_media_pb_action(QXCoreDbus *proxy, gint 
  * that runs its callback.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "(i)"
- *   carrying `kiv_result`; %FALSE otherwise: a D-Bus error reply, no owner of the bus name,
- *   the timeout, cancellation or a closed connection, with @error set; or, with @error unset
- *   and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
+ *   carrying `kiv_result`; %FALSE otherwise: a D-Bus error reply, a reply of another type, no
+ *   owner of the bus name, the timeout, cancellation or a closed connection, with @error set;
+ *   or, with @error unset and a critical warning, a @proxy that is not a #GDBusProxy (%NULL
+ *   included).
  */
 QXCORE_API gboolean qxcore_dbus_call_report_media_pb_action_finish(QXCoreDbus *proxy,
                                                                    gint *out_kiv_result,
@@ -2447,10 +2461,10 @@ QXCORE_API gboolean qxcore_dbus_call_report_media_pb_action_finish(QXCoreDbus *p
  * Needs no main loop; may be called from any thread, also from several at once on one proxy.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
- *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
- *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
- *   argument.
+ *   otherwise: a D-Bus error reply, a reply of another type, no owner of the bus name, the
+ *   timeout, cancellation or a closed connection, with @error set; an invalid string or array
+ *   argument, with a critical warning and @error set to %G_IO_ERROR_INVALID_ARGUMENT; or, with
+ *   @error unset and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_report_media_pb_action_sync(QXCoreDbus *proxy, gint arg_action,
                                                                  gint *out_kiv_result,
@@ -2486,9 +2500,9 @@ QXCORE_API void qxcore_dbus_call_set_navi_status(QXCoreDbus *proxy, gboolean arg
  * its callback.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "()";
- *   %FALSE otherwise: a D-Bus error reply, no owner of the bus name, the timeout,
- *   cancellation or a closed connection, with @error set; or, with @error unset and a
- *   critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
+ *   %FALSE otherwise: a D-Bus error reply, a reply of another type, no owner of the bus name,
+ *   the timeout, cancellation or a closed connection, with @error set; or, with @error unset
+ *   and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_set_navi_status_finish(QXCoreDbus *proxy, GAsyncResult *res,
                                                             GError **error);
@@ -2506,10 +2520,10 @@ QXCORE_API gboolean qxcore_dbus_call_set_navi_status_finish(QXCoreDbus *proxy, G
  * Needs no main loop; may be called from any thread, also from several at once on one proxy.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
- *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
- *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
- *   argument.
+ *   otherwise: a D-Bus error reply, a reply of another type, no owner of the bus name, the
+ *   timeout, cancellation or a closed connection, with @error set; an invalid string or array
+ *   argument, with a critical warning and @error set to %G_IO_ERROR_INVALID_ARGUMENT; or, with
+ *   @error unset and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_set_navi_status_sync(QXCoreDbus *proxy, gboolean arg_start,
                                                           GCancellable *cancellable,
@@ -2547,9 +2561,9 @@ QXCORE_API void qxcore_dbus_call_send_share_message(QXCoreDbus *proxy, gint arg_
  * runs its callback.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "()";
- *   %FALSE otherwise: a D-Bus error reply, no owner of the bus name, the timeout,
- *   cancellation or a closed connection, with @error set; or, with @error unset and a
- *   critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
+ *   %FALSE otherwise: a D-Bus error reply, a reply of another type, no owner of the bus name,
+ *   the timeout, cancellation or a closed connection, with @error set; or, with @error unset
+ *   and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_send_share_message_finish(QXCoreDbus *proxy, GAsyncResult *res,
                                                                GError **error);
@@ -2569,10 +2583,10 @@ QXCORE_API gboolean qxcore_dbus_call_send_share_message_finish(QXCoreDbus *proxy
  * Needs no main loop; may be called from any thread, also from several at once on one proxy.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
- *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
- *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
- *   argument.
+ *   otherwise: a D-Bus error reply, a reply of another type, no owner of the bus name, the
+ *   timeout, cancellation or a closed connection, with @error set; an invalid string or array
+ *   argument, with a critical warning and @error set to %G_IO_ERROR_INVALID_ARGUMENT; or, with
+ *   @error unset and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_send_share_message_sync(QXCoreDbus *proxy, gint arg_what,
                                                              gint arg_arg1, gint arg_arg2,
@@ -2614,9 +2628,9 @@ QXCORE_API void qxcore_dbus_call_reserve_send_for_debug(
  * that runs its callback.
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type "()";
- *   %FALSE otherwise: a D-Bus error reply, no owner of the bus name, the timeout,
- *   cancellation or a closed connection, with @error set; or, with @error unset and a
- *   critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
+ *   %FALSE otherwise: a D-Bus error reply, a reply of another type, no owner of the bus name,
+ *   the timeout, cancellation or a closed connection, with @error set; or, with @error unset
+ *   and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_reserve_send_for_debug_finish(QXCoreDbus *proxy,
                                                                    GAsyncResult *res,
@@ -2640,10 +2654,10 @@ QXCORE_API gboolean qxcore_dbus_call_reserve_send_for_debug_finish(QXCoreDbus *p
  * stay the caller's (a floating variant is consumed).
  *
  * Returns: (skip): %TRUE when the service answered with a reply of the declared type; %FALSE
- *   otherwise: a D-Bus error reply, no owner of the bus name, the timeout, cancellation or a
- *   closed connection, with @error set; or, with @error unset and a critical warning, a
- *   @proxy that is not a #GDBusProxy (%NULL included) or an invalid string or array
- *   argument.
+ *   otherwise: a D-Bus error reply, a reply of another type, no owner of the bus name, the
+ *   timeout, cancellation or a closed connection, with @error set; an invalid string or array
+ *   argument, with a critical warning and @error set to %G_IO_ERROR_INVALID_ARGUMENT; or, with
+ *   @error unset and a critical warning, a @proxy that is not a #GDBusProxy (%NULL included).
  */
 QXCORE_API gboolean qxcore_dbus_call_reserve_send_for_debug_sync(QXCoreDbus *proxy, gint arg_arg0,
                                                                  gint arg_arg1, gint arg_arg2,

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <type_traits>
 
@@ -204,62 +205,178 @@ inline constexpr auto kSignalSlotOffsets = offsets<iface::kSignalCount>(signal_s
 
 // ---- Types ----------------------------------------------------------------
 
-// One row of the type table: a D-Bus type code, the binding's C type for
-// it and the GLib type of its object-signal parameter.
-template <char Code, typename C, GType G>
-struct TypeRow {
+// Everything the binding knows about a value of one D-Bus type, in one row:
+// its C type, the GLib type of its object-signal parameter and GValue
+// field (`peek`), how a call or emit builds its GVariant (`wrap`), and how
+// the proxy reads a signal's child into a GValue (`read`).
+//
+// `read` fills a zeroed GValue of `gtype`. Numbers and booleans are read
+// straight from the child's serialised data (the tuple's type has been
+// checked, so is the child's) and stored as g_value_init and the setter
+// would, so the value needs no unset; as g_variant_get_int32 and its
+// siblings, missing data reads as 0. A string points into the child's
+// data, which the parameters keep alive for the emission; an array is held
+// by a reference. `read` returns whether the value must be unset.
+template <typename T>
+T fixed_data(GVariant *child) {
+  const auto *data = static_cast<const T *>(g_variant_get_data(child));
+  return data != nullptr ? *data : T(0);
+}
+
+// The numbers: `Field` is the GValue member, `New` the GVariant constructor.
+template <char Code, typename C, GType G, auto Field, GVariant *(*New)(C), typename Wire = C>
+struct NumberRow {
   static constexpr char code = Code;
   using c_type = C;
   static constexpr GType gtype = G;
+  static C peek(const GValue *v) { return v->data[0].*Field; }
+  static GVariant *wrap(C v) { return New(v); }
+  static bool read(GVariant *child, GValue *value) {
+    value->g_type = G;
+    value->data[0].*Field = fixed_data<Wire>(child);
+    return false;
+  }
 };
 
-// The one mapping of D-Bus types to C and GLib types; every array ("a...")
-// crosses the binding as a ready GVariant. The marshallers, the signal
-// parameter types and the forwarders' type check all read it.
+using GValueField = std::remove_extent_t<decltype(GValue::data)>;
+
+struct BooleanRow {
+  static constexpr char code = 'b';
+  using c_type = gboolean;  // the same C type as 'i'
+  static constexpr GType gtype = G_TYPE_BOOLEAN;
+  static gboolean peek(const GValue *v) { return v->data[0].v_int; }
+  static GVariant *wrap(gboolean v) { return g_variant_new_boolean(v); }
+  static bool read(GVariant *child, GValue *value) {
+    value->g_type = G_TYPE_BOOLEAN;
+    value->data[0].v_int = fixed_data<guchar>(child) != 0;
+    return false;
+  }
+};
+
+struct StringRow {
+  static constexpr char code = 's';
+  using c_type = const gchar *;
+  static constexpr GType gtype = G_TYPE_STRING;
+  static const gchar *peek(const GValue *v) {
+    return static_cast<const gchar *>(v->data[0].v_pointer);
+  }
+  // Only for strings argument_ok has accepted, so they are valid UTF-8:
+  // built as trusted data, as g_variant_new_string would after its own
+  // validation (one copy, no second pass over the text).
+  static GVariant *wrap(const gchar *v) {
+    GBytes *bytes = g_bytes_new(v, strlen(v) + 1);
+    GVariant *value = g_variant_new_from_bytes(G_VARIANT_TYPE_STRING, bytes, TRUE);
+    g_bytes_unref(bytes);
+    return value;
+  }
+  static bool read(GVariant *child, GValue *value) {
+    g_value_init(value, G_TYPE_STRING);
+    g_value_set_static_string(value, g_variant_get_string(child, nullptr));
+    return true;
+  }
+};
+
+// Every array ("a...") crosses the binding as a ready GVariant, taken over
+// by the tuple it goes into.
+struct ArrayRow {
+  static constexpr char code = 'a';
+  using c_type = GVariant *;
+  static constexpr GType gtype = G_TYPE_VARIANT;
+  static GVariant *peek(const GValue *v) { return static_cast<GVariant *>(v->data[0].v_pointer); }
+  static GVariant *wrap(GVariant *v) { return v; }
+  static bool read(GVariant *child, GValue *value) {
+    g_value_init(value, G_TYPE_VARIANT);
+    g_value_set_variant(value, child);
+    return true;
+  }
+};
+
+// The one mapping of D-Bus types to the rows above. The marshallers, the
+// signal parameter types, the forwarders' type check, the argument tuples
+// and the proxy's signal path all read it.
 template <typename... Rows>
 struct TypeTable {
-  using Array = TypeRow<'a', GVariant *, G_TYPE_VARIANT>;
-
-  // The C type of D-Bus type code `code` (an array's: 'a').
+  // The row of D-Bus type code `code` (an array's: 'a').
   template <char code, typename... R>
   struct Find {
-    using type = Array::c_type;
+    using type = ArrayRow;
   };
   template <char code, typename R, typename... Rest>
   struct Find<code, R, Rest...> {
-    using type =
-        std::conditional_t<R::code == code, typename R::c_type, typename Find<code, Rest...>::type>;
+    using type = std::conditional_t<R::code == code, R, typename Find<code, Rest...>::type>;
   };
   template <char code>
-  using c_type = typename Find<code, Rows...>::type;
+  using row = typename Find<code, Rows...>::type;
 
   // GLib type of D-Bus type `sig`.
   static constexpr GType gtype(std::string_view sig) {
-    GType t = Array::gtype;
+    GType t = ArrayRow::gtype;
     ((sig.size() == 1 && sig[0] == Rows::code ? void(t = Rows::gtype) : void()), ...);
     return t;
   }
   // Whether C++ type T is the binding type of D-Bus type `sig`.
   template <typename T>
   static constexpr bool binds(std::string_view sig) {
-    if (sig.size() > 1) return sig[0] == 'a' && std::is_same_v<T, Array::c_type>;
+    if (sig.size() > 1) return sig[0] == 'a' && std::is_same_v<T, ArrayRow::c_type>;
     return ((sig[0] == Rows::code && std::is_same_v<T, typename Rows::c_type>) || ...);
   }
+
+  // The GVariant of argument value `v` of D-Bus type code `code`.
+  template <typename T>
+  static GVariant *wrap(char code, T v) {
+    GVariant *out = nullptr;
+    (try_wrap<Rows>(code, v, out) || ... || try_wrap<ArrayRow>('a', v, out));
+    return out;
+  }
+  // Reads a signal's child of D-Bus type code `code` into `value`.
+  static bool read(char code, GVariant *child, GValue *value) {
+    bool owned = false;
+    ((code == Rows::code && (owned = Rows::read(child, value), true)) || ... ||
+     (owned = ArrayRow::read(child, value), true));
+    return owned;
+  }
+  // The value of C type T held by a GValue of its row's type.
+  template <typename T>
+  static T peek(const GValue *v) {
+    return FindC<T, Rows..., ArrayRow>::type::peek(v);
+  }
+
+ private:
+  template <typename Row, typename T>
+  static bool try_wrap(char code, T v, GVariant *&out) {
+    if constexpr (std::is_same_v<T, typename Row::c_type>) {
+      if (code == Row::code) {
+        out = Row::wrap(v);
+        return true;
+      }
+    }
+    return false;
+  }
+  // The first row whose C type is T.
+  template <typename T, typename R, typename... Rest>
+  struct FindC {
+    using type = std::conditional_t<std::is_same_v<T, typename R::c_type>, R,
+                                    typename FindC<T, Rest...>::type>;
+  };
+  template <typename T, typename R>
+  struct FindC<T, R> {
+    using type = R;
+  };
 };
 
 // clang-format off
 using Types = TypeTable<
-    TypeRow<'i', gint, G_TYPE_INT>,
-    TypeRow<'u', guint, G_TYPE_UINT>,
-    TypeRow<'b', gboolean, G_TYPE_BOOLEAN>,  // the same C type as 'i'
-    TypeRow<'t', guint64, G_TYPE_UINT64>,
-    TypeRow<'x', gint64, G_TYPE_INT64>,
-    TypeRow<'s', const gchar *, G_TYPE_STRING>>;
+    NumberRow<'i', gint, G_TYPE_INT, &GValueField::v_int, g_variant_new_int32, gint32>,
+    NumberRow<'u', guint, G_TYPE_UINT, &GValueField::v_uint, g_variant_new_uint32, guint32>,
+    BooleanRow,
+    NumberRow<'t', guint64, G_TYPE_UINT64, &GValueField::v_uint64, g_variant_new_uint64>,
+    NumberRow<'x', gint64, G_TYPE_INT64, &GValueField::v_int64, g_variant_new_int64>,
+    StringRow>;
 // clang-format on
 
 // The binding's C type of a D-Bus type starting with `code`.
 template <char code>
-using CType = Types::c_type<code>;
+using CType = typename Types::row<code>::c_type;
 static_assert(std::is_same_v<CType<'s'>, const gchar *> && std::is_same_v<CType<'a'>, GVariant *>);
 
 // GLib type of an argument in object signals.
@@ -330,20 +447,11 @@ inline std::size_t signal_index(const char *name) {
 // arguments taken over), without parsing the format on every call. Only for
 // arguments arguments_ok has accepted: every child is then a valid value.
 
-inline GVariant *new_child(char type, gint v) noexcept {
-  return type == 'b' ? g_variant_new_boolean(v) : g_variant_new_int32(v);
-}
-inline GVariant *new_child(char, guint v) noexcept { return g_variant_new_uint32(v); }
-inline GVariant *new_child(char, guint64 v) noexcept { return g_variant_new_uint64(v); }
-inline GVariant *new_child(char, gint64 v) noexcept { return g_variant_new_int64(v); }
-inline GVariant *new_child(char, const gchar *v) noexcept { return g_variant_new_string(v); }
-inline GVariant *new_child(char, GVariant *v) noexcept { return v; }
-
 template <typename... A>
 GVariant *new_tuple(const Member &m, A... args) noexcept {
   GVariant *children[sizeof...(A) + 1] = {};
   [[maybe_unused]] std::size_t i = 0;
-  ((children[i] = new_child(m.args[i].type[0], args), ++i), ...);
+  ((children[i] = Types::wrap(m.args[i].type[0], args), ++i), ...);
   return g_variant_new_tuple(children, sizeof...(A));
 }
 
@@ -351,12 +459,13 @@ GVariant *new_tuple(const Member &m, A... args) noexcept {
 
 // Logs GLib's precondition warning for `func` and returns false unless the
 // argument is acceptable: strings non-NULL UTF-8, arrays non-NULL variants
-// of the declared type. Numbers are always acceptable.
-bool argument_ok(const char *func, const Arg &a, const gchar *value) noexcept;
-bool argument_ok(const char *func, const Arg &a, GVariant *value) noexcept;
+// of the declared type. Numbers are always acceptable. A refusal also sets
+// `error` (G_IO_ERROR_INVALID_ARGUMENT) when it is given.
+bool argument_ok(const char *func, const Arg &a, const gchar *value, GError **error) noexcept;
+bool argument_ok(const char *func, const Arg &a, GVariant *value, GError **error) noexcept;
 template <typename T>
 requires std::is_arithmetic_v<T>
-constexpr bool argument_ok(const char *, const Arg &, T) noexcept { return true; }
+constexpr bool argument_ok(const char *, const Arg &, T, GError **) noexcept { return true; }
 
 // A floating variant handed to a refused call is consumed all the same, as
 // the successful call would have.
@@ -368,10 +477,10 @@ constexpr void release_if_floating(T) noexcept {}
 
 template <typename... A>
 bool arguments_ok([[maybe_unused]] const char *func, [[maybe_unused]] const Member &m,
-                  A... args) noexcept {
+                  [[maybe_unused]] GError **error, A... args) noexcept {
   [[maybe_unused]] std::size_t i = 0;
   bool ok = true;
-  ((ok = ok && argument_ok(func, m.args[i++], args)), ...);
+  ((ok = ok && argument_ok(func, m.args[i++], args, error)), ...);
   if (!ok) (release_if_floating(args), ...);
   return ok;
 }

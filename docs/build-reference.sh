@@ -6,18 +6,54 @@
 # their signals are read from the built library (gtkdoc-scangobj compiles and
 # runs a small program against it, with the C compiler in $CC).
 #
-#   build-reference.sh SOURCE-DIR OUTPUT-DIR LIBRARY-DIR
+# Each section page ends with its example, docs/examples/SECTION.c (a
+# program that the tests compile); a section without one fails the build.
+# The title page shows VERSION.
+#
+#   build-reference.sh SOURCE-DIR OUTPUT-DIR LIBRARY-DIR VERSION
 set -euo pipefail
-src=$1 out=$2 libdir=$3
+src=$1 out=$2 libdir=$3 version=$4
 module=qxcore
 
 rm -rf "$out" && mkdir -p "$out/headers" "$out/html"
 # The export decorators stand before `extern` and the return types, where
 # gtk-doc's scanner does not expect them; the copies it reads go without.
 for h in client/kiv.h dbus/qxcore-dbus.h; do
-  sed -E 's/\b(KIV_API|QXCORE_API) //; s/ G_GNUC_CONST;/;/' "$src/$h" >"$out/headers/$(basename "$h")"
+  sed -E 's/\b(KIV_API|QXCORE_API) //; s/ G_GNUC_CONST;/;/' "$src/$h" |
+    awk -v dir="$src/docs/examples" '
+      /^ \* SECTION:/ { sec = $0; sub(/^ \* SECTION:/, "", sec) }
+      sec != "" && /^ \*\/$/ {
+        file = dir "/" sec ".c"
+        if ((getline line < file) <= 0) { print "build-reference: no example " file > "/dev/stderr"; exit 1 }
+        print " *"; print " * ## Example"; print " *"; print " * |[<!-- language=\"C\" -->"
+        do { print (line == "" ? " *" : " * " line) } while ((getline line < file) > 0)
+        print " * ]|"; sec = ""
+      }
+      { print }' >"$out/headers/$(basename "$h")"
 done
-cp "$src/docs/$module-docs.xml" "$src/docs/$module-sections.txt" "$out/"
+sed "s/@VERSION@/$version/g" "$src/docs/$module-docs.xml" >"$out/$module-docs.xml"
+# The chapter's example programs, which it includes as text.
+cp -r "$src/docs/examples" "$out/examples"
+cp "$src/docs/using-qxcore.xml" "$out/"
+# The sections file gtk-doc reads: the layout, with each exported name of
+# qxcore.map put in its section after the title.
+awk -v map="$src/qxcore.map" '
+  BEGIN {
+    while ((getline line < map) > 0) {
+      if (match(line, /section: [a-z0-9-]+/)) { sec = substr(line, RSTART + 9, RLENGTH - 9); continue }
+      if (sec != "" && match(line, /^ *[A-Za-z_][A-Za-z0-9_]*;/)) {
+        name = line; gsub(/[ ;]/, "", name); names[sec] = names[sec] name "\n"
+      }
+      if (line ~ /local:/) sec = ""
+    }
+  }
+  /^#/ { next }
+  /^<FILE>/ { file = $0; gsub(/<\/?FILE>/, "", file); seen[file] = 1 }
+  { print }
+  /^<TITLE>/ { printf "%s", names[file]; delete names[file] }
+  END { for (s in names) { print "qxcore.map names an unknown section: " s > "/dev/stderr"; bad = 1 }
+        exit bad }
+' "$src/docs/$module-sections.txt" >"$out/$module-sections.txt"
 cd "$out"
 
 log=$out/gtk-doc.log

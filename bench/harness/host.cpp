@@ -127,6 +127,22 @@ bool reply_ok(GVariant *reply, Method m) {
 
 }  // namespace
 
+bool text_request(Path p, const char *text) {
+  switch (p) {
+    case Path::kKiv: return kiv_reserve_send_for_debug(1, 2, 3, text) == 0;
+    case Path::kBinding:
+      return qxcore_dbus_call_reserve_send_for_debug_sync(host().proxy, 1, 2, 3, text, nullptr,
+                                                          nullptr);
+    case Path::kProxy:
+      return reply_ok(g_dbus_proxy_call_sync(G_DBUS_PROXY(host().proxy), "reserve_send_for_debug",
+                                             g_variant_new("(iiis)", 1, 2, 3, text),
+                                             G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr),
+                      Method::kNaviFocus);
+    case Path::kRaw: break;
+  }
+  return false;
+}
+
 bool request(Method m, Path p) {
   switch (p) {
     case Path::kKiv: return kiv_request(m);

@@ -36,6 +36,9 @@ bool host_connect();
 
 // One blocking round trip of `m` through `p` to the skeleton service.
 bool request(Method m, Path p);
+// One blocking reserve_send_for_debug with `text` through `p` (kKiv,
+// kBinding or kProxy) to the skeleton service.
+bool text_request(Path p, const char *text);
 // set_navi_focus to `destination` and `path` through
 // g_dbus_connection_call_sync.
 bool raw_navi_focus(const char *destination, const char *path);

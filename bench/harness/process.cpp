@@ -1,6 +1,7 @@
 #include "process.h"
 
 #include "child-process.h"
+#include "kiv.h"
 #include "wait.h"
 
 #include <dirent.h>
@@ -53,6 +54,15 @@ std::string read_text(const std::string &path) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+bool wait_loop_running(int timeout_ms) {
+  for (int i = 0; i < timeout_ms; ++i) {
+    GMainLoop *l = __atomic_load_n(&loop, __ATOMIC_ACQUIRE);
+    if (l != nullptr && g_main_loop_is_running(l)) return true;
+    usleep(1000);
+  }
+  return false;
 }
 
 uint64_t resident_bytes() {

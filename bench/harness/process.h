@@ -23,6 +23,11 @@ int run_to_end(const std::vector<std::string> &argv, const std::string &output_p
 // Polls the bus until `name` has an owner or `timeout_ms` has passed.
 bool wait_for_name(GDBusConnection *connection, const char *name, int timeout_ms);
 
+// Polls, in 1 ms steps, until the library's bus thread runs its loop (it
+// has wired the callbacks then: kiv_attach_dbus returns as soon as the
+// proxy exists) or `timeout_ms` has passed.
+bool wait_loop_running(int timeout_ms);
+
 // Resident set of this process, bytes (VmRSS).
 uint64_t resident_bytes();
 // Resident bytes of this process's mappings whose file name contains `needle`.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bus-name.h"
 #include "names.h"
 #include "payload.h"
 #include "qxcore-dbus.h"
@@ -38,6 +39,12 @@ gboolean on_send_touch_event(QXCoreDbus *object, GDBusMethodInvocation *invocati
   g_variant_get_fixed_array(x, &n, sizeof(guint32));
   g_variant_get_fixed_array(y, &n, sizeof(guint32));
   qxcore_dbus_complete_send_touch_event(object, invocation, 0);
+  return TRUE;
+}
+
+gboolean on_reserve_send_for_debug(QXCoreDbus *object, GDBusMethodInvocation *invocation, gint,
+                                   gint, gint, const gchar *, gpointer) {
+  qxcore_dbus_complete_reserve_send_for_debug(object, invocation);
   return TRUE;
 }
 
@@ -143,20 +150,9 @@ void control_method_call(GDBusConnection *, const gchar *, const gchar *, const 
 const GDBusInterfaceVTable kControlVTable = {control_method_call, nullptr, nullptr, {nullptr}};
 
 bool request_name(const char *name) {
-  GError *error = nullptr;
-  GVariant *r = g_dbus_connection_call_sync(
-      g_connection, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-      "RequestName", g_variant_new("(su)", name, 4u /* DO_NOT_QUEUE */), G_VARIANT_TYPE("(u)"),
-      G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, &error);
-  guint32 reply = 0;
-  if (r != nullptr) {
-    g_variant_get(r, "(u)", &reply);
-    g_variant_unref(r);
-  } else {
-    fprintf(stderr, "RequestName %s: %s\n", name, error->message);
-    g_error_free(error);
-  }
-  return reply == 1;
+  if (qxtest::request_bus_name(g_connection, name)) return true;
+  fprintf(stderr, "service: could not own %s\n", name);
+  return false;
 }
 
 bool fail(const char *what, GError *error) {
@@ -182,6 +178,8 @@ bool start(const char *name) {
   g_signal_connect(g_skeleton, "handle-report-location-data", G_CALLBACK(on_report_location_data),
                    nullptr);
   g_signal_connect(g_skeleton, "handle-send-touch-event", G_CALLBACK(on_send_touch_event), nullptr);
+  g_signal_connect(g_skeleton, "handle-reserve-send-for-debug",
+                   G_CALLBACK(on_reserve_send_for_debug), nullptr);
   if (!g_dbus_interface_skeleton_export(G_DBUS_INTERFACE_SKELETON(g_skeleton), g_connection,
                                         kCorePath, &error))
     return fail("export", error);

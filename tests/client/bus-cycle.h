@@ -36,11 +36,7 @@ inline bool reconnect() {
 // stopped, so the connection in use then must not do that.
 inline void prepare_for_exit() {
   if (Proxy_qx.load() != nullptr) qxtest::wait_until(loop_is_running);
-  GDBusConnection *bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
-  if (bus != nullptr) {
-    g_dbus_connection_set_exit_on_close(bus, FALSE);
-    g_object_unref(bus);
-  }
+  qxtest::session_bus_survives_close();
 }
 
 }  // namespace qxtest

@@ -1,5 +1,6 @@
 // Hostile argument strings and the exact bytes a trace line shows for them:
-// control bytes, DEL and invalid UTF-8 as \xHH, everything else unchanged.
+// control bytes, DEL, invalid UTF-8 and the characters of categories Cc, Cf,
+// Zl and Zp as \xHH per byte, everything else unchanged.
 #pragma once
 
 #include <string>
@@ -35,8 +36,34 @@ inline const std::vector<HostileText> &hostile_texts() {
        "\\xff\\xfea\\xc3(\\xe2\\x82", false},
       {"overlong, surrogate, above U+10FFFF", "\xc0\xaf\xed\xa0\x80\xf4\x90\x80\x80",
        "\\xc0\\xaf\\xed\\xa0\\x80\\xf4\\x90\\x80\\x80", false},
-      {"valid UTF-8 of every length", "Zo\xc3\xab \xe6\x97\xa5 \xf0\x9f\x98\x80 \xc2\x9b",
-       "Zo\xc3\xab \xe6\x97\xa5 \xf0\x9f\x98\x80 \xc2\x9b", true},
+      {"valid UTF-8 of every length", "Zo\xc3\xab \xe6\x97\xa5 \xf0\x9f\x98\x80",
+       "Zo\xc3\xab \xe6\x97\xa5 \xf0\x9f\x98\x80", true},
+      // Valid UTF-8 that changes how a line is split or shown: each byte.
+      {"C1 controls: NEL, 8-bit CSI, the first and the last",
+       "\xc2\x85|\xc2\x9b"
+       "2J|\xc2\x80\xc2\x9f",
+       "\\xc2\\x85|\\xc2\\x9b"
+       "2J|\\xc2\\x80\\xc2\\x9f",
+       true},
+      {"line and paragraph separators",
+       "a\xe2\x80\xa8"
+       "b\xe2\x80\xa9",
+       "a\\xe2\\x80\\xa8"
+       "b\\xe2\\x80\\xa9",
+       true},
+      {"bidi embedding, override, isolate and marks",
+       "\xe2\x80\xaa\xe2\x80\xae\xe2\x81\xa6\xe2\x81\xa9\xe2\x80\x8e\xe2\x80\x8f\xd8\x9c",
+       "\\xe2\\x80\\xaa\\xe2\\x80\\xae\\xe2\\x81\\xa6\\xe2\\x81\\xa9\\xe2\\x80\\x8e\\xe2\\x80"
+       "\\x8f\\xd8\\x9c",
+       true},
+      {"zero-width characters, soft hyphen, a tag character",
+       "\xe2\x80\x8b\xe2\x80\x8d\xe2\x81\xa0\xef\xbb\xbf\xc2\xad\xf3\xa0\x80\x81",
+       "\\xe2\\x80\\x8b\\xe2\\x80\\x8d\\xe2\\x81\\xa0\\xef\\xbb\\xbf\\xc2\\xad\\xf3\\xa0"
+       "\\x80\\x81",
+       true},
+      {"their neighbours of other categories stay",
+       "\xc2\xa0\xc2\xa1\xe2\x80\xa7\xe2\x80\xaf\xe2\x80\x8a-",
+       "\xc2\xa0\xc2\xa1\xe2\x80\xa7\xe2\x80\xaf\xe2\x80\x8a-", true},
       {"long valid UTF-8", repeated("\xe6\x97\xa5\xc3\xa9", 300),
        repeated("\xe6\x97\xa5\xc3\xa9", 300), true},
       {"a backslash is written as it is", "a\\x41", "a\\x41", true},

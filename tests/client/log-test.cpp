@@ -117,20 +117,37 @@ TEST(Log, ControlBytesAndInvalidUtf8OfArgumentsAreEscaped) {
   }
 }
 
-TEST(Log, CutMessagesKeepTheirBytesAndNeverHalfAnEscape) {
-  // Valid UTF-8 is cut where vsnprintf cut it, also inside a character.
-  const std::string accents = qxtest::repeated("\xc3\xa9", 2500);
-  char expected[4095];
-  snprintf(expected, sizeof expected, "x%s", accents.c_str());
-  qxtest::StdoutCapture out;
-  EXPECT_EQ(LOG(kLogLevel, nullptr, "x%s", accents.c_str()), 4094);
-  EXPECT_EQ(out.text(), expected);
-
-  // An escape that does not fit is left out whole.
-  const std::string near_end = std::string(4092, 'x') + "\x01";
-  qxtest::StdoutCapture cut;
-  EXPECT_EQ(LOG(kLogLevel, nullptr, "%s", near_end.c_str()), 4092);
-  EXPECT_EQ(cut.text(), std::string(4092, 'x'));
+TEST(Log, CutMessagesEndOnAWholeCharacterOrEscape) {
+  // Each kind of character at each position around the cut: what is
+  // written is the longest run of whole characters (or whole escapes of
+  // one) that fits in 4094 bytes.
+  struct Piece {
+    const char *raw;
+    std::string written;
+  };
+  const Piece pieces[] = {
+      {"\xc3\xa9", "\xc3\xa9"},
+      {"\xe6\x97\xa5", "\xe6\x97\xa5"},
+      {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},
+      {"\x01", "\\x01"},
+      {"\xff", "\\xff"},
+      {"\xe2\x80\xae", "\\xe2\\x80\\xae"},
+  };
+  for (const Piece &p : pieces) {
+    for (size_t fill = 4094 - 14; fill <= 4094; ++fill) {
+      SCOPED_TRACE(testing::Message() << p.written << " after " << fill);
+      const std::string raw = std::string(fill, 'x') + qxtest::repeated(p.raw, 4);
+      std::string expected(fill, 'x');
+      while (expected.size() + p.written.size() <= 4094 &&
+             expected.size() < fill + 4 * p.written.size())
+        expected += p.written;
+      qxtest::StdoutCapture out;
+      EXPECT_EQ(LOG(kLogLevel, nullptr, "%s", raw.c_str()), int(expected.size()));
+      const std::string text = out.text();
+      EXPECT_EQ(text, expected);
+      EXPECT_TRUE(g_utf8_validate(text.data(), gssize(text.size()), nullptr));
+    }
+  }
 }
 
 TEST(Log, LongTagsStillGiveOneWholeLine) {

@@ -5,8 +5,10 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "bus-cycle.h"
+#include "checked-text.h"
 #include "client-env.h"
 #include "hostile-text.h"
 #include "kiv.h"
@@ -210,6 +212,46 @@ TEST(Requests, HostileTextOfTheHostIsEscapedInTheTraceOnly) {
     EXPECT_TRUE(qxtest::is_trace_line(bt.text(), "kiv_set_bt_Info",
                                       "kiv_set_bt_Info   " + c.written + ",3 "));
   }
+}
+
+// A request's own check of its strings stands for the binding's only
+// while the request runs, on its thread, and for those very pointers.
+TEST(Requests, CheckedStringsAreTrustedOnlyByTheirRequest) {
+  using qxcore::dbus::CheckedText;
+  char number[] = "+4930";
+  char other[] = "+4930";
+  {
+    const CheckedText checked(number);
+    EXPECT_TRUE(CheckedText::vouched(number));
+    EXPECT_FALSE(CheckedText::vouched(other));
+    {
+      const CheckedText inner(other);
+      EXPECT_TRUE(CheckedText::vouched(number) && CheckedText::vouched(other));
+    }
+    EXPECT_FALSE(CheckedText::vouched(other));
+    bool elsewhere = true;
+    std::thread([&] { elsewhere = CheckedText::vouched(number); }).join();
+    EXPECT_FALSE(elsewhere);
+  }
+  EXPECT_FALSE(CheckedText::vouched(number));
+
+  // After a request, the same buffer turned invalid is refused by a binding
+  // call of the host, with nothing sent.
+  qxtest::StdoutCapture out;
+  EXPECT_EQ(kiv_report_phone_action(number, number, 1), 0);
+  number[1] = '\xff';
+  QXCoreDbus *proxy = qxcore_dbus_proxy_new_for_bus_sync(
+      G_BUS_TYPE_SESSION, G_DBUS_PROXY_FLAGS_DO_NOT_CONNECT_SIGNALS, "com.core.qx", "/com/core/qx",
+      nullptr, nullptr);
+  ASSERT_NE(proxy, nullptr);
+  g_service->clear_calls();
+  GError *error = nullptr;
+  EXPECT_FALSE(
+      qxcore_dbus_call_report_phone_action_sync(proxy, number, "id", 1, nullptr, nullptr, &error));
+  EXPECT_TRUE(g_error_matches(error, G_IO_ERROR, G_IO_ERROR_INVALID_ARGUMENT));
+  g_clear_error(&error);
+  EXPECT_TRUE(g_service->calls().empty());
+  g_object_unref(proxy);
 }
 
 TEST(Requests, AuthenticationDataNeverAppearsInTheOutput) {

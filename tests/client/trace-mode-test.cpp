@@ -1,9 +1,12 @@
 // QXCORE_TRACE: read once; "off" writes no line, "plain" leaves out the
-// colour escapes, anything else (or unset) writes the lines as always. CTest
-// runs this binary once per value, QXTEST_TRACE_EXPECT naming the outcome.
+// colour escapes, "glib" hands each message to GLib's structured logging,
+// anything else writes the lines as always; unset or empty, a non-empty
+// NO_COLOR means plain. CTest runs this binary once per setting,
+// QXTEST_TRACE_EXPECT naming the outcome.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <mutex>
 #include <regex>
 #include <string>
 #include <thread>
@@ -15,12 +18,40 @@
 
 namespace {
 
-enum class Expect { kColour, kPlain, kOff };
+enum class Expect { kColour, kPlain, kOff, kGlib };
 
 Expect expected_mode() {
   const char *e = getenv("QXTEST_TRACE_EXPECT");
   std::string name = e != nullptr ? e : "colour";
+  if (name == "glib") return Expect::kGlib;
   return name == "off" ? Expect::kOff : name == "plain" ? Expect::kPlain : Expect::kColour;
+}
+
+// The structured records GLib is handed, each as its fields.
+struct Record {
+  GLogLevelFlags level;
+  std::vector<std::pair<std::string, std::string>> fields;
+  std::string field(const std::string &key) const {
+    for (const auto &[k, v] : fields)
+      if (k == key) return v;
+    return "(none)";
+  }
+};
+std::mutex g_records_lock;
+std::vector<Record> g_records;
+
+GLogWriterOutput record_writer(GLogLevelFlags level, const GLogField *fields, gsize n_fields,
+                               gpointer) {
+  Record r{level, {}};
+  for (gsize i = 0; i < n_fields; ++i) {
+    const auto *value = static_cast<const char *>(fields[i].value);
+    r.fields.emplace_back(fields[i].key, fields[i].length < 0
+                                             ? std::string(value)
+                                             : std::string(value, size_t(fields[i].length)));
+  }
+  std::lock_guard<std::mutex> hold(g_records_lock);
+  g_records.push_back(std::move(r));
+  return G_LOG_WRITER_HANDLED;
 }
 
 int trace(int value) { return KIV_TRACE("value %d,%s ", value, "a\x1b[2Jb"); }
@@ -36,6 +67,7 @@ int trace(int value) { return KIV_TRACE("value %d,%s ", value, "a\x1b[2Jb"); }
 
 TEST(TraceMode, FirstLinesFromManyThreadsFollowTheVariableAndItIsReadOnce) {
   const Expect mode = expected_mode();
+  if (mode == Expect::kGlib) g_log_set_writer_func(record_writer, nullptr, nullptr);
   qxtest::StdoutCapture out;
   std::vector<std::thread> threads;
   std::vector<int> results(8);
@@ -50,6 +82,28 @@ TEST(TraceMode, FirstLinesFromManyThreadsFollowTheVariableAndItIsReadOnce) {
   if (mode == Expect::kOff) {
     EXPECT_EQ(text, "");
     for (int r : results) EXPECT_EQ(r, 0);
+    return;
+  }
+  if (mode == Expect::kGlib) {
+    EXPECT_EQ(text, "");
+    std::lock_guard<std::mutex> hold(g_records_lock);
+    ASSERT_EQ(g_records.size(), 9u);
+    std::vector<bool> seen(9);
+    for (const Record &r : g_records) {
+      const std::string message = r.field("MESSAGE");
+      std::smatch m;
+      ASSERT_TRUE(std::regex_match(
+          message, m, std::regex(R"(\[trace\]\[[0-9]{4}\]value ([0-8]),a\\x1b\[2Jb )")))
+          << message;
+      const int value = std::stoi(m[1]);
+      seen[value] = true;
+      EXPECT_EQ(results[value], int(message.size()));
+      EXPECT_EQ(r.level, G_LOG_LEVEL_DEBUG);
+      EXPECT_EQ(r.field("GLIB_DOMAIN"), "qxcore");
+      EXPECT_EQ(r.field("QXCORE_TAG"), "QXCore");
+      EXPECT_EQ(r.field("PRIORITY"), "7");
+    }
+    EXPECT_EQ(std::vector<bool>(9, true), seen);
     return;
   }
   auto lines = qxtest::trace_lines(text);

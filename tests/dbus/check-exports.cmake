@@ -1,5 +1,5 @@
-# Compares the dynamic symbols that LIBRARY defines with the sorted list in
-# EXPECTED. Version nodes (QXCORE_1) and version suffixes are ignored.
+# Compares the dynamic symbols that LIBRARY defines with the names that the
+# version script EXPECTED (qxcore.map) exports. Version nodes (QXCORE_1) and version suffixes are ignored.
 execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY}
                 OUTPUT_VARIABLE nm_out RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
@@ -16,7 +16,16 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 list(SORT actual)
-file(STRINGS ${EXPECTED} expected)
+# The names of the version script's global: part, without its comments.
+file(READ ${EXPECTED} map)
+string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" map "${map}")
+string(REGEX MATCH "global:(.*)local:" _ "${map}")
+string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*;" expected "${CMAKE_MATCH_1}")
+list(TRANSFORM expected REPLACE ";$" "")
+string(REGEX MATCH "[*?]" wildcard "${CMAKE_MATCH_1}")
+if(wildcard)
+  message(FATAL_ERROR "${EXPECTED}: list each exported name, no patterns")
+endif()
 list(SORT expected)
 set(missing ${expected})
 list(REMOVE_ITEM missing ${actual})

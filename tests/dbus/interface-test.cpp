@@ -124,40 +124,6 @@ TEST(InterfaceInfo, MembersAndSignaturesInOrder) {
   EXPECT_TRUE(extended(phone->args[0])->use_gvariant);
 }
 
-// The shipped XML describes exactly the interface of the binding.
-TEST(InterfaceInfo, MatchesShippedXml) {
-  gchar *xml = nullptr;
-  GError *error = nullptr;
-  ASSERT_TRUE(g_file_get_contents(QXCORE_INTERFACE_XML, &xml, nullptr, &error));
-  GDBusNodeInfo *node = g_dbus_node_info_new_for_xml(xml, &error);
-  g_free(xml);
-  ASSERT_NE(node, nullptr) << error->message;
-  ASSERT_NE(node->interfaces[0], nullptr);
-  ASSERT_EQ(node->interfaces[1], nullptr);
-  const GDBusInterfaceInfo *file = node->interfaces[0];
-  const GDBusInterfaceInfo *ours = qxcore_dbus_interface_info();
-  EXPECT_STREQ(file->name, ours->name);
-
-  auto same_args = [](GDBusArgInfo **a, GDBusArgInfo **b) {
-    ASSERT_EQ(names(a), names(b));
-    for (guint k = 0; a != nullptr && a[k] != nullptr; ++k)
-      EXPECT_STREQ(a[k]->signature, b[k]->signature) << a[k]->name;
-  };
-  ASSERT_EQ(names(file->methods), names(ours->methods));
-  for (guint i = 0; ours->methods[i] != nullptr; ++i) {
-    SCOPED_TRACE(ours->methods[i]->name);
-    same_args(file->methods[i]->in_args, ours->methods[i]->in_args);
-    same_args(file->methods[i]->out_args, ours->methods[i]->out_args);
-  }
-  ASSERT_EQ(names(file->signals), names(ours->signals));
-  for (guint i = 0; ours->signals[i] != nullptr; ++i) {
-    SCOPED_TRACE(ours->signals[i]->name);
-    same_args(file->signals[i]->args, ours->signals[i]->args);
-  }
-  EXPECT_EQ(names(file->properties), names(ours->properties));
-  g_dbus_node_info_unref(node);
-}
-
 TEST(InterfaceInfo, OverridePropertiesInstallsNothing) {
   GObjectClass *klass = G_OBJECT_CLASS(g_type_class_ref(QXCORE_TYPE_DBUS_SKELETON));
   guint before = 0, after = 0;

@@ -41,6 +41,12 @@ def chromium(test, profile, *args):
     return out.decode("utf-8", "replace")
 
 
+def exported_names(version_script):
+    """The names of the version script's global: part."""
+    text = re.sub(r"/\*.*?\*/", "", open(version_script).read(), flags=re.S)
+    return re.findall(r"([A-Za-z_]\w*);", text.split("global:")[1].split("local:")[0])
+
+
 def url(page):
     return "file://" + os.path.join(HTML, page)
 
@@ -52,7 +58,7 @@ class Reference(unittest.TestCase):
         self.profile = profile.name
 
     def test_every_symbol_has_its_entry(self):
-        symbols = [l.strip() for l in open(SYMBOLS) if l.strip() and not l.startswith("#")]
+        symbols = exported_names(SYMBOLS)
         index = chromium(self, self.profile, "--dump-dom", url("index.html"))
         self.assertIn("qxcore Reference Manual", index, "index: no title")
         pages = sorted(set(re.findall(r'href="([^"#/:]+\.html)"', index)) - {"index.html"})
@@ -80,7 +86,7 @@ class Reference(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    CHROMIUM, HTML, SYMBOLS, SCREENSHOT = program_args("CHROMIUM", "HTML", "SYMBOLS", "SCREENSHOT")
+    CHROMIUM, HTML, SYMBOLS, SCREENSHOT = program_args("CHROMIUM", "HTML", "VERSION-SCRIPT", "SCREENSHOT")
     try:
         main()
     finally:

@@ -96,6 +96,23 @@ class Client(unittest.TestCase):
         self.assertIn("com.core.qx.Error.Failed", e.exception.message)
         logged(self.sim, "set_navi_status")
 
+    def test_refused_argument(self):
+        """An 'as' array where 'au' is declared: GLib warns, nothing is sent,
+        and Python gets the error."""
+        touches = lambda: sum(l.startswith('{"method":"send_touch_event"')  # noqa: E731
+                              for l in self.sim.out)
+        before = touches()
+        with self.assertRaises(GLib.Error, msg="send_touch_event_sync: no GLib.Error") as e:
+            self.proxy.call_send_touch_event_sync(1, 1, GLib.Variant("as", ["a"]), au([1]), au([2]),
+                                                  0, 0, None)
+        self.assertTrue(e.exception.matches(Gio.io_error_quark(), Gio.IOErrorEnum.INVALID_ARGUMENT),
+                        e.exception)
+        self.assertIn("arg_pointerIds is a GVariant of type au", e.exception.message)
+        # A call after it arrives; the refused one never did.
+        self.proxy.call_send_key_event_long_press_sync(5, 6, None)
+        logged(self.sim, "send_key_event_long_press")
+        self.assertEqual(touches(), before)
+
     def test_async_call(self):
         """The callback gets the result to finish in the main loop."""
         results = []
@@ -183,7 +200,7 @@ if __name__ == "__main__":
     try:
         main()
     finally:
-        print("gi client: %d blocking calls, 1 error reply, 1 asynchronous call, %d signals, "
-              "%d phone-status decodes" % (Client.figures["blocking calls"],
-                                           Client.figures["signals"],
-                                           Client.figures["phone status"]))
+        print("gi client: %d blocking calls, 1 error reply, 1 refused call, 1 asynchronous call,"
+              " %d signals, %d phone-status decodes" % (Client.figures["blocking calls"],
+                                                        Client.figures["signals"],
+                                                        Client.figures["phone status"]))

@@ -45,6 +45,9 @@ def run(argv, **kw):
 class Install(unittest.TestCase):
     """One installation into a temporary prefix for every test of the case."""
 
+    # What the installed tools need in their environment besides the bus.
+    tool_env = {}
+
     @classmethod
     def setUpClass(cls):
         work = tempfile.TemporaryDirectory(prefix="qxinstall-")
@@ -83,6 +86,19 @@ class Install(unittest.TestCase):
         self.assertEqual(scenarios, ["bluetooth-pairing.scenario", "incoming-call.scenario",
                                      "media-playback.scenario", "navigation.scenario"])
 
+    def test_reference_links_resolve(self):
+        """Installed away from GLib's reference, the links into it go to
+        GLib's online reference; every other link stays in the tree."""
+        html = os.path.join(self.prefix, "share/gtk-doc/html/qxcore")
+        if not os.path.isdir(html):
+            self.skipTest("built without the reference")
+        sys.path.insert(0, os.path.join(SOURCE, "tests", "docs"))
+        import links
+        checked, broken = links.check(html)
+        print("reference: %d links checked in %s, %d broken" % (checked, html, len(broken)))
+        self.assertGreater(checked, 1000)
+        self.assertEqual(broken[:20], [], "%d broken links" % len(broken))
+
     def build_with_cmake(self, source, program="headunit"):
         bdir = os.path.join(self.work, "cmake-build-" + program)
         configure = [CMAKE, "-S", source, "-B", bdir, "-DCMAKE_PREFIX_PATH=" + self.prefix]
@@ -98,9 +114,12 @@ class Install(unittest.TestCase):
         s = Session()
         self.addCleanup(s.close)
         s.env.pop("LD_LIBRARY_PATH", None)
+        s.env.update(self.tool_env)
         sim = start_sim(s, os.path.join(self.prefix, "bin", "qxcore-sim"), "--script",
                         os.path.join(self.prefix, "share/qxcore/scenarios", scenario + ".scenario"),
                         stdin=False)
+        for name in self.tool_env:  # the head unit finds the library by itself
+            s.env.pop(name)
         r = s.run([headunit, "--seconds", "30"], timeout=60)
         out = r.stdout.decode(errors="replace")
         self.assertEqual(r.returncode, 0, "%s with %s:\n%s%s"

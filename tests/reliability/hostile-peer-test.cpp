@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "bus-name.h"
 #include "fake-service.h"
 #include "kiv.h"
 #include "private-bus.h"
@@ -301,16 +302,8 @@ class WrongReplyService {
     static const GDBusInterfaceVTable vtable = {on_call, nullptr, nullptr, {nullptr}};
     guint id = g_dbus_connection_register_object(connection_, kPath, node->interfaces[0], &vtable,
                                                  this, nullptr, nullptr);
-    GVariant *r = g_dbus_connection_call_sync(
-        connection_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-        "RequestName", g_variant_new("(su)", "com.core.qx", 4u), G_VARIANT_TYPE("(u)"),
-        G_DBUS_CALL_FLAGS_NONE, 10000, nullptr, nullptr);
-    guint32 reply = 0;
-    if (r != nullptr) {
-      g_variant_get(r, "(u)", &reply);
-      g_variant_unref(r);
-    }
-    EXPECT_EQ(reply, 1u) << "the broken service did not get the name";
+    EXPECT_TRUE(qxtest::request_bus_name(connection_, QXCORE_DBUS_BUS_NAME))
+        << "the broken service did not get the name";
     {
       std::lock_guard<std::mutex> lock(mutex_);
       ready_ = true;

@@ -2,6 +2,8 @@
 
 #include <gio/gio.h>
 
+#include "private-bus.h"
+
 namespace qxtest {
 
 void keep_alive_when_bus_closes() {
@@ -10,7 +12,7 @@ void keep_alive_when_bus_closes() {
   // with exit-on-close set again.
   static GDBusConnection *bus = nullptr;
   if (bus == nullptr) bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
-  if (bus != nullptr) g_dbus_connection_set_exit_on_close(bus, FALSE);
+  session_bus_survives_close();
 }
 
 }  // namespace qxtest

@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include "bus-name.h"
 #include "private-bus.h"
 
 namespace qxtest {
@@ -95,17 +96,8 @@ void FakeService::thread_main() {
       g_clear_error(&error);
     }
     if (own_name_) {
-      GVariant *r = g_dbus_connection_call_sync(
-          connection_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-          "RequestName", g_variant_new("(su)", "com.core.qx", 4u /* DO_NOT_QUEUE */),
-          G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, &error);
-      guint32 reply = 0;
-      if (r != nullptr) {
-        g_variant_get(r, "(u)", &reply);
-        g_variant_unref(r);
-      }
-      if (reply != 1) ADD_FAILURE() << "fake service did not become primary owner";
-      g_clear_error(&error);
+      if (!qxtest::request_bus_name(connection_, QXCORE_DBUS_BUS_NAME))
+        ADD_FAILURE() << "fake service did not become primary owner";
     }
   }
   // Ready only once the loop runs, so that a quit from the destructor is

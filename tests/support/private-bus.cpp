@@ -17,10 +17,7 @@ PrivateBus::~PrivateBus() {
   // The shared session connection exits the process with SIGTERM when its bus
   // goes away (exit-on-close); this process is ending on its own, so that
   // must not race its exit.
-  if (GDBusConnection *session = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr)) {
-    g_dbus_connection_set_exit_on_close(session, FALSE);
-    g_object_unref(session);
-  }
+  session_bus_survives_close();
   // stop, not down: down waits for the shared session connection to be
   // finalized, and a client library may hold it for the life of the process.
   // The object is not released either: its dispose calls down (stop leaves it
@@ -58,6 +55,13 @@ PrivateBus &shared_bus() {
     });
   }
   return *g_shared;
+}
+
+void session_bus_survives_close() {
+  if (GDBusConnection *session = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr)) {
+    g_dbus_connection_set_exit_on_close(session, FALSE);
+    g_object_unref(session);
+  }
 }
 
 void make_session_bus_unreachable() {

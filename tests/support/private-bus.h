@@ -31,6 +31,13 @@ class PrivateBus {
 // The bus that every test of this binary shares; started on first use.
 PrivateBus &shared_bus();
 
+// GLib's shared session connection ends the process (SIGTERM) when its bus
+// goes away (exit-on-close); a test that stops or kills its bus turns that
+// off on the connection in use now. Keeps no reference, so a later shared
+// connection (after the library dropped its last proxy) is a new one, with
+// exit-on-close set again. Does nothing when there is no bus.
+void session_bus_survives_close();
+
 // Points DBUS_SESSION_BUS_ADDRESS at a socket where nothing listens.
 void make_session_bus_unreachable();
 

@@ -1,0 +1,71 @@
+"""The HTML reference as files: every link resolves where the reference is
+installed (/usr/share/gtk-doc/html/qxcore, beside GLib's reference of
+libglib2.0-doc), no Markdown shows unrendered, the title page names the
+version, each section page ends with its example, and the chapter on
+applications is there."""
+import glob
+import html
+import os
+import re
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tools"))
+import links  # noqa: E402
+from harness import main, program_args  # noqa: E402
+
+INSTALLED = "/usr/share/gtk-doc/html/qxcore"
+
+
+def text_of(page):
+    """The page's text outside code (programlisting, literal code)."""
+    t = open(page, encoding="utf-8").read()
+    t = re.sub(r"<(pre|code)\b.*?</\1>", " ", t, flags=re.S)
+    return html.unescape(re.sub(r"<[^>]+>", " ", t))
+
+
+class Pages(unittest.TestCase):
+    def pages(self):
+        return sorted(glob.glob(os.path.join(HTML, "*.html")))
+
+    def test_every_link_resolves_where_installed(self):
+        checked, broken = links.check(HTML, {INSTALLED: HTML})
+        print("reference: %d links checked (as installed in %s), %d broken"
+              % (checked, INSTALLED, len(broken)))
+        self.assertGreater(checked, 1000)
+        self.assertEqual(broken[:20], [], "%d broken links" % len(broken))
+
+    def test_markup_renders(self):
+        for page in self.pages():
+            with self.subTest(page=os.path.basename(page)):
+                self.assertEqual(links.literal_markup(text_of(page)), [])
+
+    def test_title_page_names_the_version(self):
+        self.assertIn("For qxcore %s." % VERSION, text_of(os.path.join(HTML, "index.html")))
+
+    def test_every_section_page_has_its_example(self):
+        sections = re.findall(r"<FILE>([^<]+)</FILE>", open(SECTIONS).read())
+        pages = [p for p in self.pages()
+                 if re.search(r'<div class="refsect1">', open(p, encoding="utf-8").read())]
+        self.assertEqual(len(pages), len(sections), "one page per section: %s" % pages)
+        for page in pages:
+            with self.subTest(page=os.path.basename(page)):
+                t = open(page, encoding="utf-8").read()
+                self.assertIn("<h4>Example</h4>", t)
+                self.assertIn('class="programlisting"', t.split("<h4>Example</h4>", 1)[-1])
+
+    def test_applications_chapter(self):
+        t = text_of(os.path.join(HTML, "using-qxcore.html"))
+        self.assertIn("Using qxcore in an application", t)
+        for page, marker in [("using-qxcore-gapplication.html", "g_application_run"),
+                             ("using-qxcore-qt5.html", "QCoreApplication"),
+                             ("using-qxcore-python.html", "QXCore.DbusProxy")]:
+            with self.subTest(page=page):
+                code = open(os.path.join(HTML, page), encoding="utf-8").read()
+                self.assertIn(marker, html.unescape(re.sub(r"<[^>]+>", "", code)))
+
+
+if __name__ == "__main__":
+    HTML, SECTIONS, VERSION = program_args("HTML", "SECTIONS", "VERSION")
+    main()
