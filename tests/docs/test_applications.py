@@ -7,7 +7,7 @@ import os
 import sys
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tools"))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
 from harness import Session, main, program_args, start_sim  # noqa: E402
 
 SCENARIO = os.path.join(os.path.dirname(__file__), "applications.scenario")

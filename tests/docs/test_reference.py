@@ -10,7 +10,7 @@ import sys
 import tempfile
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tools"))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
 from harness import main, program_args  # noqa: E402
 
 BOUND = 60  # seconds for one Chromium run

@@ -12,7 +12,7 @@ import sys
 import tempfile
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tools"))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
 from harness import Session, main, program_args, start_sim, target  # noqa: E402
 
 SECRET = "493817"  # the example's pairing code

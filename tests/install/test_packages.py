@@ -15,7 +15,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tools"))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
 import test_install  # noqa: E402
 from harness import main, program_args  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "docs"))
