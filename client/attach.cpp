@@ -177,7 +177,7 @@ void apply_request_timeout(QXCoreDbus *proxy) {
 struct BusThread {
   HostOptions options;                  // as the host had set them at the start
   GMainContext *context = nullptr;      // private context, or NULL: the global default
-  GCancellable *cancellable = nullptr;  // cancelled by kiv_shutdown
+  GCancellable *cancellable = nullptr;  // cancelled by kiv_shutdown; NULL by default
   PresenceWatch presence;
   bool fresh_presence = true;  // the next pass reports the state afresh
 };
@@ -325,7 +325,11 @@ void run_passes(BusThread &bus) {
 }
 
 bool start_bus_thread() {
-  att.cancellable = g_cancellable_new();
+  // Only the opt-in modes, where a hanging bus is expected, can have their
+  // proxy creation cancelled by kiv_shutdown; the default passes none.
+  const HostOptions &options = att.options;
+  if (options.request_timeout_set || options.survive_bus_loss)
+    att.cancellable = g_cancellable_new();
   att.thread_running = true;
   // Joined by kiv_shutdown; a failed one detaches itself.
   if (pthread_create(&att.thread, nullptr, dbus_thread, nullptr) == 0) {
@@ -439,7 +443,7 @@ void *dbus_thread(void *) {
   {
     Locked locked;
     bus.options = att.options;
-    bus.cancellable = G_CANCELLABLE(g_object_ref(att.cancellable));
+    if (att.cancellable != nullptr) bus.cancellable = G_CANCELLABLE(g_object_ref(att.cancellable));
   }
   // A private context is the thread-default one for the thread's whole
   // life: every proxy, subscription and watch of every pass is bound to it.
@@ -461,7 +465,7 @@ void *dbus_thread(void *) {
     drain_context(g_main_context_default());
     g_main_context_release(g_main_context_default());
   }
-  g_object_unref(bus.cancellable);
+  g_clear_object(&bus.cancellable);
   Locked locked;
   if (!att.stopping) {
     // A failed bus thread: nobody waits to join it, so it leaves no

@@ -148,8 +148,10 @@ KIV_API int kiv_detach_dbus(void);
  * Returns: 0 when nothing of the attachment is left; -1 (see kiv_last_error()) with
  *   %KIV_ERROR_BUS_THREAD when called on the bus thread (nothing is done),
  *   %KIV_ERROR_TIMEOUT when the bus thread did not end within 5 s (a callback that does not
- *   return; the thread ends as soon as it can, and a later call joins it; until then
- *   kiv_attach_dbus() returns -1), or %KIV_ERROR_FORKED in a forked child
+ *   return, or, without a request timeout and survive mode, a proxy creation that hangs on
+ *   the bus: only those two modes can cancel it; the thread ends as soon as it can, and a
+ *   later call joins it; until then kiv_attach_dbus() returns -1), or %KIV_ERROR_FORKED in
+ *   a forked child
  */
 KIV_API int kiv_shutdown(void);
 /**

@@ -12,14 +12,14 @@ set(memcheck_args --tool=memcheck --leak-check=full --show-leak-kinds=definite,i
     --child-silent-after-fork=yes)
 get_property(client_targets DIRECTORY ${PROJECT_SOURCE_DIR}/tests/client
              PROPERTY BUILDSYSTEM_TARGETS)
-# The host-integration tests and the tests of fork, in-flight detach, the
-# binding's call errors, the opt-in attach modes and shutdown too.
+# The host-integration tests, the tests of fork, in-flight detach, the
+# binding's call errors, and of the opt-in attach modes and shutdown too.
 get_property(integration_targets DIRECTORY ${PROJECT_SOURCE_DIR}/tests/integration
              PROPERTY BUILDSYSTEM_TARGETS)
 list(FILTER integration_targets INCLUDE REGEX "^integration_")
 foreach(target ${client_targets} ${integration_targets} reliability_fork_test
-        reliability_inflight_detach_test reliability_call_errors_test reliability_shutdown_test
-        reliability_survive_test reliability_bounded_attach_test)
+        reliability_inflight_detach_test reliability_call_errors_test
+        reliability_shutdown_test reliability_survive_test reliability_bounded_attach_test)
   if(NOT TARGET ${target})
     continue()
   endif()

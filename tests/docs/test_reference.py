@@ -4,13 +4,12 @@ and the links to every page, and each page's rendered DOM holds the entry
 the build tree."""
 import os
 import re
-import signal
-import subprocess
 import sys
 import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
+import harness  # noqa: E402
 from harness import main, program_args  # noqa: E402
 
 BOUND = 60  # seconds for one Chromium run
@@ -19,26 +18,9 @@ FIGURES = {"pages": 0, "found": 0, "symbols": 0}
 
 def chromium(test, profile, *args):
     """Runs headless Chromium with a fresh profile, away from every D-Bus."""
-    argv = [CHROMIUM, "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-            "--disable-background-networking", "--disable-component-update", "--disable-sync",
-            "--user-data-dir=" + profile] + (["--no-sandbox"] if os.geteuid() == 0 else [])
-    env = dict(os.environ, HOME=profile, XDG_CONFIG_HOME=profile, XDG_CACHE_HOME=profile,
-               DBUS_SESSION_BUS_ADDRESS="disabled:", DBUS_SYSTEM_BUS_ADDRESS="disabled:")
-    p = subprocess.Popen(argv + list(args), env=env, stdout=subprocess.PIPE,
-                         stderr=subprocess.PIPE, start_new_session=True)
-    try:
-        out, err = p.communicate(timeout=BOUND)
-    except subprocess.TimeoutExpired:
-        os.killpg(p.pid, signal.SIGKILL)
-        p.communicate()
-        raise AssertionError("chromium %s did not finish within %ss" % (args, BOUND))
-    finally:
-        try:
-            os.killpg(p.pid, signal.SIGKILL)  # helpers left behind, if any
-        except ProcessLookupError:
-            pass
-    test.assertEqual(p.returncode, 0, "chromium %s: %s" % (args, err[-400:]))
-    return out.decode("utf-8", "replace")
+    status, out = harness.chromium(CHROMIUM, profile, *args, bound=BOUND)
+    test.assertEqual(status, 0, "chromium %s exited with %d" % (args, status))
+    return out
 
 
 def exported_names(version_script):

@@ -19,6 +19,16 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes(void);
 
 namespace qxtest {
 
+int thread_count() {
+  int n = 0;
+  if (DIR *d = opendir("/proc/self/task")) {
+    while (dirent *e = readdir(d))
+      if (e->d_name[0] != '.') ++n;
+    closedir(d);
+  }
+  return n;
+}
+
 int open_fd_count() {
   int n = 0;
   if (DIR *d = opendir("/proc/self/fd")) {

@@ -7,6 +7,8 @@ namespace qxtest {
 
 // Entries of /proc/self/fd.
 int open_fd_count();
+// Threads of this process (entries of /proc/self/task).
+int thread_count();
 // Bytes currently allocated on the heap and not freed: the sanitizer
 // allocator's count in sanitizer builds, glibc's mallinfo2 otherwise.
 size_t live_heap_bytes();

@@ -3,7 +3,6 @@
 // no callback runs afterwards, and a later attach works again. On the bus
 // thread it refuses; while survive mode retries with no bus it ends at once.
 // Under valgrind (memcheck label) the library holds no memory at exit.
-#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +10,7 @@
 
 #include "attach-modes.h"
 #include "private-bus.h"
+#include "process-usage.h"
 #include "reliability-support.h"
 
 using namespace std::chrono_literals;
@@ -18,21 +18,12 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-int thread_count() {
-  int n = 0;
-  if (DIR *d = opendir("/proc/self/task")) {
-    while (dirent *e = readdir(d))
-      if (e->d_name[0] != '.') ++n;
-    closedir(d);
-  }
-  return n;
-}
-
 // The thread count once it has settled at `expected` (bounded): under an
 // emulator a joined thread may stay listed for a moment.
 int thread_count_settled(int expected) {
-  qxtest::wait_until([expected] { return thread_count() == expected; }, std::chrono::seconds(5));
-  return thread_count();
+  qxtest::wait_until([expected] { return qxtest::thread_count() == expected; },
+                     std::chrono::seconds(5));
+  return qxtest::thread_count();
 }
 
 struct Mode {
@@ -69,7 +60,7 @@ std::string Shutdown::address_;
 qxtest::ServiceProcess *Shutdown::service_ = nullptr;
 
 TEST_F(Shutdown, EndsTheBusThreadInEveryModeAndAttachWorksAgain) {
-  const int baseline = thread_count();
+  const int baseline = qxtest::thread_count();
   long long longest_us = 0;
   for (const Mode &mode : kModes) {
     SCOPED_TRACE(mode.name);
@@ -121,7 +112,7 @@ TEST_F(Shutdown, RefusesOnTheBusThread) {
 }
 
 TEST_F(Shutdown, EndsSurviveModeRetriesWithNoBus) {
-  const int baseline = thread_count();
+  const int baseline = qxtest::thread_count();
   kiv_set_survive_bus_loss(1);
   qxtest::make_session_bus_unreachable();
   EXPECT_EQ(kiv_attach_dbus(), -1);

@@ -4,7 +4,6 @@
 // Then 30 bus kills while two threads detach and attach every 20 ms: every
 // bus thread and pass that ends leaves no context, connection or source
 // behind, so descriptors and threads come back to where they started.
-#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -25,16 +24,6 @@ namespace {
 
 constexpr int kBusKills = 30;
 constexpr int kStormThreads = 2;
-
-int thread_count() {
-  int n = 0;
-  if (DIR *d = opendir("/proc/self/task")) {
-    while (dirent *e = readdir(d))
-      if (e->d_name[0] != '.') ++n;
-    closedir(d);
-  }
-  return n;
-}
 
 class SurviveStorm : public ::testing::Test {
  protected:
@@ -99,7 +88,7 @@ TEST_F(SurviveStorm, DetachWhileTheBusIsUnreachableRetriesUntilItIsBack) {
 TEST_F(SurviveStorm, BusKillsUnderADetachAttachStormLeaveNothingBehind) {
   ASSERT_TRUE(qxtest::events_and_requests_work(*service_));
   const int fds_before = qxtest::open_fd_count();
-  const int threads_before = thread_count();
+  const int threads_before = qxtest::thread_count();
 
   std::atomic<bool> stop{false};
   std::atomic<long> detaches{0}, attaches{0};
@@ -129,10 +118,12 @@ TEST_F(SurviveStorm, BusKillsUnderADetachAttachStormLeaveNothingBehind) {
   // Attached again with no further call, and nothing of the storm left.
   const bool working = qxtest::events_and_requests_work(*service_);
   qxtest::wait_until(
-      [&] { return qxtest::open_fd_count() <= fds_before && thread_count() <= threads_before; },
+      [&] {
+        return qxtest::open_fd_count() <= fds_before && qxtest::thread_count() <= threads_before;
+      },
       qxtest::kModeWait);
   const int fds_after = qxtest::open_fd_count();
-  const int threads_after = thread_count();
+  const int threads_after = qxtest::thread_count();
   printf(
       "survive-storm: %d bus kills, %ld detaches, %ld attaches from %d threads: fds %d -> %d "
       "(peak %d), threads %d -> %d\n",

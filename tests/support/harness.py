@@ -218,6 +218,30 @@ def main():
     sys.exit(0 if program.result.wasSuccessful() else 1)
 
 
+def chromium(binary, profile, *args, bound=120):
+    """Runs headless Chromium with a fresh profile, away from every D-Bus;
+    returns (exit status, standard output)."""
+    argv = [binary, "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+            "--disable-background-networking", "--disable-component-update", "--disable-sync",
+            "--user-data-dir=" + profile] + (["--no-sandbox"] if os.geteuid() == 0 else [])
+    env = dict(os.environ, HOME=profile, XDG_CONFIG_HOME=profile, XDG_CACHE_HOME=profile,
+               DBUS_SESSION_BUS_ADDRESS="disabled:", DBUS_SYSTEM_BUS_ADDRESS="disabled:")
+    p = subprocess.Popen(argv + list(args), env=env, stdout=subprocess.PIPE,
+                         stderr=subprocess.PIPE, start_new_session=True)
+    try:
+        out, _ = p.communicate(timeout=bound)
+    except subprocess.TimeoutExpired:
+        os.killpg(p.pid, signal.SIGKILL)
+        p.communicate()
+        raise AssertionError("chromium %s did not finish within %ss" % (args, bound))
+    finally:
+        try:
+            os.killpg(p.pid, signal.SIGKILL)  # helpers left behind, if any
+        except ProcessLookupError:
+            pass
+    return p.returncode, out.decode("utf-8", "replace")
+
+
 def gdbus_call(session, path, method, *args, dest="com.core.qx"):
     """Calls METHOD ("interface.Name") with gdbus call on the session's
     bus; returns (exit status, reply or error text)."""

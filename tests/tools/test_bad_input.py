@@ -80,6 +80,12 @@ BAD_ARGS = [
     (["monitor", "--count"], ["monitor --count needs a value"]),
     (["send", "--json", "set_navi_focus"], ["takes 1 argument, got 0"]),
     (["--address"], ["expected a D-Bus address"]),
+    (["pcap"], ["expected RECORDING FILE"]),
+    (["replay"], ["expected the RECORDING"]),
+    (["replay", "session.jsonl", "--speed", "0"], ["expected a number from 0.01 to 100"]),
+    (["replay", "/nonexistent/session.jsonl"], ["cannot read it"]),
+    (["view"], ["expected the RECORDING"]),
+    (["view", "a.jsonl", "b.jsonl"], ["unexpected argument \"b.jsonl\""]),
 ]
 
 
@@ -92,6 +98,8 @@ BAD_SIM_OPTIONS = [
     (["--error", "nothing"], "expected a method"),
     (["--bogus"], "Unknown option"),
     (["stray"], "unexpected argument"),
+    (["--latency"], "need --replay FILE"),
+    (["--report-json", "report.json"], "need --replay FILE"),
 ]
 
 

@@ -78,8 +78,8 @@ if __name__ == "__main__":
     ARGUMENTS = arguments_listed(CLI)
     # (words on the command line, the last being completed; expected replies)
     CASES = [
-        (["qxcore-cli", ""], {"--address", "--help", "--version", "monitor", "send", "record"}),
-        (["qxcore-cli", "record", ""], {"--output", "--duration", "--help"}),
+        (["qxcore-cli", ""], {"--address", "--help", "--version", "monitor", "send", "record", "pcap", "replay", "view"}),
+        (["qxcore-cli", "record", ""], {"--output", "--pcap", "--duration", "--help"}),
         (["qxcore-cli", "record", "--duration", ""], set()),
         (["qxcore-cli", "--address", "unix:path=/x", "s"], {"send"}),
         (["qxcore-cli", "--address", ""], set()),
@@ -89,7 +89,7 @@ if __name__ == "__main__":
         (["qxcore-cli", "send", "kiv_set_navi_"], {"kiv_set_navi_focus", "kiv_set_navi_status"}),
         (["qxcore-cli", "send", "set_navi_focus", ""], set()),
         (["qxcore-sim", "--s"], {"--script", "--speed", "--strict"}),
-        (["qxcore-sim", "--r"], {"--result", "--replay"}),
+        (["qxcore-sim", "--r"], {"--result", "--replay", "--report-json", "--report-junit"}),
         (["qxcore-sim", "--ignore", "elev"], {"elevationsE3"}),
         (["qxcore-sim", "--ignore", "=", "num"], {"numPointers", "numberInUse", "numberInView"}),
         (["qxcore-sim", "--ignore", ""], ARGUMENTS),

@@ -4,11 +4,12 @@ the same head unit (no divergence) and against a variant of it that skips
 one request and changes the argument of another (exactly those two)."""
 import json
 import os
+import re
 import subprocess
 import tempfile
 import time
 
-from harness import WAIT, BusTest, Session, main, program_args, start_sim, target
+from harness import WAIT, BusTest, Session, chromium, main, program_args, start_sim, target
 
 SECRET = "493817"  # the pairing code the example sends
 
@@ -216,8 +217,8 @@ class Record(BusTest):
             with self.subTest(check="divergences"):
                 self.assertTrue(
                     len(divergences) == 2 and
-                    any("arguments differ: set_call_availability" in l and
-                        'recorded {"callAvailable":true}, made {"callAvailable":false}' in l
+                    any("arguments differ: set_call_availability #1" in l and
+                        l.endswith(": callAvailable recorded true, made false")
                         for l in divergences) and
                     any("recorded call not made: report_night_mode_data" in l
                         for l in divergences),
@@ -238,6 +239,121 @@ class Record(BusTest):
                     rc == 1 and
                     sum(l.startswith("qxcore-sim: replay: divergence: ") for l in report) == 1,
                     "variant with --ignore callAvailable: %s" % report)
+
+    def test_head_unit_side(self):
+        """qxcore-cli replay makes the recorded calls against qxcore-sim
+        running the scenario again (no divergence), and against one whose
+        answer to a request made once is changed (exactly that divergence)."""
+        self.assertTrue(NAMES, "no scenario named")
+        name = NAMES[0]
+        r = self.recording(name)
+        calls = [l for l in r["lines"] if l["kind"] == "call"]
+        replies = {l["member"]: l for l in r["lines"]
+                   if l["kind"] == "reply" and "kiv_result" in l.get("args", {})}
+        once = [m for m in replies if sum(c["member"] == m for c in calls) == 1]
+        self.assertTrue(once, "%s: no request made once with a kiv_result" % name)
+        member, code = once[0], replies[once[0]]["args"]["kiv_result"]
+        script = os.path.join(SCENARIOS, name + ".scenario")
+        for changed in (False, True):
+            with self.subTest(changed=member if changed else None):
+                report_path = os.path.join(self.work, "head-unit-side.json")
+                with Session() as s:
+                    extra = ["--result", "%s=%d" % (member, code + 7)] if changed else []
+                    start_sim(s, SIM, "--script", script, *extra, stdin=False)
+                    done = s.run([CLI, "replay", r["path"], "--strict", "--report-json",
+                                  report_path], timeout=WAIT * 4)
+                err = done.stderr.decode(errors="replace").splitlines()
+                report = [l for l in err if l.startswith("qxcore-cli: replay: ")]
+                with open(report_path) as f:
+                    divergences = json.load(f)["divergences"]
+                if not changed:
+                    self.assertTrue(done.returncode == 0 and report[-1].startswith(
+                        "qxcore-cli: replay: no divergence"), "\n".join(err))
+                else:
+                    self.assertEqual(done.returncode, 1, "\n".join(err))
+                    self.assertEqual([(d["kind"], d["member"], d["fields"]) for d in divergences],
+                                     [("answer", member, [{"name": "kiv_result",
+                                                           "recorded": str(code),
+                                                           "made": str(code + 7)}])],
+                                     "\n".join(err))
+                print("%s against the service%s: %s" % (
+                    name, " answering %s with %d" % (member, code + 7) if changed else "",
+                    " | ".join(l[len("qxcore-cli: replay: "):] for l in report)))
+
+    def test_view(self):
+        """qxcore-cli view in headless Chromium: the DOM holds every message of
+        a recorded scenario in its lane with its latency, the divergences of
+        a replay report are marked, a screenshot is written, and a
+        10,000-line recording renders."""
+        if not CHROMIUM:
+            self.skipTest("chromium is not installed")
+        name = NAMES[0]
+        r = self.recording(name)
+        report = os.path.join(self.work, "variant-report.json")
+        with Session() as s:
+            replay(s, r["path"], VARIANT, "--report-json", report)
+        page = os.path.join(self.work, name + ".html")
+        with Session() as s:
+            done = s.run([CLI, "view", r["path"], "--report", report, "--output", page])
+        self.assertEqual(done.returncode, 0, done.stderr)
+        with open(page) as f:
+            html = f.read()
+        self.assertFalse(re.search(r"(src|href)=|@import|url\(", html), "no external resource")
+        profile = tempfile.TemporaryDirectory(prefix="qxview-")
+        self.addCleanup(profile.cleanup)
+        rc, dom = chromium(CHROMIUM, profile.name, "--dump-dom", "file://" + page)
+        self.assertEqual(rc, 0, "chromium --dump-dom")
+        rows = {int(k): v for k, v in
+                ((m.group(2), (m.group(1), m.group(3), m.group(4), m.group(5)))
+                 for m in re.finditer(r'<div class="msg ([^"]*)" data-line="(\d+)" '
+                                      r'data-kind="([^"]*)" data-lane="([^"]*)" '
+                                      r'data-member="[^"]*"(?: data-latency-us="(-?\d+)")?',
+                                      dom))}
+        lines = r["lines"]
+        lane = {"call": "to-service", "reply": "to-headunit", "error": "to-headunit",
+                "signal": "to-headunit", "owner change": "note"}
+        with self.subTest(check="messages"):
+            self.assertEqual(sorted(rows), list(range(1, len(lines) + 1)))
+            self.assertEqual([(rows[i + 1][1], rows[i + 1][2]) for i in range(len(lines))],
+                             [(l["kind"], lane[l["kind"]]) for l in lines])
+        with self.subTest(check="latency"):
+            for i, l in enumerate(lines):
+                if l["kind"] in ("reply", "error"):
+                    want = l["t_us"] - lines[l["call_line"] - 1]["t_us"]
+                    self.assertEqual(int(rows[i + 1][3]), want, "line %d" % (i + 1))
+        with open(report) as f:
+            marked = sorted({d["line"] for d in json.load(f)["divergences"] if "line" in d})
+        with self.subTest(check="divergences"):
+            diverged = sorted(k for k, v in rows.items() if "diverged" in v[0].split())
+            self.assertTrue(marked and diverged == marked, "%s against %s" % (diverged, marked))
+        shot = os.path.join(SCREENSHOTS, "qxcore-view.png")
+        rc, _ = chromium(CHROMIUM, profile.name, "--screenshot=" + shot, "--window-size=1280,900",
+                         "file://" + page)
+        with open(shot, "rb") as f:
+            self.assertEqual(f.read(8), b"\x89PNG\r\n\x1a\n", "screenshot is not a PNG")
+        print("view: %d messages in the DOM with their lanes, %d latencies, divergences marked "
+              "at lines %s; screenshot %s" % (len(rows), sum(1 for l in lines if l["kind"] in
+                                                              ("reply", "error")), marked, shot))
+
+        # A long session: 10,000 lines render and each is in the DOM.
+        long_path = os.path.join(self.work, "long.jsonl")
+        with open(long_path, "w") as f:
+            for i in range(10000):
+                f.write(json.dumps(lines[i % len(lines)] if lines[i % len(lines)]["kind"] not in
+                                   ("reply", "error") else dict(lines[i % len(lines)],
+                                                                call_line=0)) + "\n")
+        long_page = os.path.join(self.work, "long.html")
+        began = time.monotonic()
+        done = subprocess.run(target([CLI, "view", long_path, "--output", long_page]),
+                              capture_output=True, timeout=WAIT * 3)
+        written = time.monotonic() - began
+        self.assertEqual(done.returncode, 0, done.stderr)
+        began = time.monotonic()
+        rc, dom = chromium(CHROMIUM, profile.name, "--dump-dom", "file://" + long_page)
+        rendered = time.monotonic() - began
+        self.assertEqual(dom.count('<div class="msg '), 10000)
+        print("view: 10,000 lines: %d bytes of HTML written in %.2f s, loaded and dumped by "
+              "Chromium in %.2f s" % (os.path.getsize(long_page), written, rendered))
 
     def test_hostile(self):
         first = os.path.join(self.work, "hostile.jsonl")
@@ -353,6 +469,7 @@ class Record(BusTest):
 
 
 if __name__ == "__main__":
-    SIM, CLI, SCENARIOS, HEADUNIT, VARIANT, NAMES = program_args(
-        "SIM", "CLI", "SCENARIOS", "HEADUNIT", "VARIANT", rest=True)
+    SIM, CLI, SCENARIOS, HEADUNIT, VARIANT, CHROMIUM, SCREENSHOTS, NAMES = program_args(
+        "SIM", "CLI", "SCENARIOS", "HEADUNIT", "VARIANT", "CHROMIUM", "SCREENSHOTS", rest=True)
+    CHROMIUM = "" if CHROMIUM in ("", "NONE") or CHROMIUM.endswith("-NOTFOUND") else CHROMIUM
     main()

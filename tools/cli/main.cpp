@@ -23,7 +23,9 @@
 #include "monitor.h"
 #include "numbers.h"
 #include "record.h"
+#include "replay.h"
 #include "requests.h"
+#include "view.h"
 
 namespace {
 
@@ -40,11 +42,21 @@ const char kUsage[] =
     "      the outcome on success, the reason (and the kiv_result of a service that\n"
     "      answered) on failure; --json prints either as one JSON object (request,\n"
     "      result, reason, kiv_result) on standard output.\n"
-    "  qxcore-cli [--address ADDRESS] record [--output FILE] [--duration S]\n"
+    "  qxcore-cli [--address ADDRESS] record [--output FILE] [--pcap FILE] [--duration S]\n"
     "      Monitor the bus and write one JSON line per message between head units\n"
     "      and the core service (to FILE or standard output) until interrupted or\n"
     "      for S seconds; qxcore-sim --replay FILE plays the service's side back.\n"
-    "  qxcore-cli --help | send --help | record --help | --version\n"
+    "      --pcap FILE writes the messages as a capture for Wireshark as well.\n"
+    "  qxcore-cli [--address ADDRESS] pcap RECORDING FILE\n"
+    "      Write a recording of record as a capture (libpcap, DLT_DBUS) to FILE.\n"
+    "  qxcore-cli [--address ADDRESS] replay RECORDING [--speed X] [--strict]\n"
+    "             [--report-json FILE] [--report-junit FILE]\n"
+    "      Make the recorded calls against the running core service at their\n"
+    "      recorded pace and report how its answers and signals diverge.\n"
+    "  qxcore-cli [--address ADDRESS] view RECORDING [--report REPORT.json] [--output FILE]\n"
+    "      Write the recording as a self-contained HTML sequence diagram, marking the\n"
+    "      divergences of a replay's JSON report.\n"
+    "  qxcore-cli --help | send --help | record --help | replay --help | --version\n"
     "\n"
     "Options:\n"
     "  --address ADDRESS   use the message bus at ADDRESS as the session bus\n"
@@ -239,11 +251,16 @@ int main(int argc, char **argv) {
     }
     break;
   }
-  if (i >= args.size()) return usage_error("missing command: expected monitor, send or record");
+  if (i >= args.size())
+    return usage_error("missing command: expected monitor, send, record, pcap, replay or view");
   std::string command = args[i];
   std::vector<std::string> rest(args.begin() + i + 1, args.end());
   if (command == "monitor") return run_monitor(rest);
   if (command == "send") return run_send(rest);
   if (command == "record") return qxcli::run_record(rest);
-  return usage_error("unknown command \"" + command + "\"; expected monitor, send or record");
+  if (command == "pcap") return qxcli::run_pcap(rest);
+  if (command == "replay") return qxcli::run_replay(rest);
+  if (command == "view") return qxcli::run_view(rest);
+  return usage_error("unknown command \"" + command +
+                     "\"; expected monitor, send, record, pcap, replay or view");
 }

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "json.h"
+#include "pcap.h"
 #include "qxcore-dbus.h"
 #include "record-format.h"
 
@@ -28,25 +29,33 @@ constexpr const char *kBusName = "com.core.qx";
 constexpr size_t kMaxPendingCalls = 4096;
 
 const char kRecordUsage[] =
-    "Usage: qxcore-cli [--address ADDRESS] record [--output FILE] [--duration S]\n"
+    "Usage: qxcore-cli [--address ADDRESS] record [--output FILE] [--pcap FILE] [--duration S]\n"
     "  Monitor the bus and write one JSON line per message between head units and\n"
     "  the core service (calls, replies, errors, signals, owner changes of\n"
     "  com.core.qx) to FILE or standard output, until interrupted (SIGINT, SIGTERM)\n"
-    "  or for S seconds. Replay the file with qxcore-sim --replay FILE.\n";
+    "  or for S seconds. Replay the file with qxcore-sim --replay FILE.\n"
+    "  --pcap FILE also writes the same messages as a libpcap capture (DLT_DBUS)\n"
+    "  for Wireshark and tshark, the pairing secret replaced by a placeholder of\n"
+    "  its length; without --output, only the capture is written.\n";
 
 // A monitored message with the time it arrived.
 struct Arrival {
   GDBusMessage *message = nullptr;
   gint64 time_us = 0;
+  gint64 real_us = 0;  // wall-clock time, for a capture
 };
 
 class Recorder {
  public:
-  Recorder(FILE *out, GMainLoop *loop) : out_(out), loop_(loop) {}
+  // `out` (JSON lines) or `pcap` may be NULL.
+  Recorder(FILE *out, FILE *pcap, GMainLoop *loop) : out_(out), pcap_(pcap), loop_(loop) {
+    if (pcap_ != nullptr) put(pcap_, qxtools::pcap_file_header());
+  }
 
   // Writes the owner of com.core.qx at the start, so that a replay knows
   // who speaks for the service.
   void initial_owner(const char *owner) {
+    owner_ = owner;
     std::string line = "{\"t_us\":0,\"kind\":\"owner change\",\"name\":";
     qxtools::json_append_string(line, kBusName);
     line += ",\"old_owner\":\"\",\"new_owner\":";
@@ -58,6 +67,7 @@ class Recorder {
   void take(const Arrival &a) {
     GDBusMessage *m = a.message;
     gint64 t = a.time_us - start_us_;
+    current_ = &a;
     switch (g_dbus_message_get_message_type(m)) {
       case G_DBUS_MESSAGE_TYPE_METHOD_CALL: call(m, t); break;
       case G_DBUS_MESSAGE_TYPE_METHOD_RETURN:
@@ -65,6 +75,7 @@ class Recorder {
       case G_DBUS_MESSAGE_TYPE_SIGNAL: signal(m, t); break;
       default: break;
     }
+    current_ = nullptr;
   }
 
   void set_start(gint64 us) { start_us_ = us; }
@@ -75,6 +86,7 @@ class Recorder {
     unsigned line;
     std::string member;
     const GDBusMethodInfo *info;  // NULL for a method the interface lacks
+    std::string responder;        // the connection the call was delivered to
   };
   using CallKey = std::pair<std::string, guint32>;  // sender, serial
 
@@ -90,6 +102,8 @@ class Recorder {
     qxtools::json_append_cstring(line, value);
   }
   // "args" by name when the body matches the declaration, else "args_raw".
+  // A member with a secret argument whose body is not the declared one, and
+  // a body nested too deeply, are written as types and sizes only.
   static void body(std::string &line, const char *member, GDBusArgInfo *const *args,
                    GVariant *tuple, bool known) {
     g_autoptr(GVariant) empty = nullptr;
@@ -100,7 +114,12 @@ class Recorder {
       return;
     }
     line += ",\"args_raw\":";
-    qxtools::json_append_variant(line, tuple);
+    // Too deeply nested values would make a line the reader refuses.
+    if (qxtools::has_secret_argument(member, args) ||
+        qxtools::variant_depth(tuple) > qxtools::kMaxRecordedDepth)
+      qxtools::append_redacted_json(line, tuple);
+    else
+      qxtools::json_append_variant(line, tuple);
   }
 
   void call(GDBusMessage *m, gint64 t) {
@@ -120,8 +139,16 @@ class Recorder {
     if (sender == nullptr ||
         (g_dbus_message_get_flags(m) & G_DBUS_MESSAGE_FLAGS_NO_REPLY_EXPECTED) != 0)
       return;
+    // Sent to the well-known name, the call goes to its owner of this moment.
+    const char *destination = g_dbus_message_get_destination(m);
+    std::string responder = g_strcmp0(destination, kBusName) == 0 ? owner_
+                            : destination != nullptr              ? destination
+                                                                  : "";
     CallKey key{sender, g_dbus_message_get_serial(m)};
-    if (pending_.emplace(key, PendingCall{lines_, member != nullptr ? member : "", info}).second)
+    if (pending_
+            .emplace(key, PendingCall{lines_, member != nullptr ? member : "", info,
+                                      std::move(responder)})
+            .second)
       order_.push_back(key);
     while (order_.size() > kMaxPendingCalls) {
       pending_.erase(order_.front());
@@ -136,10 +163,19 @@ class Recorder {
     if (it == pending_.end()) return;  // not an answer to a recorded call
     const PendingCall &c = it->second;
     bool error = g_dbus_message_get_message_type(m) == G_DBUS_MESSAGE_TYPE_ERROR;
-    std::string line = head(t, error ? "error" : "reply", c.member.c_str());
+    // Only the connection the call went to answers it (or the bus itself,
+    // when it could not deliver the call); GDBus takes the first reply with
+    // the right serial from anyone, so another peer's is written as what
+    // it is and the call still waits for its answer.
+    const char *sender = g_dbus_message_get_sender(m);
+    bool genuine = sender != nullptr &&
+                   (c.responder == sender || std::strcmp(sender, "org.freedesktop.DBus") == 0);
+    std::string kind = std::string(genuine ? "" : "stray ") + (error ? "error" : "reply");
+    std::string line = head(t, kind.c_str(), c.member.c_str());
+    field(line, "sender", sender);
     field(line, "destination", destination);
     line += ",\"reply_serial\":" + std::to_string(g_dbus_message_get_reply_serial(m));
-    line += ",\"call_line\":" + std::to_string(c.line);
+    if (genuine) line += ",\"call_line\":" + std::to_string(c.line);
     if (error) {
       field(line, "error", g_dbus_message_get_error_name(m));
       GVariant *b = g_dbus_message_get_body(m);
@@ -153,6 +189,7 @@ class Recorder {
     }
     line += '}';
     write(line);
+    if (!genuine) return;
     std::erase(order_, it->first);
     pending_.erase(it);
   }
@@ -192,13 +229,34 @@ class Recorder {
     line += '}';
     write(line);
     if (caller_left) callers_.erase(name);
+    if (std::strcmp(name, kBusName) == 0) owner_ = new_owner;
   }
 
   void write(std::string &line) {
     if (failed_) return;
+    if (line.size() >= qxtools::kMaxRecordingLine) {
+      // Never reached with the bus's message limit; the replayer takes
+      // every line up to this length, so none longer is written.
+      std::string t = line.substr(0, line.find(",\"kind\""));
+      line = t + ",\"kind\":\"omitted\",\"bytes\":" + std::to_string(line.size()) + '}';
+    }
     line += '\n';
     ++lines_;
-    if (std::fwrite(line.data(), 1, line.size(), out_) != line.size() || std::fflush(out_) != 0) {
+    if (out_ != nullptr) put(out_, line);
+    // The message the line stands for, in the capture too.
+    std::string bytes;
+    if (pcap_ != nullptr && current_ != nullptr &&
+        qxtools::capture_bytes(current_->message, bytes)) {
+      std::string packet;
+      qxtools::pcap_append_packet(packet, current_->real_us,
+                                  reinterpret_cast<const guchar *>(bytes.data()), bytes.size());
+      put(pcap_, packet);
+    }
+  }
+
+  void put(FILE *file, const std::string &data) {
+    if (failed_) return;
+    if (std::fwrite(data.data(), 1, data.size(), file) != data.size() || std::fflush(file) != 0) {
       std::fprintf(stderr, "qxcore-cli: record: cannot write the recording: %s\n",
                    std::strerror(errno));
       failed_ = true;
@@ -207,13 +265,16 @@ class Recorder {
   }
 
   FILE *out_;
+  FILE *pcap_;
   GMainLoop *loop_;
+  const Arrival *current_ = nullptr;  // the message being recorded
   gint64 start_us_ = 0;
   unsigned lines_ = 0;
   bool failed_ = false;
   std::map<CallKey, PendingCall> pending_;
   std::deque<CallKey> order_;
   std::set<std::string> callers_;
+  std::string owner_;  // of com.core.qx, as the recorded messages say
 };
 
 // Shared between the connection's worker thread (the filter) and the main
@@ -261,7 +322,7 @@ GDBusMessage *filter(GDBusConnection *, GDBusMessage *message, gboolean incoming
   }
   {
     std::lock_guard<std::mutex> lock(s->mutex);
-    s->arrivals.push_back(Arrival{message, g_get_monotonic_time()});
+    s->arrivals.push_back(Arrival{message, g_get_monotonic_time(), g_get_real_time()});
   }
   g_main_context_invoke(s->context, drain, s);
   return nullptr;
@@ -305,7 +366,7 @@ const char *const kRules[] = {
 }  // namespace
 
 int run_record(const std::vector<std::string> &args) {
-  std::string output;
+  std::string output, pcap_path;
   double duration = 0;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--help" || args[i] == "-h") {
@@ -314,6 +375,10 @@ int run_record(const std::vector<std::string> &args) {
     }
     if (args[i] == "--output" && i + 1 < args.size()) {
       output = args[++i];
+      continue;
+    }
+    if (args[i] == "--pcap" && i + 1 < args.size()) {
+      pcap_path = args[++i];
       continue;
     }
     if (args[i] == "--duration" && i + 1 < args.size()) {
@@ -355,16 +420,19 @@ int run_record(const std::vector<std::string> &args) {
       "GetNameOwner", g_variant_new("(s)", kBusName), G_VARIANT_TYPE("(s)"), G_DBUS_CALL_FLAGS_NONE,
       -1, nullptr, nullptr);
 
-  FILE *out = stdout;
-  if (!output.empty()) {
-    out = std::fopen(output.c_str(), "w");
-    if (out == nullptr) {
-      std::fprintf(stderr, "qxcore-cli: record: cannot write %s: %s\n", output.c_str(),
+  FILE *out = output.empty() && !pcap_path.empty() ? nullptr : stdout;
+  FILE *pcap = nullptr;
+  for (auto [path, file] : {std::pair{&output, &out}, std::pair{&pcap_path, &pcap}}) {
+    if (path->empty()) continue;
+    *file = std::fopen(path->c_str(), "w");
+    if (*file == nullptr) {
+      std::fprintf(stderr, "qxcore-cli: record: cannot write %s: %s\n", path->c_str(),
                    std::strerror(errno));
+      if (out != nullptr && out != stdout) std::fclose(out);
       return 1;
     }
   }
-  Recorder recorder(out, loop);
+  Recorder recorder(out, pcap, loop);
   shared.recorder = &recorder;
 
   recorder.set_start(g_get_monotonic_time());
@@ -377,7 +445,8 @@ int run_record(const std::vector<std::string> &args) {
     std::fprintf(stderr, "qxcore-cli: record: the bus at %s refuses monitoring: %s\n", address,
                  error->message);
     g_dbus_connection_close_sync(connection, nullptr, nullptr);
-    if (out != stdout) std::fclose(out);
+    if (out != nullptr && out != stdout) std::fclose(out);
+    if (pcap != nullptr) std::fclose(pcap);
     return 1;
   }
   if (owner != nullptr) {
@@ -398,9 +467,39 @@ int run_record(const std::vector<std::string> &args) {
   g_dbus_connection_close_sync(connection, nullptr, nullptr);
   drain(&shared);
   bool failed = recorder.failed();
-  if (out != stdout && std::fclose(out) != 0) failed = true;
+  if (out != nullptr && out != stdout && std::fclose(out) != 0) failed = true;
+  if (pcap != nullptr && std::fclose(pcap) != 0) failed = true;
   std::fprintf(stderr, "qxcore-cli: record: stopped\n");
   return failed ? 1 : 0;
+}
+
+int run_pcap(const std::vector<std::string> &args) {
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::fputs(
+        "Usage: qxcore-cli pcap RECORDING FILE\n"
+        "  Write the JSON recording of qxcore-cli record as a libpcap capture (DLT_DBUS)\n"
+        "  to FILE, one D-Bus message per call, answer, signal and owner change, at the\n"
+        "  recorded times counted from the epoch; the pairing secret as a placeholder of\n"
+        "  its recorded length.\n",
+        stdout);
+    return 0;
+  }
+  if (args.size() != 2) {
+    std::fprintf(stderr,
+                 "qxcore-cli: pcap: expected RECORDING FILE\n(run qxcore-cli pcap --help for "
+                 "usage)\n");
+    return 2;
+  }
+  size_t left_out = 0;
+  std::string error;
+  if (!qxtools::recording_to_pcap(args[0].c_str(), args[1].c_str(), left_out, error)) {
+    std::fprintf(stderr, "qxcore-cli: pcap: %s\n", error.c_str());
+    return 1;
+  }
+  if (left_out > 0)
+    std::fprintf(stderr, "qxcore-cli: pcap: %zu lines left out (arguments not recorded by name)\n",
+                 left_out);
+  return 0;
 }
 
 }  // namespace qxcli

@@ -13,4 +13,9 @@ namespace qxcli {
 // status (0 done, 1 the bus refused or failed, 2 bad arguments).
 int run_record(const std::vector<std::string> &args);
 
+// qxcore-cli pcap RECORDING FILE: the recording as a capture; returns the
+// exit status (0 written, 1 a damaged recording or unwritable file, 2 bad
+// arguments).
+int run_pcap(const std::vector<std::string> &args);
+
 }  // namespace qxcli

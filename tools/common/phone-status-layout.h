@@ -12,6 +12,7 @@ namespace qxtools {
 inline constexpr size_t kPhoneHeaderBytes = 12;
 inline constexpr size_t kPhoneEntryBytes = 1036;
 inline constexpr size_t kPhoneTextBytes = 257;  // a text field, NUL included when shorter
+inline constexpr size_t kMaxPhoneEntries = 1000;
 
 struct PhoneEntryField {
   const char *name;

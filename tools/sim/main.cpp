@@ -110,6 +110,10 @@ struct Options {
   double speed = 1.0;
   GStrv ignores = nullptr;
   gboolean strict = FALSE;
+  gboolean latency = FALSE;
+  gboolean order = FALSE;
+  gchar *report_json = nullptr;
+  gchar *report_junit = nullptr;
   gboolean version = FALSE;
 
   Options() = default;
@@ -124,6 +128,8 @@ struct Options {
     g_strfreev(delays);
     g_free(replay_path);
     g_strfreev(ignores);
+    g_free(report_json);
+    g_free(report_junit);
   }
 };
 
@@ -157,6 +163,16 @@ int parse_options(int &argc, char **&argv, Options &o) {
        "Be strict: answer requests whose array lengths differ from their counts with a "
        "D-Bus error, and exit 1 when a replay finds any divergence",
        nullptr},
+      {"latency", 0, 0, G_OPTION_ARG_NONE, &o.latency,
+       "Answer each replayed call after its recorded latency (divided by --speed)", nullptr},
+      {"order", 0, 0, G_OPTION_ARG_NONE, &o.order,
+       "Count a signal that a replay sends on the other side of a call than recorded as a "
+       "divergence",
+       nullptr},
+      {"report-json", 0, 0, G_OPTION_ARG_FILENAME, &o.report_json,
+       "Also write the replay's divergence report to FILE as JSON", "FILE"},
+      {"report-junit", 0, 0, G_OPTION_ARG_FILENAME, &o.report_junit,
+       "Also write the replay's divergence report to FILE as JUnit XML", "FILE"},
       {"version", 0, 0, G_OPTION_ARG_NONE, &o.version, "Print the version and exit", nullptr},
       {nullptr, 0, 0, G_OPTION_ARG_NONE, nullptr, nullptr, nullptr}};
   g_autoptr(GOptionContext) ctx = g_option_context_new("- development core service for qxcore");
@@ -192,11 +208,15 @@ int parse_options(int &argc, char **&argv, Options &o) {
 }
 
 // --replay and its companions: the recording read and the replay options set.
-int load_replay(const Options &o, qxsim::Recording &recording,
+int load_replay(const Options &o, qxtools::Recording &recording,
                 qxsim::Replayer::Options &replay_options) {
   if (o.replay_path == nullptr) {
-    if (o.ignores == nullptr && o.speed == 1.0) return kContinue;
-    std::fprintf(stderr, "qxcore-sim: --speed and --ignore need --replay FILE\n");
+    if (o.ignores == nullptr && o.speed == 1.0 && !o.latency && !o.order &&
+        o.report_json == nullptr && o.report_junit == nullptr)
+      return kContinue;
+    std::fprintf(stderr,
+                 "qxcore-sim: --speed, --ignore, --latency, --order, --report-json and "
+                 "--report-junit need --replay FILE\n");
     return 2;
   }
   if (o.script_path != nullptr) {
@@ -208,9 +228,13 @@ int load_replay(const Options &o, qxsim::Recording &recording,
     return 2;
   }
   replay_options.speed = o.speed;
+  replay_options.latency = o.latency;
+  replay_options.order = o.order;
+  if (o.report_json != nullptr) replay_options.report_json = o.report_json;
+  if (o.report_junit != nullptr) replay_options.report_junit = o.report_junit;
   replay_options.ignore.push_back("timestamp");
   for (gchar **f = o.ignores; f != nullptr && *f != nullptr; ++f) {
-    if (!qxsim::is_argument_name(*f)) {
+    if (!qxtools::is_argument_name(*f)) {
       std::fprintf(stderr,
                    "qxcore-sim: --ignore %s: no method of com.halvern.QXCore.dbus has an "
                    "argument of that name\n",
@@ -220,7 +244,7 @@ int load_replay(const Options &o, qxsim::Recording &recording,
     replay_options.ignore.push_back(*f);
   }
   std::string problem;
-  if (!qxsim::load_recording(o.replay_path, recording, problem)) {
+  if (!qxtools::load_recording(o.replay_path, recording, problem)) {
     std::fprintf(stderr, "qxcore-sim: %s: %s\n", o.replay_path, problem.c_str());
     return 2;
   }
@@ -390,7 +414,7 @@ int main(int argc, char **argv) {
 
   Options options;
   if (int status = parse_options(argc, argv, options); status != kContinue) return status;
-  qxsim::Recording recording;
+  qxtools::Recording recording;
   qxsim::Replayer::Options replay_options;
   if (int status = load_replay(options, recording, replay_options); status != kContinue)
     return status;

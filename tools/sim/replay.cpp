@@ -13,12 +13,6 @@ const GDBusMethodInfo *method_info(int method) {
   return qxcore_dbus_interface_info()->methods[method];
 }
 
-std::string text_of(const qxtools::JsonValue &v) {
-  std::string s;
-  json_append_value(s, v);
-  return s;
-}
-
 }  // namespace
 
 Replayer::Replayer(Recording recording, SimService &service, GDBusConnection *connection,
@@ -34,8 +28,16 @@ Replayer::Replayer(Recording recording, SimService &service, GDBusConnection *co
   next_of_method_.assign(methods, 0);
   taken_.assign(rec_.calls.size(), false);
   made_us_.assign(rec_.calls.size(), 0);
+  answered_.assign(rec_.calls.size(), true);
   for (size_t i = 0; i < rec_.calls.size(); ++i) by_method_[rec_.calls[i].method].push_back(i);
   if (!rec_.calls.empty()) first_call_recorded_us_ = rec_.calls.front().t_us;
+  // The signals sent before a call as the replay sends them when the head
+  // unit keeps the recorded order.
+  expected_before_.assign(rec_.calls.size(), 0);
+  for (const RecordedSignal &sig : rec_.signals) {
+    int wait_for = std::max(sig.after_call, crossed_call(sig));
+    for (size_t i = wait_for + 1; i < rec_.calls.size(); ++i) ++expected_before_[i];
+  }
   service_.decide_with([this](int method, GDBusMethodInvocation *invocation,
                               SimService::Answer &answer) { decide(method, invocation, answer); });
   service_.on_call([this] { advance(); });
@@ -75,34 +77,57 @@ void Replayer::decide(int method, GDBusMethodInvocation *invocation, SimService:
   }
   ++calls_made_;
 
-  std::string made_text, problem;
-  qxtools::JsonValue made;
-  qxtools::append_args_json(made_text, info->name, info->in_args,
-                            g_dbus_method_invocation_get_parameters(invocation));
-  qxtools::json_parse(made_text, made, problem);
-
+  GVariant *made = g_dbus_method_invocation_get_parameters(invocation);
   int index = match(method, made);
   if (index < 0) {
-    divergences_.push_back(std::string("call not in the recording: ") + info->name + " " +
-                           made_text);
+    std::string made_text;
+    qxtools::append_args_json(made_text, info->name, info->in_args, made);
+    divergences_.push_back({Divergence::Kind::NotRecorded, info->name, 0, 0, {}, made_text});
     return;  // the service's own answer
   }
   const RecordedCall &c = rec_.calls[index];
-  if (!args_equal(c.args, made, options_.ignore))
-    divergences_.push_back(std::string("arguments differ: ") + info->name + " (recording line " +
-                           std::to_string(c.line) + "): recorded " + text_of(c.args) + ", made " +
-                           made_text);
-  answer = c.answer;
+  std::vector<FieldDiff> fields = qxtools::diff_args(info, c.args, made, options_.ignore);
+  if (!fields.empty())
+    divergences_.push_back(
+        {Divergence::Kind::Arguments, info->name, c.ordinal + 1, c.line, std::move(fields), {}});
+  size_t sent = sent_us_.size();
+  if (options_.order && sent != expected_before_[index]) {
+    bool late = sent < expected_before_[index];
+    size_t which = late ? sent : expected_before_[index];
+    const RecordedSignal &sig = rec_.signals[which];
+    std::string name = qxcore_dbus_interface_info()->signals[sig.signal]->name;
+    divergences_.push_back({Divergence::Kind::Order,
+                            info->name,
+                            c.ordinal + 1,
+                            c.line,
+                            {},
+                            name + " (recording line " + std::to_string(sig.line) +
+                                ") was recorded " + (late ? "before" : "after") +
+                                " this call and sent " + (late ? "after" : "before") + " it"});
+  }
+  answer.code = c.answer.code;
+  answer.error = c.answer.error;
+  answer.error_name = c.answer.error_name;
+  answer.error_message = c.answer.error_message;
+  if (options_.latency && (answer.delay_ms = scaled(c.latency_us) / 1000) > 0) {
+    answered_[index] = false;
+    answer.on_sent = [this, index, alive = std::weak_ptr<bool>(alive_)] {
+      if (alive.expired()) return;  // answered at the end, after the replay
+      answered_[index] = true;
+      advance();
+    };
+  }
 }
 
-int Replayer::match(int method, const qxtools::JsonValue &made) {
+int Replayer::match(int method, GVariant *made) {
+  const GDBusMethodInfo *info = method_info(method);
   const std::vector<size_t> &calls = by_method_[method];
   size_t &next = next_of_method_[method];
   if (next >= calls.size()) return -1;
   // The same call a little further on: those before it were not made.
   size_t chosen = next;
   for (size_t k = next; k < calls.size() && k < next + kLookAhead; ++k)
-    if (args_equal(rec_.calls[calls[k]].args, made, options_.ignore)) {
+    if (qxtools::diff_args(info, rec_.calls[calls[k]].args, made, options_.ignore).empty()) {
       chosen = k;
       break;
     }
@@ -132,7 +157,12 @@ gint64 Replayer::due_us(size_t index, gint64 now) const {
   else if (s.after_call < 0)
     return start_us_ + scaled(s.t_us - rec_.service_start_us);
   int wait_for = std::max(s.after_call, crossed_call(s));
-  if (latest_taken_ >= wait_for) return due;
+  if (latest_taken_ >= wait_for) {
+    // Answered after its latency, the call's answer goes first, as
+    // recorded: the answer advances the replay when it is sent.
+    if (wait_for >= 0 && taken_[wait_for] && !answered_[wait_for]) return G_MAXINT64;
+    return due;
+  }
   // That call has not come (yet): a bounded grace after the time the
   // signal would be due from the last call that did come.
   if (latest_taken_ < 0) {
@@ -189,29 +219,36 @@ void Replayer::finish() {
   if (done_) done_();
 }
 
-size_t Replayer::report(FILE *out) {
-  std::vector<std::string> lines = divergences_;
+std::vector<Replayer::Divergence> Replayer::all_divergences() const {
+  std::vector<Divergence> all = divergences_;
   for (size_t i = 0; i < rec_.calls.size(); ++i) {
     if (taken_[i]) continue;
     const RecordedCall &c = rec_.calls[i];
-    std::string what = std::string(method_info(c.method)->name) + " " + text_of(c.args) +
-                       " (recording line " + std::to_string(c.line) + ")";
-    lines.push_back("recorded call not made: " + what);
+    const GDBusMethodInfo *info = method_info(c.method);
+    all.push_back({Divergence::Kind::NotMade,
+                   info->name,
+                   c.ordinal + 1,
+                   c.line,
+                   {},
+                   qxtools::args_text(info, c.args)});
   }
-  for (const std::string &note : rec_.notes)
-    std::fprintf(out, "qxcore-sim: replay: note: %s\n", note.c_str());
-  for (const std::string &l : lines)
-    std::fprintf(out, "qxcore-sim: replay: divergence: %s\n", l.c_str());
-  std::string summary = std::to_string(rec_.calls.size()) + " recorded calls, " +
-                        std::to_string(calls_made_) + " made; " + std::to_string(sent_us_.size()) +
-                        " of " + std::to_string(rec_.signals.size()) + " signals sent";
-  if (lines.empty())
-    std::fprintf(out, "qxcore-sim: replay: no divergence (%s)\n", summary.c_str());
-  else
-    std::fprintf(out, "qxcore-sim: replay: %zu divergence%s (%s)\n", lines.size(),
-                 lines.size() == 1 ? "" : "s", summary.c_str());
-  std::fflush(out);
-  return lines.size();
+  return all;
+}
+
+size_t Replayer::report(FILE *out) {
+  qxtools::ReplayReport r;
+  r.tool = "qxcore-sim";
+  r.divergences = all_divergences();
+  r.notes = rec_.notes;
+  r.counts = {{"calls_recorded", rec_.calls.size()},
+              {"calls_made", calls_made_},
+              {"signals_recorded", rec_.signals.size()},
+              {"signals_sent", sent_us_.size()}};
+  r.summary = std::to_string(rec_.calls.size()) + " recorded calls, " +
+              std::to_string(calls_made_) + " made; " + std::to_string(sent_us_.size()) + " of " +
+              std::to_string(rec_.signals.size()) + " signals sent";
+  r.write(out, rec_.calls, options_.report_json, options_.report_junit);
+  return r.divergences.size();
 }
 
 }  // namespace qxsim

@@ -33,21 +33,33 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "json.h"
-#include "replay-file.h"
+#include "recording.h"
+#include "replay-report.h"
 #include "sim-service.h"
 
 namespace qxsim {
+
+using qxtools::FieldDiff;
+using qxtools::RecordedCall;
+using qxtools::RecordedSignal;
+using qxtools::Recording;
 
 class Replayer {
  public:
   struct Options {
     double speed = 1.0;
     std::vector<std::string> ignore;  // argument names left out of the comparison
+    bool latency = false;             // answer each call after its recorded latency
+    bool order = false;               // signals sent on the other side of a call diverge
+    std::string report_json;          // files the report also goes to, when set
+    std::string report_junit;
   };
+  using Divergence = qxtools::Divergence;
   static constexpr gint64 kFallbackUs = 3 * G_USEC_PER_SEC;
   static constexpr gint64 kGraceUs = 10 * G_USEC_PER_SEC;
   static constexpr size_t kLookAhead = 8;
@@ -60,12 +72,14 @@ class Replayer {
   Replayer &operator=(const Replayer &) = delete;
 
   void start();
-  // Writes the divergence report; returns the number of divergences.
+  // Writes the divergence report (and the report files of the options);
+  // returns the number of divergences.
   size_t report(FILE *out);
 
  private:
   void decide(int method, GDBusMethodInvocation *invocation, SimService::Answer &answer);
-  int match(int method, const qxtools::JsonValue &made);
+  int match(int method, GVariant *made);
+  std::vector<Divergence> all_divergences() const;
   void advance();
   gint64 due_us(size_t index, gint64 now) const;
   // The recorded call that signal `s` crossed on the bus, or -1.
@@ -87,9 +101,12 @@ class Replayer {
   std::vector<size_t> next_of_method_;          // first not yet taken in by_method_
   std::vector<bool> taken_;                     // per recorded call
   std::vector<gint64> made_us_;                 // per recorded call: when it was taken
-  int latest_taken_ = -1;                       // the last recorded call taken, by index
-  std::vector<std::string> divergences_;
-  std::vector<gint64> sent_us_;  // per signal sent
+  std::vector<bool> answered_;                  // per recorded call: its answer is sent
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for late answers
+  int latest_taken_ = -1;  // the last recorded call taken, by index
+  std::vector<Divergence> divergences_;
+  std::vector<size_t> expected_before_;  // per recorded call: signals recorded before it
+  std::vector<gint64> sent_us_;          // per signal sent
   size_t calls_made_ = 0;
 
   gint64 start_us_ = 0;

@@ -28,21 +28,6 @@ Command::~Command() {
   if (args != nullptr) g_variant_unref(args);
 }
 
-std::string printable_word(std::string_view word) {
-  std::string out;
-  for (unsigned char c : word.substr(0, 40)) {
-    if (c >= 0x21 && c <= 0x7E) {
-      out += static_cast<char>(c);
-    } else {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\x%02x", c);
-      out += buf;
-    }
-  }
-  if (word.size() > 40) out += "...";
-  return out;
-}
-
 namespace {
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }

@@ -22,6 +22,9 @@
 #include <string>
 #include <string_view>
 
+#include "phone-status-layout.h"
+#include "phone-status.h"
+#include "printable-word.h"
 #include "request-names.h"
 
 namespace qxsim {
@@ -29,7 +32,7 @@ namespace qxsim {
 // Longest line the reader passes on; a longer one is reported and skipped.
 inline constexpr size_t kMaxLineBytes = 1 << 20;
 inline constexpr uint32_t kMaxSleepMs = 24u * 3600u * 1000u;
-inline constexpr size_t kMaxPhoneEntries = 1000;
+using qxtools::kMaxPhoneEntries;
 
 struct Command {
   enum class Kind { Nothing, Emit, Result, Sleep, Wait, Echo, Quit };
@@ -57,10 +60,7 @@ struct ParseResult {
 
 ParseResult parse_command(std::string_view line);
 
-// Builds the phone-status payload from the JSON text of a phone-status
-// command. Returns false with `error` set when the JSON does not describe
-// valid entries.
-bool build_phone_status_payload(std::string_view json, std::string &payload, std::string &error);
+using qxtools::build_phone_status_payload;
 
 // Index of the signal named `name` in qxcore_dbus_interface_info(); -1 when
 // there is none.
@@ -69,8 +69,6 @@ using qxtools::find_method;
 // The argument tuple type of a signal, e.g. "(bbbi)".
 std::string signature_of(const GDBusSignalInfo *signal);
 
-// The command word in a printable form for messages: at most 40 bytes,
-// anything outside printable ASCII shown as \xNN.
-std::string printable_word(std::string_view word);
+using qxtools::printable_word;
 
 }  // namespace qxsim

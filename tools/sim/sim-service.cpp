@@ -141,8 +141,9 @@ gboolean SimService::handle(GDBusMethodInvocation *invocation) {
   Answer reply{state.code, state.error, {}, {}};
   if (decider_) decider_(method, invocation, reply);
   std::string rejected = strict_ ? array_count_mismatch(info, params) : std::string();
+  uint32_t delay_ms = reply.delay_ms >= 0 ? static_cast<uint32_t>(reply.delay_ms) : state.delay_ms;
   std::string args = args_json(info, params);
-  std::string line = call_json(info, args, reply.code, reply.error, state.delay_ms, rejected);
+  std::string line = call_json(info, args, reply.code, reply.error, delay_ms, rejected);
   if (calls_.size() == kMaxKeptCalls) calls_.pop_front();
   calls_.push_back({line, g_get_monotonic_time()});
   line += '\n';
@@ -153,13 +154,14 @@ gboolean SimService::handle(GDBusMethodInvocation *invocation) {
   if (!rejected.empty()) {
     g_dbus_method_invocation_return_dbus_error(invocation, kStrictError,
                                                ("qxcore-sim --strict: " + rejected).c_str());
-  } else if (state.delay_ms == 0) {
+    if (reply.on_sent) reply.on_sent();
+  } else if (delay_ms == 0) {
     answer(invocation, method, reply);
   } else {
     // Answer later from the main loop; other calls go on being served.
     auto *p =
         new Pending{this, G_DBUS_METHOD_INVOCATION(g_object_ref(invocation)), method, reply, 0};
-    p->source = g_timeout_add(state.delay_ms, on_delay_done, p);
+    p->source = g_timeout_add(delay_ms, on_delay_done, p);
     pending_.push_back(p);
   }
   ++state.unclaimed_calls;
@@ -188,6 +190,7 @@ gboolean SimService::on_delay_done(gpointer data) {
   SimService *self = p->service;
   self->pending_.remove(p);
   self->answer(p->invocation, p->method, p->answer);
+  if (p->answer.on_sent) p->answer.on_sent();
   g_object_unref(p->invocation);
   delete p;
   return G_SOURCE_REMOVE;

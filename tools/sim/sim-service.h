@@ -73,6 +73,8 @@ class SimService {
     bool error = false;
     std::string error_name;
     std::string error_message;
+    int64_t delay_ms = -1;  // answer after this long; -1: as --delay says for the method
+    std::function<void()> on_sent = nullptr;  // called once a delayed call has its answer
   };
   // Called for every received call before it is answered; may change the
   // answer (the replay answers with the recorded one).

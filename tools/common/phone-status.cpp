@@ -4,17 +4,14 @@
 
 #include "json.h"
 #include "phone-status-layout.h"
-#include "sim-command.h"
+#include "phone-status.h"
+#include "printable-word.h"
 
-namespace qxsim {
+namespace qxtools {
 
 namespace {
 
-using qxtools::kPhoneEntryBytes;
-using qxtools::kPhoneEntryFields;
-using qxtools::kPhoneHeaderBytes;
-using qxtools::PhoneEntryField;
-constexpr size_t kMaxTextLength = qxtools::kPhoneTextBytes - 1;  // the field keeps a NUL
+constexpr size_t kMaxTextLength = kPhoneTextBytes - 1;  // the field keeps a NUL
 
 void put_u32(std::string &p, size_t offset, uint32_t v) {
   p[offset] = static_cast<char>(v >> 24);
@@ -23,18 +20,17 @@ void put_u32(std::string &p, size_t offset, uint32_t v) {
   p[offset + 3] = static_cast<char>(v);
 }
 
-bool get_u32(const qxtools::JsonValue &v, uint32_t &out) {
-  if (v.type != qxtools::JsonValue::Type::Integer || v.integer_overflow || v.integer < 0 ||
+bool get_u32(const JsonValue &v, uint32_t &out) {
+  if (v.type != JsonValue::Type::Integer || v.integer_overflow || v.integer < 0 ||
       v.integer > UINT32_MAX)
     return false;
   out = static_cast<uint32_t>(v.integer);
   return true;
 }
 
-bool fill_entry(const qxtools::JsonValue &entry, size_t n, std::string &p, size_t base,
-                std::string &error) {
+bool fill_entry(const JsonValue &entry, size_t n, std::string &p, size_t base, std::string &error) {
   std::string where = "entry " + std::to_string(n + 1);
-  if (entry.type != qxtools::JsonValue::Type::Object) {
+  if (entry.type != JsonValue::Type::Object) {
     error = where + " is not an object; expected {\"value1\":N,\"text1\":\"...\",...}";
     return false;
   }
@@ -48,7 +44,7 @@ bool fill_entry(const qxtools::JsonValue &entry, size_t n, std::string &p, size_
       return false;
     }
     if (field->text) {
-      if (value.type != qxtools::JsonValue::Type::String) {
+      if (value.type != JsonValue::Type::String) {
         error = where + ": " + field->name + " is not a string; expected a text";
         return false;
       }
@@ -77,21 +73,21 @@ bool fill_entry(const qxtools::JsonValue &entry, size_t n, std::string &p, size_
 }  // namespace
 
 bool build_phone_status_payload(std::string_view json, std::string &payload, std::string &error) {
-  qxtools::JsonValue doc;
+  JsonValue doc;
   std::string parse_error;
-  if (!qxtools::json_parse(json, doc, parse_error)) {
+  if (!json_parse(json, doc, parse_error)) {
     error = "invalid JSON (" + parse_error +
             "); expected a list of entries or "
             "{\"header_value\":N,\"entries\":[...]}";
     return false;
   }
   uint32_t header_value = 0;
-  const qxtools::JsonValue *entries = nullptr;
-  if (doc.type == qxtools::JsonValue::Type::Array) {
+  const JsonValue *entries = nullptr;
+  if (doc.type == JsonValue::Type::Array) {
     entries = &doc;
-  } else if (doc.type == qxtools::JsonValue::Type::Object) {
+  } else if (doc.type == JsonValue::Type::Object) {
     for (const auto &[key, value] : doc.object) {
-      if (key == "entries" && value.type == qxtools::JsonValue::Type::Array) {
+      if (key == "entries" && value.type == JsonValue::Type::Array) {
         entries = &value;
       } else if (key == "header_value") {
         if (!get_u32(value, header_value)) {
@@ -129,4 +125,4 @@ bool build_phone_status_payload(std::string_view json, std::string &payload, std
   return true;
 }
 
-}  // namespace qxsim
+}  // namespace qxtools

@@ -1,11 +1,12 @@
 #include "record-format.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "json.h"
 #include "phone-status-layout.h"
+#include "phone-status.h"
 #include "qxcore-dbus.h"
-#include "sim-command.h"
 
 namespace qxtools {
 
@@ -75,7 +76,7 @@ void append_phone_status_json(std::string &out, GVariant *bytes) {
   // The entries rebuild the payload only when the simulator's encoder
   // gives back the very same bytes.
   std::string rebuilt, error;
-  bool exact = delivered && qxsim::build_phone_status_payload(decoded + '}', rebuilt, error) &&
+  bool exact = delivered && build_phone_status_payload(decoded + '}', rebuilt, error) &&
                rebuilt.size() == size && std::memcmp(rebuilt.data(), p, size) == 0;
   if (!delivered) decoded = "{";
   if (!exact) {
@@ -85,6 +86,41 @@ void append_phone_status_json(std::string &out, GVariant *bytes) {
   }
   out += decoded;
   out += '}';
+}
+
+int variant_depth(GVariant *value) {
+  if (!g_variant_is_container(value)) return 0;
+  // Fixed-size arrays of basic values (bytes, integers) need no walk.
+  const GVariantType *type = g_variant_get_type(value);
+  if (g_variant_type_is_array(type) && g_variant_type_is_basic(g_variant_type_element(type)))
+    return 1;
+  int deepest = 0;
+  gsize n = g_variant_n_children(value);
+  for (gsize i = 0; i < n; ++i) {
+    g_autoptr(GVariant) child = g_variant_get_child_value(value, i);
+    deepest = std::max(deepest, variant_depth(child));
+    if (deepest >= kMaxRecordedDepth) break;
+  }
+  return deepest + 1;
+}
+
+bool has_secret_argument(const char *member, GDBusArgInfo *const *args) {
+  for (GDBusArgInfo *const *a = args; a != nullptr && *a != nullptr; ++a)
+    if (qxcore_dbus_arg_is_secret(member, (*a)->name)) return true;
+  return false;
+}
+
+void append_redacted_json(std::string &out, GVariant *tuple) {
+  out += '[';
+  gsize n = g_variant_is_container(tuple) ? g_variant_n_children(tuple) : 0;
+  for (gsize i = 0; i < n; ++i) {
+    g_autoptr(GVariant) child = g_variant_get_child_value(tuple, i);
+    if (i > 0) out += ',';
+    std::string text = std::string("<redacted, ") + g_variant_get_type_string(child) + ", " +
+                       std::to_string(g_variant_get_size(child)) + " bytes>";
+    json_append_string(out, text);
+  }
+  out += ']';
 }
 
 bool append_args_json(std::string &out, const char *member, GDBusArgInfo *const *args,

@@ -1,0 +1,455 @@
+"""qxcore-cli record against hostile and unlucky traffic, and qxcore-sim
+--replay on what it wrote: the pairing secret in bodies of any type, an
+answer forged by a third connection, a line that holds a very large string,
+the replayer's memory, and the replay's latency, order and report files."""
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+
+from gi.repository import Gio, GLib
+
+from harness import WAIT, BusTest, main, program_args, start_sim
+
+IFACE = "com.halvern.QXCore.dbus"
+PATH = "/com/core/qx"
+SECRET = "SeCrEt-4711-pairing"
+
+
+def connect(s):
+    return Gio.DBusConnection.new_for_address_sync(
+        s.address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+        | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+
+
+def call_message(member, body, dest="com.core.qx"):
+    m = Gio.DBusMessage.new_method_call(dest, PATH, IFACE, member)
+    m.set_body(body)
+    return m
+
+
+def send(conn, message):
+    """Sends a message; returns its serial."""
+    ok, serial = conn.send_message(message, Gio.DBusSendMessageFlags.NONE)
+    return serial
+
+
+def sync(conn):
+    """A round trip to the bus: what was sent before is delivered."""
+    conn.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                   "GetId", None, None, Gio.DBusCallFlags.NONE, int(WAIT * 1000), None)
+
+
+def wait_recorded(path, done):
+    """Waits (bounded) until the lines written to `path` satisfy `done`: the
+    recorder writes what it has received when it stops, but what is still
+    on its way to it then is lost."""
+    deadline = GLib.get_monotonic_time() + int(WAIT * 1e6)
+    lines = []
+    while GLib.get_monotonic_time() < deadline:
+        with open(path, "rb") as f:
+            lines = [json.loads(l) for l in f.read().decode().splitlines(True) if l.endswith("\n")]
+        if done(lines):
+            return
+        GLib.usleep(50000)
+    raise AssertionError("%s: not recorded in time: %s" % (path, [l.get("kind") for l in lines]))
+
+
+def calls_recorded(n):
+    return lambda lines: sum(l["kind"] == "call" for l in lines) >= n
+
+
+def vm_peak_kib(pid):
+    with open("/proc/%d/status" % pid) as f:
+        for l in f:
+            if l.startswith("VmHWM:"):
+                return int(l.split()[1])
+    return 0
+
+
+class RecordFaults(BusTest):
+    def setUp(self):
+        self.work = tempfile.mkdtemp(prefix="qxrecfaults-")
+
+    def record(self, s, name):
+        path = os.path.join(self.work, name + ".jsonl")
+        rec = s.start([CLI, "record", "--output", path])
+        rec.wait_line("err", "qxcore-cli: record: monitoring")
+        return rec, path
+
+    def stop_and_read(self, rec, path):
+        rec.stop()
+        self.assertEqual(rec.p.returncode, 0, "record exit: %s" % rec.err)
+        with open(path, "rb") as f:
+            data = f.read()
+        return data, [json.loads(l) for l in data.decode().splitlines()]
+
+    def test_secret_in_any_body(self):
+        """Whatever the body of send_bt_auth_data, only types and sizes."""
+        secret_bytes = SECRET.encode()
+        bodies = [
+            ("(si)", GLib.Variant("(si)", (SECRET, 1))),
+            ("(s)", GLib.Variant("(s)", (SECRET,))),
+            ("(sii)", GLib.Variant("(sii)", (SECRET, 1, 2))),
+            ("(vi)", GLib.Variant("(vi)", (GLib.Variant("s", SECRET), 1))),
+            ("(ayi)", GLib.Variant("(ayi)", (secret_bytes, 1))),
+        ]
+        s = self.session()
+        sim = start_sim(s, SIM, stdin=False)
+        rec, path = self.record(s, "secret")
+        conn = connect(s)
+        for _, body in bodies:
+            send(conn, call_message("send_bt_auth_data", body))
+        sync(conn)
+        sim.wait_line("out", "send_bt_auth_data")  # the well-typed one reached it
+        wait_recorded(path, calls_recorded(len(bodies)))
+        conn.close_sync(None)
+        data, lines = self.stop_and_read(rec, path)
+        calls = [l for l in lines if l["kind"] == "call"]
+        self.assertEqual(len(calls), len(bodies), "calls recorded: %s" % calls)
+        # The secret as text, as JSON bytes and as hex: in no form.
+        forms = [SECRET.encode(), json.dumps(list(secret_bytes)).replace(" ", "").encode()[1:-1],
+                 secret_bytes.hex().encode()]
+        for (name, _), call in zip(bodies, calls):
+            with self.subTest(body=name):
+                text = json.dumps(call).encode()
+                self.assertFalse(any(f in text for f in forms), "secret in %s" % text)
+                if name == "(si)":
+                    self.assertEqual(call["args"]["authData"],
+                                     "<redacted, %d bytes>" % len(SECRET))
+                else:
+                    self.assertTrue(all(v.startswith("<redacted, ") for v in call["args_raw"]),
+                                    "types and sizes only: %s" % call)
+        self.assertFalse(any(f in data for f in forms), "secret somewhere in the recording")
+        print("secret: %d bodies recorded, none holds it: %s"
+              % (len(calls), [c.get("args_raw", c.get("args")) for c in calls]))
+
+    def test_forged_answer(self):
+        """A third connection answers a delayed call first: the recording keeps
+        the service's answer for the call, the forged one as a stray reply,
+        and a replay serves the service's."""
+        s = self.session()
+        sim = start_sim(s, SIM, "--delay", "send_key_event=1500", "--result",
+                        "send_key_event=7", stdin=False)
+        rec, path = self.record(s, "forged")
+        caller, forger = connect(s), connect(s)
+        body = GLib.Variant("(tub)", (1, 84, True))
+        serial = send(caller, call_message("send_key_event", body))
+        sync(caller)
+        forged = Gio.DBusMessage.new()
+        forged.set_message_type(Gio.DBusMessageType.METHOD_RETURN)
+        forged.set_flags(Gio.DBusMessageFlags.NO_REPLY_EXPECTED)
+        forged.set_reply_serial(serial)
+        forged.set_destination(caller.get_unique_name())
+        forged.set_body(GLib.Variant("(i)", (666,)))
+        send(forger, forged)
+        sync(forger)
+        sim.wait_line("out", "send_key_event")
+        # The real answer comes after the delay.
+        deadline = GLib.get_monotonic_time() + int(WAIT * 1e6)
+        replies = []
+        while GLib.get_monotonic_time() < deadline:
+            with open(path) as f:
+                replies = [json.loads(l) for l in f if '"reply"' in l]
+            if any(r["kind"] == "reply" for r in replies):
+                break
+            GLib.usleep(50000)
+        caller.close_sync(None)
+        forger_name = forger.get_unique_name()
+        forger.close_sync(None)
+        _, lines = self.stop_and_read(rec, path)
+        sim_name = next(l["new_owner"] for l in lines if l["kind"] == "owner change")
+        answers = [l for l in lines if l["kind"] in ("reply", "stray reply")]
+        self.assertEqual([(a["kind"], a["sender"], a["args"]["kiv_result"]) for a in answers],
+                         [("stray reply", forger_name, 666), ("reply", sim_name, 7)],
+                         "answers: %s" % answers)
+        self.assertNotIn("call_line", answers[0])
+        print("forged answer: %s" % [(a["kind"], a["sender"], a["args"]) for a in answers])
+
+        # Replayed, the call gets the service's answer.
+        s2 = self.session()
+        sim = start_sim(s2, SIM, "--replay", path, stdin=False)
+        conn = connect(s2)
+        reply = conn.call_sync("com.core.qx", PATH, IFACE, "send_key_event", body,
+                               GLib.VariantType("(i)"), Gio.DBusCallFlags.NONE,
+                               int(WAIT * 1000), None)
+        conn.close_sync(None)
+        self.assertEqual(sim.wait_exit(), 0, "replay exit: %s" % sim.err)
+        self.assertEqual(reply.unpack(), (7,))
+        self.assertTrue(any("stray" not in l and "no divergence" in l for l in sim.err)
+                        and any("not from the connection the call went to" in l
+                                for l in sim.err), "replay report: %s" % sim.err)
+        print("forged answer replayed: kiv_result %d" % reply.unpack()[0])
+
+    def replay_peak(self, path, calls):
+        """Replays `path`, makes `calls` ((member, body) pairs); returns the
+        replayer's report and its peak resident memory in KiB."""
+        s = self.session()
+        sim = start_sim(s, SIM, "--replay", path, stdin=False)
+        conn = connect(s)
+        for member, body in calls:
+            conn.call_sync("com.core.qx", PATH, IFACE, member, body, None,
+                           Gio.DBusCallFlags.NONE, int(WAIT * 3000), None)
+        peak = vm_peak_kib(sim.p.pid)
+        conn.close_sync(None)
+        self.assertEqual(sim.wait_exit(WAIT * 3), 0, "replay exit: %s" % sim.err[-5:])
+        return [l for l in sim.err if l.startswith("qxcore-sim: replay: ")], peak
+
+    def test_large_line(self):
+        """A 5 MB string (30 MB as escapes) is recorded and replays."""
+        big = "\x01" * (5 << 20)
+        calls = [("reserve_send_for_debug", GLib.Variant("(iiis)", (1, 2, 3, big)))]
+        s = self.session()
+        sim = start_sim(s, SIM, stdin=False)
+        rec, path = self.record(s, "big")
+        conn = connect(s)
+        for member, body in calls:
+            conn.call_sync("com.core.qx", PATH, IFACE, member, body, None,
+                           Gio.DBusCallFlags.NONE, int(WAIT * 3000), None)
+        wait_recorded(path, lambda lines: any(l["kind"] == "reply" for l in lines))
+        conn.close_sync(None)
+        sim.stop()
+        self.stop_and_read(rec, path)
+        report, _ = self.replay_peak(path, calls)
+        self.assertTrue(report and report[-1].startswith("qxcore-sim: replay: no divergence"),
+                        "big line: %s" % report)
+        print("large line: a %d-byte line replays: %s" % (os.path.getsize(path), report[-1]))
+
+    def test_memory(self):
+        """A long recording (calls with arrays, answers, signals): the
+        replayer's peak memory above a one-line recording's, against the
+        file's size."""
+        n = 20000
+        lines = ['{"t_us":0,"kind":"owner change","name":"com.core.qx","old_owner":"",'
+                 '"new_owner":":1.0","initial":true}']
+        for i in range(n):
+            t = 1000 + i * 10
+            lines.append('{"t_us":%d,"kind":"call","member":"send_touch_event","sender":":1.1",'
+                         '"serial":%d,"args":%s}' % (t, i + 2, json.dumps(touch_args(i))))
+            lines.append('{"t_us":%d,"kind":"reply","member":"send_touch_event","sender":":1.0",'
+                         '"destination":":1.1","reply_serial":%d,"call_line":%d,'
+                         '"args":{"kiv_result":0}}' % (t + 1, i + 2, len(lines)))
+            lines.append('{"t_us":%d,"kind":"signal","member":"usb_connect_status_cb",'
+                         '"sender":":1.0","args":{"status":%d}}' % (t + 2, i))
+        big = os.path.join(self.work, "long.jsonl")
+        small = os.path.join(self.work, "short.jsonl")
+        with open(big, "w") as f:
+            f.write("\n".join(lines) + "\n")
+        with open(small, "w") as f:
+            f.write("\n".join(lines[:4]) + "\n")
+        made = [("send_touch_event", GLib.Variant(TOUCH_TYPE, touch_tuple(0)))]
+        _, peak = self.replay_peak(big, made)
+        _, base = self.replay_peak(small, made)
+        size = os.path.getsize(big)
+        ratio = (peak - base) * 1024.0 / size
+        print("memory: recording of %d lines, %d bytes: replayer peak %d KiB, one-call recording "
+              "%d KiB: %.2fx the recording" % (len(lines), size, peak, base, ratio))
+        if not SANITIZED:  # a sanitizer's allocator keeps freed blocks
+            self.assertLess(ratio, 2.0, "replayer memory %.2fx the recording" % ratio)
+
+    def test_latency_order_reports(self):
+        """--latency answers after the recorded latency (scaled), --order
+        finds a call made before the signal recorded ahead of it, and the
+        report goes to JSON and JUnit XML files as well."""
+        path = os.path.join(self.work, "timed.jsonl")
+        rows = [
+            {"t_us": 0, "kind": "owner change", "name": "com.core.qx", "old_owner": "",
+             "new_owner": ":1.0"},
+            {"t_us": 2000000, "kind": "signal", "member": "usb_connect_status_cb",
+             "sender": ":1.0", "args": {"status": 1}},
+            {"t_us": 2100000, "kind": "call", "member": "send_key_event", "sender": ":1.1",
+             "serial": 2, "args": {"timestamp": 1, "keycode": 84, "isDown": True}},
+            {"t_us": 6100000, "kind": "reply", "member": "send_key_event", "sender": ":1.0",
+             "destination": ":1.1", "reply_serial": 2, "call_line": 3,
+             "args": {"kiv_result": 5}},
+            {"t_us": 6150000, "kind": "signal", "member": "usb_connect_status_cb",
+             "sender": ":1.0", "args": {"status": 2}},
+        ]
+        with open(path, "w") as f:
+            f.write("".join(json.dumps(r) + "\n" for r in rows))
+        report_json = os.path.join(self.work, "report.json")
+        report_xml = os.path.join(self.work, "report.xml")
+        s = self.session()
+        rec, seen = self.record(s, "timed-replayed")
+        sim = start_sim(s, SIM, "--replay", path, "--speed", "2", "--latency", "--order",
+                        "--strict", "--report-json", report_json, "--report-junit", report_xml,
+                        stdin=False)
+        conn = connect(s)
+        # Made at once, before the signal (due 1 s after the start), with
+        # another keycode.
+        began = GLib.get_monotonic_time()
+        reply = conn.call_sync("com.core.qx", PATH, IFACE, "send_key_event",
+                               GLib.Variant("(tub)", (1, 217, True)), GLib.VariantType("(i)"),
+                               Gio.DBusCallFlags.NONE, int(WAIT * 1000), None)
+        took_ms = (GLib.get_monotonic_time() - began) / 1000
+        wait_recorded(seen, lambda lines: any(l.get("args") == {"status": 2} for l in lines))
+        conn.close_sync(None)
+        self.assertEqual(sim.wait_exit(), 1, "--strict exit: %s" % sim.err)
+        _, replayed = self.stop_and_read(rec, seen)
+        with self.subTest(check="latency"):
+            self.assertEqual(reply.unpack(), (5,))
+            self.assertTrue(any('"delay_ms":2000' in l for l in sim.out) and took_ms >= 2000,
+                            "answered after %d ms; call log %s" % (took_ms, sim.out))
+            # The signal recorded after the answer comes after it.
+            kinds = [(l["kind"], l.get("args")) for l in replayed if l["kind"] != "owner change"]
+            self.assertLess(kinds.index(("reply", {"kiv_result": 5})),
+                            kinds.index(("signal", {"status": 2})), kinds)
+        divergences = [l for l in sim.err if "divergence: " in l]
+        with self.subTest(check="text"):
+            self.assertEqual(len(divergences), 2, sim.err)
+            self.assertTrue(divergences[0].endswith(
+                "arguments differ: send_key_event #1 (recording line 3): "
+                "keycode recorded 84, made 217"), divergences)
+            self.assertIn("order: send_key_event #1 (recording line 3): usb_connect_status_cb "
+                          "(recording line 2) was recorded before this call and sent after it",
+                          divergences[1])
+        with self.subTest(check="json"):
+            with open(report_json) as f:
+                doc = json.load(f)
+            self.assertEqual([(d["kind"], d.get("fields")) for d in doc["divergences"]],
+                             [("arguments", [{"name": "keycode", "recorded": "84",
+                                              "made": "217"}]), ("order", None)])
+            self.assertEqual((doc["calls_recorded"], doc["calls_made"]), (1, 1))
+        with self.subTest(check="junit"):
+            import xml.etree.ElementTree as ET
+            suite = ET.parse(report_xml).getroot().find("testsuite")
+            cases = suite.findall("testcase")
+            self.assertEqual((suite.get("tests"), suite.get("failures"), len(cases)),
+                             ("1", "1", 1))
+            self.assertEqual([f.get("type") for f in cases[0].findall("failure")],
+                             ["arguments", "order"])
+        print("latency: answered after %d ms (recorded 4000 ms, --speed 2); report: %s"
+              % (took_ms, " | ".join(d[d.index("divergence: ") + 12:] for d in divergences)))
+
+
+    def test_pcap(self):
+        """record --pcap and the pcap command: tshark's D-Bus dissector lists
+        the recorded messages in order with their senders, and no copy of
+        the secret is in either capture."""
+        if shutil.which("tshark") is None:
+            self.skipTest("tshark is not installed")
+        s = self.session()
+        sim = start_sim(s, SIM)
+        path = os.path.join(self.work, "captured.jsonl")
+        pcap = os.path.join(self.work, "captured.pcap")
+        rec = s.start([CLI, "record", "--output", path, "--pcap", pcap])
+        rec.wait_line("err", "qxcore-cli: record: monitoring")
+        # Instead of the JSON lines: the capture alone.
+        pcap_only = os.path.join(self.work, "captured-only.pcap")
+        rec_only = s.start([CLI, "record", "--pcap", pcap_only])
+        rec_only.wait_line("err", "qxcore-cli: record: monitoring")
+        conn = connect(s)
+        for member, body in [
+                ("send_key_event", GLib.Variant("(tub)", (1, 84, True))),
+                ("send_bt_auth_data", GLib.Variant("(si)", (SECRET, 1))),
+                ("send_bt_auth_data", GLib.Variant("(ayi)", (SECRET.encode(), 1))),
+                ("send_bt_auth_data", GLib.Variant("(vi)", (GLib.Variant("s", SECRET), 1)))]:
+            try:
+                conn.call_sync("com.core.qx", PATH, IFACE, member, body, None,
+                               Gio.DBusCallFlags.NONE, int(WAIT * 1000), None)
+            except GLib.Error:
+                pass  # the undeclared body is refused
+        sim.write("emit usb_connect_status_cb (1)\necho sent\n")
+        sim.wait_line("err", "sent")
+        sync(conn)
+        wait_recorded(path, lambda lines: any(l["kind"] == "signal" for l in lines))
+        conn.close_sync(None)
+        _, lines = self.stop_and_read(rec, path)
+        rec_only.stop()
+        self.assertEqual((rec_only.p.returncode, rec_only.out), (0, []), "capture only")
+        converted = path[:-len(".jsonl")] + "-converted.pcap"
+        r = s.run([CLI, "pcap", path, converted])
+        self.assertEqual(r.returncode, 0, r.stderr)
+
+        def listed(capture):
+            r = subprocess.run(["tshark", "-r", capture, "-T", "fields", "-e", "dbus.sender",
+                                "-e", "dbus.member"], capture_output=True, timeout=WAIT * 3)
+            self.assertEqual(r.returncode, 0, r.stderr)
+            return [tuple(l.split("\t")) for l in r.stdout.decode().splitlines()]
+        expected = []
+        for l in lines:
+            if l.get("initial"):
+                continue
+            if l["kind"] == "owner change":
+                expected.append(("org.freedesktop.DBus", "NameOwnerChanged"))
+            elif l["kind"] in ("call", "signal"):
+                expected.append((l["sender"], l["member"]))
+            else:
+                expected.append((l["sender"], ""))
+        # The converted capture leaves out the call with an undeclared body.
+        rebuildable = [e for e, l in zip(expected, [l for l in lines if not l.get("initial")])
+                       if "args_raw" not in l]
+        # (The callers leaving the bus may come before one recorder stops and
+        # after the other.)
+        def calls_and_signals(listing):
+            return [m for m in listing if m[1] != "NameOwnerChanged"]
+        self.assertEqual(calls_and_signals(listed(pcap_only)), calls_and_signals(expected),
+                         "the capture alone holds the same messages")
+        for capture, want in ((pcap, expected), (converted, rebuildable)):
+            with self.subTest(capture=os.path.basename(capture)):
+                got = listed(capture)
+                self.assertEqual(got, want)
+                with open(capture, "rb") as f:
+                    data = f.read()
+                self.assertNotIn(SECRET.encode(), data)
+                self.assertIn(b"*" * len(SECRET), data, "a placeholder of the secret's length")
+                print("pcap %s: %d messages, tshark: %s" % (os.path.basename(capture), len(got),
+                      " ".join("%s:%s" % (a, b or "reply") for a, b in got)))
+
+        # bustle's batch mode counts the calls and signals of each member.
+        if shutil.which("bustle") is not None:
+            r = subprocess.run(["bustle", "--count", pcap], capture_output=True, timeout=WAIT * 3,
+                               env=dict(os.environ, DISPLAY="", DBUS_SESSION_BUS_ADDRESS="disabled:"))
+            self.assertEqual(r.returncode, 0, r.stderr)
+            counted = {}
+            for l in r.stdout.decode().splitlines():
+                n, what, name = l.split()
+                counted[(what, name.rsplit(".", 1)[-1])] = int(n)
+            want = {}
+            for l in lines:
+                if l["kind"] in ("call", "signal"):
+                    key = ("method" if l["kind"] == "call" else "signal", l["member"])
+                    want[key] = want.get(key, 0) + 1
+            self.assertEqual({k: v for k, v in counted.items() if k[1] != "NameOwnerChanged"},
+                             want, r.stdout.decode())
+            print("bustle --count: %s" % sorted(counted.items()))
+
+
+    def test_damaged_recording(self):
+        """Each command that reads a recording names the bad line of a
+        damaged one and writes nothing usable."""
+        path = os.path.join(self.work, "damaged.jsonl")
+        with open(path, "w") as f:
+            f.write('{"t_us":5,"kind":"call","member":"set_navi_focus","sender":":1.2",'
+                    '"serial":3,"args":{"type":1}}\n{"t_us":6,"kind":\n')
+        s = self.session()
+        out = os.path.join(self.work, "damaged.out")
+        for argv, status, text in [
+                ([CLI, "view", path, "--output", out], 1, "line 2: not a JSON object"),
+                ([CLI, "pcap", path, out], 1, "line 2: not JSON"),
+                ([CLI, "replay", path], 2, "line 2: not JSON"),
+                ([SIM, "--replay", path], 2, "line 2: not JSON")]:
+            with self.subTest(command=argv[1]):
+                r = s.run(argv)
+                self.assertEqual(r.returncode, status, r.stderr)
+                self.assertIn(text, r.stderr.decode())
+
+
+TOUCH_TYPE = "(tiauauauii)"
+
+
+def touch_tuple(i):
+    return (i, 2, [0, 1], [i % 800, 10], [i % 480, 20], 0, 0)
+
+
+def touch_args(i):
+    t = touch_tuple(i)
+    return dict(zip(["timestamp", "numPointers", "pointerIds", "x", "y", "action", "actionIndex"],
+                    t))
+
+
+if __name__ == "__main__":
+    SIM, CLI, SANITIZED = program_args("SIM", "CLI", "SANITIZED")
+    SANITIZED = SANITIZED not in ("", "OFF", "0")
+    main()

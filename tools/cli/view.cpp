@@ -1,0 +1,429 @@
+#include "view.h"
+
+#include <glib.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string_view>
+
+#include "json.h"
+#include "record-format.h"
+
+namespace qxcli {
+
+namespace {
+
+using qxtools::JsonValue;
+using Type = JsonValue::Type;
+
+const char kViewUsage[] =
+    "Usage: qxcore-cli view RECORDING [--report REPORT.json] [--output FILE]\n"
+    "  Write the recording of qxcore-cli record as one self-contained HTML page (no\n"
+    "  network access, no external script or font) to FILE or standard output: a\n"
+    "  sequence diagram with the head units and the service as lanes and time going\n"
+    "  down, each call with its answer, latency and result, errors and stray\n"
+    "  answers marked, signals with their arguments, owner changes; details on\n"
+    "  click. --report marks the calls and fields of a replay's JSON report.\n";
+
+// Longest text shown in a row, and in its details.
+constexpr size_t kSummaryBytes = 160;
+constexpr size_t kDetailBytes = 64 * 1024;
+
+const char kStyle[] = R"(
+body{font:13px/1.35 system-ui,sans-serif;margin:0;color:#1d2329;background:#fff}
+header{padding:10px 16px;border-bottom:1px solid #ccd;background:#f4f6f8;position:sticky;top:0;z-index:2}
+header h1{font-size:15px;margin:0 0 4px}
+.legend span{margin-right:14px}
+.lanes,.msg{display:grid;grid-template-columns:92px 150px 1fr 150px;align-items:center}
+.lanes{position:sticky;top:58px;background:#fff;z-index:1;border-bottom:1px solid #dde;font-weight:600}
+.lanes div{padding:4px 6px}
+.lanes .hu{text-align:center}.lanes .svc{text-align:center}
+#diagram{padding:0 16px 40px;background:linear-gradient(90deg,transparent 0,transparent 182px,#c8ced6 182px,#c8ced6 184px,transparent 184px) ,#fff}
+.msg{border-bottom:1px solid #f0f2f4;cursor:pointer;content-visibility:auto;contain-intrinsic-size:auto 24px}
+.msg:hover{background:#f7f9fc}
+.t{color:#667;font-variant-numeric:tabular-nums;padding:2px 4px}
+.who{font-size:11px;color:#667;text-align:center;overflow:hidden;text-overflow:ellipsis;white-space:nowrap}
+.arrow{position:relative;padding:3px 8px;white-space:nowrap;overflow:hidden;text-overflow:ellipsis}
+.to-service .arrow{border-bottom:2px solid #2a6fdb}
+.to-service .arrow:after{content:"\25B6";color:#2a6fdb;position:absolute;right:-2px;bottom:-9px;font-size:11px}
+.to-headunit .arrow{border-bottom:2px solid #3b8f4a}
+.to-headunit .arrow:before{content:"\25C0";color:#3b8f4a;position:absolute;left:-2px;bottom:-9px;font-size:11px}
+.signal .arrow{border-bottom-style:dashed;border-color:#8a5bd6}
+.signal .arrow:before{color:#8a5bd6}
+.error .arrow,.error .arrow:before{border-color:#c62828;color:#c62828}
+.stray .arrow,.stray .arrow:before{border-color:#e08a00;color:#b36b00}
+.note .who{display:none}
+.note .arrow{grid-column:2/5;text-align:center;border:0;color:#556;background:#eef1f4;border-radius:3px}
+.lat{color:#556;font-size:11px;margin-left:6px}
+.res{font-weight:600;margin-left:6px}
+.diverged{background:#fff3f3}
+.diverged .arrow{outline:2px solid #d32f2f;outline-offset:-2px}
+.divergence{grid-column:3/5;color:#b71c1c;font-weight:600;padding:1px 8px}
+.details{grid-column:1/5;margin:2px 0 6px 92px;padding:6px;background:#f5f6f8;border:1px solid #dde;white-space:pre-wrap;word-break:break-all;font:12px ui-monospace,monospace}
+#loose{margin:8px 16px;padding:6px 10px;border:1px solid #d32f2f;color:#b71c1c;background:#fff3f3}
+)";
+
+const char kScript[] = R"(
+document.getElementById("diagram").addEventListener("click", function (e) {
+  var row = e.target.closest(".msg");
+  if (!row) return;
+  var d = row.querySelector(".details");
+  if (d) d.hidden = !d.hidden;
+});
+)";
+
+void escape(std::string &out, std::string_view text) {
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#39;"; break;
+      default: out += c;
+    }
+  }
+}
+
+// `text` cut to at most `limit` bytes at a character boundary.
+std::string_view cut(std::string_view text, size_t limit) {
+  if (text.size() <= limit) return text;
+  size_t end = limit;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
+
+const JsonValue *get(const JsonValue &o, const char *key) {
+  if (o.type != Type::Object) return nullptr;
+  for (const auto &m : o.object)
+    if (m.key == key) return &m.value;
+  return nullptr;
+}
+
+std::string text_of(const JsonValue &o, const char *key) {
+  const JsonValue *v = get(o, key);
+  return v != nullptr && v->type == Type::String ? v->string : std::string();
+}
+
+int64_t int_of(const JsonValue &o, const char *key, int64_t otherwise = -1) {
+  const JsonValue *v = get(o, key);
+  return v != nullptr && v->type == Type::Integer && !v->integer_overflow ? v->integer : otherwise;
+}
+
+std::string compact(const JsonValue &v) {
+  std::string out;
+  switch (v.type) {
+    case Type::Null: return "null";
+    case Type::Bool: return v.boolean ? "true" : "false";
+    case Type::Integer: return v.integer_overflow ? "?" : std::to_string(v.integer);
+    case Type::Fraction: return "?";
+    case Type::String: qxtools::json_append_string(out, v.string); return out;
+    case Type::Array:
+      out = "[";
+      for (size_t i = 0; i < v.array.size() && out.size() < kSummaryBytes; ++i)
+        out += (i > 0 ? "," : "") + compact(v.array[i]);
+      return out + "]";
+    case Type::Object:
+      for (size_t i = 0; i < v.object.size() && out.size() < kSummaryBytes; ++i)
+        out += (i > 0 ? " " : "") + v.object[i].key + "=" + compact(v.object[i].value);
+      return out;
+  }
+  return out;
+}
+
+// The arguments of a row: by name, a phone status as its entries.
+std::string summary(const JsonValue &line) {
+  const JsonValue *args = get(line, "args");
+  if (args == nullptr) args = get(line, "args_raw");
+  if (args == nullptr) return {};
+  const JsonValue *status = get(*args, "status");
+  const JsonValue *entries = status != nullptr ? get(*status, "entries") : nullptr;
+  if (entries != nullptr && entries->type == Type::Array) {
+    std::string out = "signal " + compact(*get(*status, "header_value")) + ", " +
+                      std::to_string(entries->array.size()) + " entries";
+    for (const JsonValue &e : entries->array) {
+      if (out.size() > kSummaryBytes) break;
+      out += "; " + compact(e);
+    }
+    return out;
+  }
+  return compact(*args);
+}
+
+struct Answer {
+  int64_t latency_us = -1;
+  std::string result;
+  bool error = false;
+};
+
+struct Marks {
+  std::map<int64_t, std::vector<std::string>> by_line;  // divergence texts
+  std::vector<std::string> loose;                       // of no recorded line
+};
+
+bool read_report(const std::string &path, Marks &marks, std::string &error) {
+  g_autofree gchar *text = nullptr;
+  gsize size = 0;
+  g_autoptr(GError) e = nullptr;
+  if (!g_file_get_contents(path.c_str(), &text, &size, &e)) {
+    error = e->message;
+    return false;
+  }
+  JsonValue doc;
+  std::string problem;
+  const JsonValue *list = nullptr;
+  if (!qxtools::json_parse(std::string_view(text, size), doc, problem) ||
+      (list = get(doc, "divergences")) == nullptr || list->type != Type::Array) {
+    error = path + ": not a replay report (" + problem + ")";
+    return false;
+  }
+  for (const JsonValue &d : list->array) {
+    std::string t = text_of(d, "text");
+    int64_t line = int_of(d, "line", 0);
+    if (line > 0)
+      marks.by_line[line].push_back(t);
+    else
+      marks.loose.push_back(t);
+  }
+  return true;
+}
+
+// Reads the lines of the recording, calling `each(number, text, doc)`.
+template <typename F>
+bool each_line(const std::string &path, std::string &error, F each) {
+  FILE *in = std::fopen(path.c_str(), "re");
+  if (in == nullptr) {
+    error = path + ": " + g_strerror(errno);
+    return false;
+  }
+  char *buffer = nullptr;
+  size_t capacity = 0;
+  int64_t number = 0;
+  bool ok = true;
+  for (ssize_t n; (n = getline(&buffer, &capacity, in)) >= 0;) {
+    ++number;
+    std::string_view l(buffer, n > 0 && buffer[n - 1] == '\n' ? n - 1 : n);
+    if (l.find_first_not_of(" \t\r") == std::string_view::npos) continue;
+    JsonValue doc;
+    std::string problem;
+    if (l.size() > qxtools::kMaxRecordingLine || !qxtools::json_parse(l, doc, problem) ||
+        doc.type != Type::Object) {
+      error = path + ": line " + std::to_string(number) + ": not a JSON object";
+      ok = false;
+      break;
+    }
+    each(number, l, doc);
+  }
+  std::free(buffer);
+  std::fclose(in);
+  return ok;
+}
+
+std::string seconds(int64_t us) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.6f", us / 1e6);
+  return buf;
+}
+
+std::string millis(int64_t us) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f ms", us / 1e3);
+  return buf;
+}
+
+// The page, written as the recording is read a second time.
+class Page {
+ public:
+  Page(const std::string &path, const Marks &marks, bool with_report)
+      : path_(path), marks_(marks), with_report_(with_report) {}
+
+  // First pass: the answers of the calls, so that a call's row shows its
+  // result and latency.
+  bool collect(std::string &error) {
+    std::map<int64_t, int64_t> call_time;
+    return each_line(path_, error, [&](int64_t number, std::string_view, const JsonValue &doc) {
+      ++rows_;
+      std::string kind = text_of(doc, "kind");
+      if (kind == "call") call_time[number] = int_of(doc, "t_us", 0);
+      int64_t of = int_of(doc, "call_line");
+      if ((kind == "reply" || kind == "error") && call_time.count(of) != 0) {
+        Answer &a = answers_[of];
+        a.latency_us = int_of(doc, "t_us", 0) - call_time[of];
+        a.error = kind == "error";
+        a.result = a.error ? text_of(doc, "error") : summary(doc);
+      }
+    });
+  }
+
+  // Second pass: the page to `out`; false with `error` when the recording
+  // cannot be read or the page not written.
+  bool write(FILE *out, std::string &error) {
+    out_ = out;
+    put(header());
+    bool ok =
+        each_line(path_, error, [&](int64_t number, std::string_view text, const JsonValue &doc) {
+          put(row(number, text, doc));
+        });
+    put(std::string("</div><script>") + kScript + "</script></body></html>\n");
+    if (ok && !written_) error = "cannot write the page";
+    return ok && written_;
+  }
+
+ private:
+  void put(const std::string &text) {
+    written_ = written_ && std::fwrite(text.data(), 1, text.size(), out_) == text.size();
+  }
+
+  std::string header() const {
+    g_autofree gchar *base = g_path_get_basename(path_.c_str());
+    std::string html =
+        "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
+        "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
+        "style-src 'unsafe-inline'; script-src 'unsafe-inline'\"><title>";
+    escape(html, std::string("qxcore session ") + base);
+    html += "</title><style>";
+    html += kStyle;
+    html += "</style></head><body><header><h1>";
+    escape(html, base);
+    html += "</h1><div class=\"legend\"><span>" + std::to_string(rows_) +
+            " messages</span><span style=\"color:#2a6fdb\">&#9654; call</span>"
+            "<span style=\"color:#3b8f4a\">&#9664; answer</span><span style=\"color:#8a5bd6\">"
+            "&#9664; signal</span><span style=\"color:#c62828\">error</span><span "
+            "style=\"color:#b36b00\">stray answer</span>";
+    if (with_report_)
+      html += "<span style=\"color:#b71c1c\">" +
+              std::to_string(marks_.by_line.size() + marks_.loose.size()) + " divergences</span>";
+    html += "</div></header>";
+    if (!marks_.loose.empty()) {
+      html += "<div id=\"loose\">";
+      for (const std::string &t : marks_.loose) {
+        html += "<div class=\"divergence-loose\">";
+        escape(html, t);
+        html += "</div>";
+      }
+      html += "</div>";
+    }
+    return html +
+           "<div class=\"lanes\"><div>time (s)</div><div class=\"hu\">head unit</div><div></div>"
+           "<div class=\"svc\">service</div></div><div id=\"diagram\">\n";
+  }
+
+  // What the arrow of a row says.
+  static std::string label(const std::string &kind, const std::string &member,
+                           const JsonValue &doc) {
+    if (kind == "owner change") {
+      std::string owner = text_of(doc, "new_owner");
+      return text_of(doc, "name") + (owner.empty() ? " left the bus" : " now owned by " + owner);
+    }
+    if (kind == "omitted") return "a message too large for a recording line";
+    if (kind == "call" || kind == "signal") return member + "(" + summary(doc) + ")";
+    std::string from =
+        kind.starts_with("stray") ? kind + " from " + text_of(doc, "sender") + " to " : "";
+    if (kind.ends_with("error"))
+      return from + member + " failed: " + text_of(doc, "error") + " " + text_of(doc, "message");
+    return from + member + " returned " + summary(doc);
+  }
+
+  std::string row(int64_t number, std::string_view text, const JsonValue &doc) {
+    std::string kind = text_of(doc, "kind"), member = text_of(doc, "member");
+    bool answer = kind == "reply" || kind == "error" || kind.starts_with("stray");
+    const char *lane = kind == "call"               ? "to-service"
+                       : answer || kind == "signal" ? "to-headunit"
+                                                    : "note";
+    std::string classes = "msg " + std::string(lane);
+    if (kind == "signal") classes += " signal";
+    if (kind.ends_with("error")) classes += " error";
+    if (kind.starts_with("stray")) classes += " stray";
+    auto mark = marks_.by_line.find(number);
+    if (mark != marks_.by_line.end()) classes += " diverged";
+    const Answer *a = nullptr;
+    int64_t of = kind == "call" ? number : answer ? int_of(doc, "call_line") : -1;
+    if (auto it = answers_.find(of);
+        it != answers_.end() && (kind == "call" || !kind.starts_with("stray")))
+      a = &it->second;
+
+    std::string html =
+        "<div class=\"" + classes + "\" data-line=\"" + std::to_string(number) + "\" data-kind=\"";
+    escape(html, kind);
+    html += "\" data-lane=\"" + std::string(lane) + "\" data-member=\"";
+    escape(html, member);
+    html += "\"";
+    if (a != nullptr) html += " data-latency-us=\"" + std::to_string(a->latency_us) + "\"";
+    html += "><span class=\"t\">" + seconds(int_of(doc, "t_us", 0)) + "</span><span class=\"who\">";
+    escape(html, kind == "call" ? text_of(doc, "sender") : text_of(doc, "destination"));
+    html += "</span><span class=\"arrow\">";
+    escape(html, cut(label(kind, member, doc), kSummaryBytes * 2));
+    if (a != nullptr && kind == "call") {
+      html += "<span class=\"res\">";
+      escape(html, a->error ? a->result : "→ " + std::string(cut(a->result, 40)));
+      html += "</span>";
+    }
+    if (a != nullptr) html += "<span class=\"lat\">" + millis(a->latency_us) + "</span>";
+    html += "</span><span class=\"who\">";
+    escape(html, kind == "call" ? "" : text_of(doc, "sender"));
+    html += "</span>";
+    if (mark != marks_.by_line.end())
+      for (const std::string &d : mark->second) {
+        html += "<span class=\"divergence\">";
+        escape(html, d);
+        html += "</span>";
+      }
+    html += "<pre class=\"details\" hidden>line " + std::to_string(number) + ": ";
+    escape(html, cut(text, kDetailBytes));
+    if (text.size() > kDetailBytes) html += " ...(" + std::to_string(text.size()) + " bytes)";
+    return html + "</pre></div>\n";
+  }
+
+  const std::string &path_;
+  const Marks &marks_;
+  bool with_report_;
+  size_t rows_ = 0;
+  std::map<int64_t, Answer> answers_;
+  FILE *out_ = nullptr;
+  bool written_ = true;
+};
+
+int fail(const std::string &what, int status) {
+  std::fprintf(stderr, "qxcore-cli: view: %s\n", what.c_str());
+  return status;
+}
+
+}  // namespace
+
+int run_view(const std::vector<std::string> &args) {
+  std::string path, report, output;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--help" || args[i] == "-h") {
+      std::fputs(kViewUsage, stdout);
+      return 0;
+    }
+    if (args[i] == "--report" && i + 1 < args.size())
+      report = args[++i];
+    else if (args[i] == "--output" && i + 1 < args.size())
+      output = args[++i];
+    else if (path.empty() && !args[i].starts_with("-"))
+      path = args[i];
+    else
+      return fail("unexpected argument \"" + args[i] + "\"\n(run qxcore-cli view --help for usage)",
+                  2);
+  }
+  if (path.empty()) return fail("expected the RECORDING", 2);
+  std::string error;
+  Marks marks;
+  if (!report.empty() && !read_report(report, marks, error)) return fail(error, 1);
+  Page page(path, marks, !report.empty());
+  if (!page.collect(error)) return fail(error, 1);
+  FILE *out = output.empty() ? stdout : std::fopen(output.c_str(), "w");
+  if (out == nullptr) return fail("cannot write " + output + ": " + std::strerror(errno), 1);
+  bool ok = page.write(out, error);
+  if (out != stdout && std::fclose(out) != 0 && ok) {
+    error = "cannot write " + output;
+    ok = false;
+  }
+  return ok ? 0 : fail(error, 1);
+}
+
+}  // namespace qxcli

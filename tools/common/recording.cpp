@@ -1,0 +1,561 @@
+#include "recording.h"
+
+#include <gio/gio.h>
+
+#include <cerrno>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <unordered_map>
+
+#include "phone-status.h"
+#include "qxcore-dbus.h"
+#include "record-format.h"
+
+namespace qxtools {
+
+using Type = JsonValue::Type;
+
+Recording::~Recording() {
+  for (RecordedCall &c : calls)
+    if (c.args != nullptr) g_variant_unref(c.args);
+  for (RecordedSignal &s : signals)
+    if (s.args != nullptr) g_variant_unref(s.args);
+}
+
+static void json_append_value(std::string &out, const JsonValue &v) {
+  switch (v.type) {
+    case Type::Null: out += "null"; return;
+    case Type::Bool: out += v.boolean ? "true" : "false"; return;
+    case Type::Integer:
+      out += v.integer_overflow ? "\"<integer out of range>\"" : std::to_string(v.integer);
+      return;
+    case Type::Fraction: out += "\"<fraction>\""; return;
+    case Type::String: json_append_string(out, v.string); return;
+    case Type::Array:
+      out += '[';
+      for (size_t i = 0; i < v.array.size(); ++i) {
+        if (i > 0) out += ',';
+        json_append_value(out, v.array[i]);
+      }
+      out += ']';
+      return;
+    case Type::Object:
+      out += '{';
+      for (size_t i = 0; i < v.object.size(); ++i) {
+        if (i > 0) out += ',';
+        json_append_string(out, v.object[i].key);
+        out += ':';
+        json_append_value(out, v.object[i].value);
+      }
+      out += '}';
+      return;
+  }
+}
+
+namespace {
+
+const JsonValue *member(const JsonValue &object, std::string_view key) {
+  if (object.type != Type::Object) return nullptr;
+  for (const auto &m : object.object)
+    if (m.key == key) return &m.value;
+  return nullptr;
+}
+
+bool is_ignored(const char *key, const std::vector<std::string> &ignore) {
+  for (const std::string &i : ignore)
+    if (i == key) return true;
+  return false;
+}
+
+// A value for a report line: long ones cut, with their length.
+std::string shown(GVariant *value) {
+  constexpr size_t kShown = 200;
+  std::string text;
+  json_append_variant(text, value);
+  if (text.size() <= kShown) return text;
+  size_t cut = kShown;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return text.substr(0, cut) + "...(" + std::to_string(text.size()) + " bytes)";
+}
+
+}  // namespace
+
+std::vector<FieldDiff> diff_args(const GDBusMethodInfo *method, GVariant *recorded, GVariant *made,
+                                 const std::vector<std::string> &ignore) {
+  std::vector<FieldDiff> diffs;
+  for (gsize i = 0; method->in_args != nullptr && method->in_args[i] != nullptr; ++i) {
+    const char *name = method->in_args[i]->name;
+    if (is_ignored(name, ignore)) continue;
+    g_autoptr(GVariant) r = g_variant_get_child_value(recorded, i);
+    g_autoptr(GVariant) m = g_variant_get_child_value(made, i);
+    if (qxcore_dbus_arg_is_secret(method->name, name)) {
+      // The recording holds the secret's length only; so does the report.
+      gsize len = 0;
+      g_variant_get_string(m, &len);
+      std::string made_text = "<redacted, " + std::to_string(len) + " bytes>";
+      if (made_text != g_variant_get_string(r, nullptr))
+        diffs.push_back({name, shown(r), "\"" + made_text + "\""});
+      continue;
+    }
+    if (!g_variant_equal(r, m)) diffs.push_back({name, shown(r), shown(m)});
+  }
+  return diffs;
+}
+
+std::string args_text(const GDBusMethodInfo *method, GVariant *tuple) {
+  std::string out = "{";
+  for (gsize i = 0; method->in_args != nullptr && method->in_args[i] != nullptr; ++i) {
+    if (i > 0) out += ',';
+    json_append_string(out, method->in_args[i]->name);
+    out += ':';
+    g_autoptr(GVariant) child = g_variant_get_child_value(tuple, i);
+    out += shown(child);
+  }
+  return out + '}';
+}
+
+namespace {
+
+bool unhex(const std::string &hex, std::string &out) {
+  auto digit = [](char c) {
+    return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+  };
+  out.reserve(hex.size() / 2);
+  for (size_t i = 0; i < hex.size(); i += 2) {
+    int hi = digit(hex[i]), lo = digit(hex[i + 1]);
+    if (hi < 0 || lo < 0) return false;
+    out += static_cast<char>(hi << 4 | lo);
+  }
+  return true;
+}
+
+// The value of a basic type or an array of one, or NULL with `problem`
+// set.
+GVariant *from_json(const GVariantType *type, const JsonValue &v, std::string &problem) {
+  char c = g_variant_type_peek_string(type)[0];
+  if (c == 'a' && g_variant_type_is_basic(g_variant_type_element(type))) {
+    if (v.type != Type::Array) {
+      problem = "is not a list";
+      return nullptr;
+    }
+    GVariantBuilder b;
+    g_variant_builder_init(&b, type);
+    for (const JsonValue &e : v.array) {
+      GVariant *element = from_json(g_variant_type_element(type), e, problem);
+      if (element == nullptr) {
+        g_variant_builder_clear(&b);
+        problem = "has an element that " + problem;
+        return nullptr;
+      }
+      g_variant_builder_add_value(&b, element);
+    }
+    return g_variant_builder_end(&b);
+  }
+  if (c == 'b') {
+    if (v.type == Type::Bool) return g_variant_new_boolean(v.boolean);
+    problem = "is not true or false";
+    return nullptr;
+  }
+  if (c == 's') {
+    if (v.type == Type::String && g_utf8_validate(v.string.data(), v.string.size(), nullptr) &&
+        v.string.find('\0') == std::string::npos)
+      return g_variant_new_string(v.string.c_str());
+    problem = "is not a UTF-8 text without NUL";
+    return nullptr;
+  }
+  struct Range {
+    char type;
+    int64_t min, max;
+  };
+  static constexpr Range kRanges[] = {{'y', 0, UINT8_MAX},  {'n', INT16_MIN, INT16_MAX},
+                                      {'q', 0, UINT16_MAX}, {'i', INT32_MIN, INT32_MAX},
+                                      {'u', 0, UINT32_MAX}, {'x', INT64_MIN, INT64_MAX},
+                                      {'t', 0, INT64_MAX}};
+  for (const Range &r : kRanges) {
+    if (r.type != c) continue;
+    if (v.type != Type::Integer || v.integer_overflow || v.integer < r.min || v.integer > r.max) {
+      problem = "is not an integer from " + std::to_string(r.min) + " to " + std::to_string(r.max);
+      return nullptr;
+    }
+    switch (c) {
+      case 'y': return g_variant_new_byte(static_cast<guint8>(v.integer));
+      case 'n': return g_variant_new_int16(static_cast<gint16>(v.integer));
+      case 'q': return g_variant_new_uint16(static_cast<guint16>(v.integer));
+      case 'i': return g_variant_new_int32(static_cast<gint32>(v.integer));
+      case 'u': return g_variant_new_uint32(static_cast<guint32>(v.integer));
+      case 'x': return g_variant_new_int64(v.integer);
+      default: return g_variant_new_uint64(static_cast<guint64>(v.integer));
+    }
+  }
+  problem = std::string("has the type ") + g_variant_type_peek_string(type) +
+            ", which a replay cannot build";
+  return nullptr;
+}
+
+// The phone-status payload: its recorded bytes, or rebuilt from the
+// entries. NULL with an empty `problem` when it was too large to record.
+GVariant *phone_status(const JsonValue &v, std::string &problem) {
+  std::string bytes;
+  const JsonValue *hex = member(v, "payload_hex");
+  if (v.type != Type::Object) {
+    problem = "is not a phone-status object";
+  } else if (hex != nullptr) {
+    if (hex->type != Type::String || hex->string.size() % 2 != 0 ||
+        hex->string.size() > 2 * kMaxRecordedPayload || !unhex(hex->string, bytes))
+      problem = "has a \"payload_hex\" that is not an even number of hex digits (at most " +
+                std::to_string(2 * kMaxRecordedPayload) + ")";
+  } else if (member(v, "entries") != nullptr) {
+    std::string text, error;
+    json_append_value(text, v);
+    if (!build_phone_status_payload(text, bytes, error)) problem = error;
+  } else {
+    return nullptr;  // not recorded (too large): an empty problem
+  }
+  if (!problem.empty()) return nullptr;
+  return g_variant_new_fixed_array(G_VARIANT_TYPE_BYTE, bytes.data(), bytes.size(), 1);
+}
+
+}  // namespace
+
+GVariant *tuple_from_json(GDBusArgInfo *const *args, const JsonValue &json, std::string &problem) {
+  problem.clear();
+  GVariantBuilder b;
+  g_variant_builder_init(&b, G_VARIANT_TYPE_TUPLE);
+  for (GDBusArgInfo *const *a = args; a != nullptr && *a != nullptr; ++a) {
+    const JsonValue *v = member(json, (*a)->name);
+    GVariant *value = nullptr;
+    if (v == nullptr)
+      problem = "is missing";
+    else if (std::strcmp((*a)->signature, "ay") == 0)
+      value = phone_status(*v, problem);
+    else
+      value = from_json(G_VARIANT_TYPE((*a)->signature), *v, problem);
+    if (value == nullptr) {
+      g_variant_builder_clear(&b);
+      if (!problem.empty()) problem = std::string("argument \"") + (*a)->name + "\" " + problem;
+      return nullptr;
+    }
+    g_variant_builder_add_value(&b, value);
+  }
+  GVariant *tuple = g_variant_ref_sink(g_variant_builder_end(&b));
+  g_variant_get_data(tuple);
+  return tuple;
+}
+
+namespace {
+
+// Reads one line into the recording; false with `error` for a bad line.
+class LineReader {
+ public:
+  LineReader(Recording &out, std::vector<int> &ordinals) : out_(out), ordinals_(ordinals) {}
+
+  bool read(unsigned line, const JsonValue &doc, std::string &error) {
+    line_ = line;
+    error_ = &error;
+    if (doc.type != Type::Object) return fail("not a JSON object");
+    const JsonValue *t = member(doc, "t_us");
+    if (t == nullptr || t->type != Type::Integer || t->integer_overflow || t->integer < 0)
+      return fail("no \"t_us\": expected the time in microseconds, an integer from 0");
+    t_us_ = t->integer;
+    out_.last_us = std::max(out_.last_us, t_us_);
+    std::string kind;
+    if (!string_member(doc, "kind", kind)) return false;
+    if (kind == "call") return call(doc);
+    if (kind == "reply" || kind == "error") return answer(doc, kind == "error");
+    if (kind == "signal") return signal(doc);
+    if (kind == "owner change") return owner_change(doc);
+    if (kind == "stray reply" || kind == "stray error") {
+      const JsonValue *sender = member(doc, "sender");
+      note("an answer from " +
+           (sender != nullptr && sender->type == Type::String ? quoted(sender->string) : "?") +
+           ", not from the connection the call went to; left out");
+      return true;
+    }
+    if (kind == "omitted") {
+      note("a message too large for a recording line; left out");
+      return true;
+    }
+    return fail("unknown \"kind\" " + quoted(kind) +
+                "; expected call, reply, error, stray reply, stray error, signal, owner change "
+                "or omitted");
+  }
+
+ private:
+  bool fail(const std::string &what) {
+    *error_ = what;
+    return false;
+  }
+  void note(const std::string &what) {
+    out_.notes.push_back("line " + std::to_string(line_) + ": " + what);
+  }
+  static std::string quoted(std::string_view s) {
+    std::string q;
+    json_append_string(q, s.substr(0, 80));
+    return q;
+  }
+  bool string_member(const JsonValue &doc, const char *key, std::string &out) {
+    const JsonValue *v = member(doc, key);
+    if (v == nullptr || v->type != Type::String)
+      return fail(std::string("no \"") + key + "\" string");
+    out = v->string;
+    return true;
+  }
+  bool args_object(const JsonValue &doc, const JsonValue *&args) {
+    args = member(doc, "args");
+    if (args == nullptr || args->type != Type::Object)
+      return fail("no \"args\" object (arguments by name)");
+    return true;
+  }
+
+  bool call(const JsonValue &doc) {
+    std::string name;
+    if (!string_member(doc, "member", name)) return false;
+    const JsonValue *args;
+    if (member(doc, "args_raw") != nullptr && member(doc, "args") == nullptr) {
+      note(quoted(name) + " was called with arguments the interface does not declare; left out");
+      return true;
+    }
+    if (!args_object(doc, args)) return false;
+    int method = index_of(qxcore_dbus_interface_info()->methods, name);
+    if (method < 0) {
+      note(quoted(name) + " is not a method of com.halvern.QXCore.dbus; left out");
+      return true;
+    }
+    GVariant *tuple = nullptr;
+    if (!build_tuple(name, qxcore_dbus_interface_info()->methods[method]->in_args, *args, tuple))
+      return false;
+    if (ordinals_.size() <= static_cast<size_t>(method)) ordinals_.resize(method + 1, 0);
+    RecordedCall c;
+    c.args = tuple;
+    c.line = line_;
+    c.method = method;
+    c.ordinal = ordinals_[method]++;
+    c.t_us = t_us_;
+    call_at_line_[line_] = out_.calls.size();
+    out_.calls.push_back(std::move(c));
+    last_was_signal_ = false;
+    return true;
+  }
+
+  bool answer(const JsonValue &doc, bool error) {
+    const JsonValue *of = member(doc, "call_line");
+    if (of == nullptr || of->type != Type::Integer || of->integer_overflow)
+      return fail("no \"call_line\": expected the line of the call it answers");
+    auto found = call_at_line_.find(of->integer);
+    RecordedCall *call = found != call_at_line_.end() ? &out_.calls[found->second] : nullptr;
+    if (call == nullptr) {
+      // An answer to a call left out, or to none: nothing to replay.
+      note("answers line " + std::to_string(of->integer) + ", which is no recorded call; left out");
+      return true;
+    }
+    const GDBusMethodInfo *m = qxcore_dbus_interface_info()->methods[call->method];
+    RecordedAnswer &a = call->answer;
+    call->latency_us = std::max<int64_t>(0, t_us_ - call->t_us);
+    call->answered = true;
+    if (error) {
+      if (!string_member(doc, "error", a.error_name)) return false;
+      if (!g_dbus_is_interface_name(a.error_name.c_str()))
+        return fail("\"error\" " + quoted(a.error_name) + " is not a D-Bus error name");
+      const JsonValue *text = member(doc, "message");
+      a.error_message = text != nullptr && text->type == Type::String ? text->string : "";
+      if (!g_utf8_validate(a.error_message.data(), a.error_message.size(), nullptr) ||
+          a.error_message.find('\0') != std::string::npos)
+        return fail("\"message\" is not a UTF-8 text");
+      a.error = true;
+      return true;
+    }
+    const JsonValue *args;
+    if (!args_object(doc, args)) return false;
+    if (m->out_args != nullptr && m->out_args[0] != nullptr) {
+      const JsonValue *code = member(*args, m->out_args[0]->name);
+      if (code == nullptr || code->type != Type::Integer || code->integer_overflow ||
+          code->integer < INT32_MIN || code->integer > INT32_MAX)
+        return fail(std::string("the reply of ") + m->name + " has no \"" + m->out_args[0]->name +
+                    "\" from -2147483648 to 2147483647");
+      a.code = static_cast<int32_t>(code->integer);
+    }
+    a.error = false;
+    return true;
+  }
+
+  bool signal(const JsonValue &doc) {
+    std::string name, sender;
+    if (!string_member(doc, "member", name)) return false;
+    int index = index_of(qxcore_dbus_interface_info()->signals, name);
+    if (index < 0) {
+      note(quoted(name) + " is not a signal of com.halvern.QXCore.dbus; not sent");
+      return true;
+    }
+    const JsonValue *s = member(doc, "sender");
+    if (s != nullptr && s->type == Type::String && !owner_.empty() && s->string != owner_) {
+      note(name + " came from " + quoted(s->string) + ", not from the service; not sent");
+      return true;
+    }
+    const JsonValue *args;
+    if (member(doc, "args_raw") != nullptr && member(doc, "args") == nullptr) {
+      note(name + " has arguments the interface does not declare; not sent");
+      return true;
+    }
+    if (!args_object(doc, args)) return false;
+    const GDBusSignalInfo *info = qxcore_dbus_interface_info()->signals[index];
+    GVariant *tuple = nullptr;
+    if (!build_tuple(name, info->args, *args, tuple)) return false;
+    if (tuple == nullptr) return true;  // left out with a note
+    RecordedSignal r;
+    r.line = line_;
+    r.signal = index;
+    r.t_us = t_us_;
+    r.args = tuple;
+    r.after_call = out_.calls.empty() ? -1 : static_cast<int>(out_.calls.size()) - 1;
+    r.after_signal = last_was_signal_ ? static_cast<int>(out_.signals.size()) - 1 : -1;
+    out_.signals.push_back(r);
+    last_was_signal_ = true;
+    return true;
+  }
+
+  bool owner_change(const JsonValue &doc) {
+    std::string name, old_owner, new_owner;
+    if (!string_member(doc, "name", name) || !string_member(doc, "old_owner", old_owner) ||
+        !string_member(doc, "new_owner", new_owner))
+      return false;
+    if (name != "com.core.qx") return true;
+    owner_ = new_owner;
+    const JsonValue *initial = member(doc, "initial");
+    bool started = !new_owner.empty() &&
+                   !(initial != nullptr && initial->type == Type::Bool && initial->boolean);
+    if (started && out_.calls.empty() && out_.signals.empty()) out_.service_start_us = t_us_;
+    return true;
+  }
+
+  // The argument tuple of `args` from the JSON object `json`; false with
+  // the error set for a bad argument, true with `tuple` NULL for one left
+  // out with a note.
+  bool build_tuple(const std::string &name, GDBusArgInfo *const *args, const JsonValue &json,
+                   GVariant *&tuple) {
+    std::string problem;
+    tuple = tuple_from_json(args, json, problem);
+    if (tuple != nullptr) return true;
+    if (!problem.empty()) return fail(name + ": " + problem);
+    note(name + ": its payload was not recorded (too large); not sent");
+    return true;
+  }
+
+  template <typename Info>
+  static int index_of(Info *const *list, const std::string &name) {
+    for (int i = 0; list[i] != nullptr; ++i)
+      if (name == list[i]->name) return i;
+    return -1;
+  }
+
+  Recording &out_;
+  std::vector<int> &ordinals_;
+  unsigned line_ = 0;
+  int64_t t_us_ = 0;
+  std::string *error_ = nullptr;
+  std::string owner_;  // the service's owner, once known
+  std::unordered_map<int64_t, size_t> call_at_line_;
+  bool last_was_signal_ = false;
+};
+
+}  // namespace
+
+namespace {
+
+// Reads a recording one line at a time.
+class Parser {
+ public:
+  explicit Parser(Recording &out) : reader_(out, ordinals_) {}
+
+  // One line without its end; `complete` when a line end followed it.
+  bool line(std::string_view l, bool complete, std::string &error) {
+    ++line_;
+    auto where = [&](const std::string &what) {
+      error = "line " + std::to_string(line_) + ": " + what;
+      return false;
+    };
+    if (l.size() > kMaxRecordingLine)
+      return where("longer than " + std::to_string(kMaxRecordingLine) + " bytes");
+    if (l.find_first_not_of(" \t\r") == std::string_view::npos) return true;
+    JsonValue doc;
+    std::string problem;
+    if (!json_parse(l, doc, problem))
+      return where(complete ? "not JSON (" + problem + ")"
+                            : "cut off: the recording ends inside this line (" + problem + ")");
+    if (!reader_.read(line_, doc, problem)) return where(problem);
+    return true;
+  }
+
+  bool finish(std::string &error) {
+    if (line_ > 0) return true;
+    error = "the recording is empty";
+    return false;
+  }
+
+ private:
+  std::vector<int> ordinals_;
+  LineReader reader_;
+  unsigned line_ = 0;
+};
+
+}  // namespace
+
+bool parse_recording(std::string_view text, Recording &out, std::string &error) {
+  Parser parser(out);
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = text.find('\n', pos);
+    bool complete = end != std::string_view::npos;
+    std::string_view l = text.substr(pos, complete ? end - pos : std::string_view::npos);
+    pos = complete ? end + 1 : text.size();
+    if (!parser.line(l, complete, error)) return false;
+  }
+  return parser.finish(error);
+}
+
+bool load_recording(const char *path, Recording &out, std::string &error) {
+  FILE *file = std::fopen(path, "re");
+  if (file == nullptr) {
+    error = std::string("cannot read it: ") + g_strerror(errno);
+    return false;
+  }
+  Parser parser(out);
+  char *buffer = nullptr;
+  size_t capacity = 0;
+  bool ok = true;
+  for (;;) {
+    ssize_t n = getline(&buffer, &capacity, file);
+    if (n < 0) break;
+    bool complete = n > 0 && buffer[n - 1] == '\n';
+    std::string_view l(buffer, complete ? n - 1 : n);
+    ok = parser.line(l, complete, error);
+    // A long line's buffer goes before the next one is read.
+    if (capacity > (1u << 16)) {
+      std::free(buffer);
+      buffer = nullptr;
+      capacity = 0;
+    }
+    if (!ok) break;
+  }
+  bool read_error = std::ferror(file) != 0;
+  std::free(buffer);
+  std::fclose(file);
+  if (!ok) return false;
+  if (read_error) {
+    error = "cannot read it";
+    return false;
+  }
+  return parser.finish(error);
+}
+
+bool is_argument_name(std::string_view name) {
+  GDBusMethodInfo **methods = qxcore_dbus_interface_info()->methods;
+  for (int i = 0; methods[i] != nullptr; ++i)
+    for (GDBusArgInfo **a = methods[i]->in_args; a != nullptr && *a != nullptr; ++a)
+      if (name == (*a)->name) return true;
+  return false;
+}
+
+}  // namespace qxtools

@@ -1,0 +1,98 @@
+// A recording of qxcore-cli record, read for qxcore-sim --replay and the
+// recording commands of qxcore-cli. The file
+// is outside input: every line is checked, and only what the interface
+// declares (its methods' answers, its signals with their exact argument
+// types) can come out of it.
+#pragma once
+
+#include <gio/gio.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "json.h"
+#include "record-format.h"
+
+namespace qxtools {
+
+// The recorded answer of a call.
+struct RecordedAnswer {
+  int32_t code = 0;  // kiv_result, for a method that replies one
+  bool error = false;
+  std::string error_name;
+  std::string error_message;
+};
+
+struct RecordedCall {
+  unsigned line = 0;
+  int method = -1;       // index in qxcore_dbus_interface_info()
+  unsigned ordinal = 0;  // how many recorded calls of `method` come before it
+  int64_t t_us = 0;
+  // The argument tuple, of the method's type, serialised (owned): a parsed
+  // JSON tree would take many times the bytes of its line.
+  GVariant *args = nullptr;
+  RecordedAnswer answer;
+  bool answered = false;   // whether the recording has its answer
+  int64_t latency_us = 0;  // from the call to its recorded answer
+};
+
+struct RecordedSignal {
+  unsigned line = 0;
+  int signal = -1;  // index in qxcore_dbus_interface_info()
+  int64_t t_us = 0;
+  GVariant *args = nullptr;  // the argument tuple, of the signal's type (owned)
+  int after_call = -1;       // the last recorded call before it, or -1
+  int after_signal = -1;     // the signal right before it (no call between), or -1
+};
+
+struct Recording {
+  std::vector<RecordedCall> calls;
+  std::vector<RecordedSignal> signals;
+  std::vector<std::string> notes;  // lines left out, and why
+  int64_t service_start_us = 0;    // when the service took its name, else 0
+  int64_t last_us = 0;             // time of the last line
+
+  Recording() = default;
+  Recording(const Recording &) = delete;
+  Recording &operator=(const Recording &) = delete;
+  Recording(Recording &&) = default;
+  Recording &operator=(Recording &&) = default;
+  ~Recording();
+};
+
+// Reads the text of a recording. On failure returns false with `error`
+// naming the line: "line N: what is wrong".
+bool parse_recording(std::string_view text, Recording &out, std::string &error);
+
+// Reads the recording at `path` line by line (only one line's text is held
+// at a time); `error` as for parse_recording, or why the file cannot be
+// read.
+bool load_recording(const char *path, Recording &out, std::string &error);
+
+// Whether some method of the interface has an argument named `name`.
+bool is_argument_name(std::string_view name);
+
+// The argument tuple described by `args` (of a method or signal) from the
+// JSON object of a recording line's "args", serialised; NULL with
+// `problem` saying which argument is wrong, or with `problem` empty for a
+// phone-status payload that was too large to record.
+GVariant *tuple_from_json(GDBusArgInfo *const *args, const JsonValue &json, std::string &problem);
+
+// One argument that differs between a recorded call and the one made, with
+// both values as JSON text (long ones cut).
+struct FieldDiff {
+  std::string name, recorded, made;
+};
+
+// The arguments of `method` that differ between the tuples `recorded` and
+// `made` (both of its type), leaving out those named in `ignore`. A secret
+// argument is compared by its length, as the recording has it.
+std::vector<FieldDiff> diff_args(const GDBusMethodInfo *method, GVariant *recorded, GVariant *made,
+                                 const std::vector<std::string> &ignore);
+
+// {"name":value,...} of an argument tuple of `method`, long values cut.
+std::string args_text(const GDBusMethodInfo *method, GVariant *tuple);
+
+}  // namespace qxtools
