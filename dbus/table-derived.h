@@ -325,14 +325,15 @@ struct TypeTable {
   template <typename T>
   static GVariant *wrap(char code, T v) {
     GVariant *out = nullptr;
-    (try_wrap<Rows>(code, v, out) || ... || try_wrap<ArrayRow>('a', v, out));
+    static_cast<void>((try_wrap<Rows>(code, v, out) || ... || try_wrap<ArrayRow>('a', v, out)));
     return out;
   }
   // Reads a signal's child of D-Bus type code `code` into `value`.
   static bool read(char code, GVariant *child, GValue *value) {
     bool owned = false;
-    ((code == Rows::code && (owned = Rows::read(child, value), true)) || ... ||
-     (owned = ArrayRow::read(child, value), true));
+    // The first row of `code` reads it; arrays are the last row.
+    static_cast<void>(((code == Rows::code && (owned = Rows::read(child, value), true)) || ... ||
+                       (owned = ArrayRow::read(child, value), true)));
     return owned;
   }
   // The value of C type T held by a GValue of its row's type.
