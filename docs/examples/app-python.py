@@ -1,6 +1,8 @@
 """A Python client on the binding's typelib (PyGObject): a proxy of the
 core service, a request, and a handler for its events on a GLib main loop.
-Ends when the phone disconnects, or after 10 s."""
+The kiv_ functions (handlers and non-blocking requests included) have no
+introspection data: Python uses the binding. Ends when the phone
+disconnects, or after 10 s."""
 import gi
 
 gi.require_version("QXCore", "1.0")
