@@ -101,6 +101,9 @@ int main(int argc, char **argv) {
   g_signal_connect(app, "activate", G_CALLBACK(on_activate), GUINT_TO_POINTER(seconds));
   char *run_argv[] = {argv[0], NULL};
   int status = g_application_run(app, 1, run_argv);
+  /* Joins the bus thread and removes the handlers: nothing of the library
+   * runs once the application object is gone. */
+  kiv_shutdown();
   g_object_unref(app);
   return status;
 }
