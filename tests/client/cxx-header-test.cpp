@@ -130,9 +130,15 @@ TEST(CxxHeader, RequestsReturnOutcomes) {
   EXPECT_TRUE(outcomes.empty());
   iterate_until(context, [&] { return outcomes.size() == 2; });
   ASSERT_EQ(outcomes.size(), 2u);
-  EXPECT_EQ(outcomes[0].error(), KIV_ERROR_INVALID_INPUT);  // completes first: nothing was sent
-  EXPECT_EQ(outcomes[1].kiv_result(), 3);
-  EXPECT_EQ(outcomes[1].text(), "kiv_result 3");
+  // Which of the two completes first depends on how soon the answer comes
+  // (under valgrind it may come before the second call is made).
+  const kiv::Outcome *invalid = nullptr, *answered = nullptr;
+  for (const kiv::Outcome &o : outcomes)
+    (o.error() == KIV_ERROR_INVALID_INPUT ? invalid : answered) = &o;
+  ASSERT_NE(invalid, nullptr) << "the refused request's completion";
+  ASSERT_NE(answered, nullptr) << "the answered request's completion";
+  EXPECT_EQ(answered->kiv_result(), 3);
+  EXPECT_EQ(answered->text(), "kiv_result 3");
   EXPECT_EQ(destroyed, 1);  // the completion went with its call
   g_service->set_result("report_night_mode_data", 0);
   while (g_main_context_iteration(context, FALSE)) {
