@@ -22,11 +22,7 @@ class Attached : public ::testing::Environment {
     ASSERT_EQ(kiv_attach_dbus(), 0);
   }
   void TearDown() override {
-    GDBusConnection *bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
-    if (bus != nullptr) {
-      g_dbus_connection_set_exit_on_close(bus, FALSE);
-      g_object_unref(bus);
-    }
+    qxtest::session_bus_survives_close();
     g_service.reset();
   }
 };

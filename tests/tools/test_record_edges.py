@@ -435,6 +435,18 @@ class RecordFaults(BusTest):
                 self.assertEqual(r.returncode, status, r.stderr)
                 self.assertIn(text, r.stderr.decode())
 
+    def test_view_of_odd_phone_status(self):
+        """A phone status without its header value is shown, not crashed on."""
+        path = os.path.join(self.work, "odd-status.jsonl")
+        with open(path, "w") as f:
+            f.write('{"t_us":0,"kind":"signal","member":"phone_status_cb",'
+                    '"args":{"status":{"entries":[]}}}\n')
+        out = os.path.join(self.work, "odd-status.html")
+        r = self.session().run([CLI, "view", path, "--output", out])
+        self.assertEqual(r.returncode, 0, r.stderr)
+        with open(out) as f:
+            self.assertIn("signal ?, 0 entries", f.read())
+
 
 TOUCH_TYPE = "(tiauauauii)"
 

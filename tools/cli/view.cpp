@@ -142,7 +142,8 @@ std::string summary(const JsonValue &line) {
   const JsonValue *status = get(*args, "status");
   const JsonValue *entries = status != nullptr ? get(*status, "entries") : nullptr;
   if (entries != nullptr && entries->type == Type::Array) {
-    std::string out = "signal " + compact(*get(*status, "header_value")) + ", " +
+    const JsonValue *header = get(*status, "header_value");
+    std::string out = "signal " + (header != nullptr ? compact(*header) : std::string("?")) + ", " +
                       std::to_string(entries->array.size()) + " entries";
     for (const JsonValue &e : entries->array) {
       if (out.size() > kSummaryBytes) break;
@@ -293,9 +294,12 @@ class Page {
             "<span style=\"color:#3b8f4a\">&#9664; answer</span><span style=\"color:#8a5bd6\">"
             "&#9664; signal</span><span style=\"color:#c62828\">error</span><span "
             "style=\"color:#b36b00\">stray answer</span>";
-    if (with_report_)
-      html += "<span style=\"color:#b71c1c\">" +
-              std::to_string(marks_.by_line.size() + marks_.loose.size()) + " divergences</span>";
+    if (with_report_) {
+      size_t divergences = marks_.loose.size();
+      for (const auto &line : marks_.by_line) divergences += line.second.size();
+      html +=
+          "<span style=\"color:#b71c1c\">" + std::to_string(divergences) + " divergences</span>";
+    }
     html += "</div></header>";
     if (!marks_.loose.empty()) {
       html += "<div id=\"loose\">";

@@ -65,9 +65,11 @@ void append_xml(std::string &out, std::string_view text) {
       case '"': out += "&quot;"; break;
       default:
         // XML 1.0 has no control characters but these three.
-        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r')
-          out += "\\x" + std::to_string(static_cast<unsigned char>(c));
-        else
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+          char hex[5];
+          g_snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned char>(c));
+          out += hex;
+        } else
           out += c;
     }
   }

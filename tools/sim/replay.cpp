@@ -33,11 +33,14 @@ Replayer::Replayer(Recording recording, SimService &service, GDBusConnection *co
   if (!rec_.calls.empty()) first_call_recorded_us_ = rec_.calls.front().t_us;
   // The signals sent before a call as the replay sends them when the head
   // unit keeps the recorded order.
+  // (Counted once per signal at the first call it precedes, then summed.)
   expected_before_.assign(rec_.calls.size(), 0);
   for (const RecordedSignal &sig : rec_.signals) {
-    int wait_for = std::max(sig.after_call, crossed_call(sig));
-    for (size_t i = wait_for + 1; i < rec_.calls.size(); ++i) ++expected_before_[i];
+    size_t first = static_cast<size_t>(std::max(sig.after_call, crossed_call(sig)) + 1);
+    if (first < expected_before_.size()) ++expected_before_[first];
   }
+  for (size_t i = 1; i < expected_before_.size(); ++i)
+    expected_before_[i] += expected_before_[i - 1];
   service_.decide_with([this](int method, GDBusMethodInvocation *invocation,
                               SimService::Answer &answer) { decide(method, invocation, answer); });
   service_.on_call([this] { advance(); });

@@ -1,9 +1,11 @@
 #include "sim-service.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "array-counts.h"
 #include "json.h"
+#include "sim-command.h"
 
 namespace qxsim {
 
@@ -141,7 +143,10 @@ gboolean SimService::handle(GDBusMethodInvocation *invocation) {
   Answer reply{state.code, state.error, {}, {}};
   if (decider_) decider_(method, invocation, reply);
   std::string rejected = strict_ ? array_count_mismatch(info, params) : std::string();
-  uint32_t delay_ms = reply.delay_ms >= 0 ? static_cast<uint32_t>(reply.delay_ms) : state.delay_ms;
+  // A replayed latency is bounded like a --delay.
+  uint32_t delay_ms = reply.delay_ms >= 0
+                          ? static_cast<uint32_t>(std::min<int64_t>(reply.delay_ms, kMaxSleepMs))
+                          : state.delay_ms;
   std::string args = args_json(info, params);
   std::string line = call_json(info, args, reply.code, reply.error, delay_ms, rejected);
   if (calls_.size() == kMaxKeptCalls) calls_.pop_front();
