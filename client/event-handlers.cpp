@@ -441,8 +441,7 @@ int remove_handler(guint id) {
 
 void connect_event_dispatch(QXCoreDbus *proxy) {
   // Before the proxy is published: no other thread can reach it yet.
-  for (std::size_t e = 0; e < kSignalCount; ++e)
-    if (handler_counts[e].load(std::memory_order_acquire) > 0) ensure_dispatch(proxy, e);
+  connect_wanted(proxy);
 }
 
 void catch_up_event_dispatch() {

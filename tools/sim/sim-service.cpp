@@ -5,6 +5,7 @@
 
 #include "array-counts.h"
 #include "json.h"
+#include "record-format.h"
 #include "sim-command.h"
 
 namespace qxsim {
@@ -52,26 +53,9 @@ std::string hyphenated(const char *prefix, const char *name) {
 }  // namespace
 
 std::string args_json(const GDBusMethodInfo *method, GVariant *parameters) {
-  std::string line = "{";
-  gsize n = g_variant_n_children(parameters);
-  for (gsize i = 0; i < n; ++i) {
-    const GDBusArgInfo *arg = method->in_args != nullptr ? method->in_args[i] : nullptr;
-    if (arg == nullptr) break;
-    if (i > 0) line += ',';
-    qxtools::json_append_string(line, arg->name);
-    line += ':';
-    GVariant *child = g_variant_get_child_value(parameters, i);
-    if (qxcore_dbus_arg_is_secret(method->name, arg->name)) {
-      // The pairing secret is never written anywhere; only its length.
-      gsize len = 0;
-      if (g_variant_is_of_type(child, G_VARIANT_TYPE_STRING)) g_variant_get_string(child, &len);
-      line += "\"<redacted, " + std::to_string(len) + " bytes>\"";
-    } else {
-      qxtools::json_append_variant(line, child);
-    }
-    g_variant_unref(child);
-  }
-  line += '}';
+  // GDBus has checked the body against the method's arguments already.
+  std::string line;
+  qxtools::append_args_json(line, method->name, method->in_args, parameters);
   return line;
 }
 
