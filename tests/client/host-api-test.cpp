@@ -52,7 +52,8 @@ class ContextThread {
       g_main_loop_run(loop_);
       g_main_context_pop_thread_default(context_);
     });
-    while (!g_main_loop_is_running(loop_)) g_usleep(1000);
+    EXPECT_TRUE(qxtest::wait_until([this] { return g_main_loop_is_running(loop_); }))
+        << "the context's thread did not start its loop";
   }
   ~ContextThread() {
     g_main_loop_quit(loop_);
@@ -443,11 +444,8 @@ TEST(Shutdown, DestroysEveryHandlerDropsQueuedEventsCompletesPendingRequests) {
   release.store(true);
   blocker.join();
   ASSERT_TRUE(g_service->wait_for_calls(1));
-  for (int i = 0; i < 50; ++i) {
-    drain(context);
-    g_usleep(2000);
-  }
-  EXPECT_EQ(c.times[0], 1);
+  EXPECT_FALSE(
+      qxtest::wait_until([&] { return c.times[0] != 1; }, std::chrono::milliseconds(100), context));
   // Handlers can be added again.
   Seen later;
   const guint id = kiv_add_core_share_message_handler(on_share, &later, nullptr, nullptr);

@@ -58,10 +58,8 @@ std::chrono::milliseconds until_events_and_requests_work(qxtest::Sim &sim, int w
 }
 
 TEST(BusLoss, HostLivesAndRecoversWhenTheBusComesBack) {
-  gchar *dir = g_dir_make_tmp("qxint-bus-XXXXXX", nullptr);
-  ASSERT_NE(dir, nullptr);
   {
-    qxtest::Daemon daemon(dir);
+    qxtest::BusDaemon daemon;
     ASSERT_TRUE(daemon.start());
     g_setenv("DBUS_SESSION_BUS_ADDRESS", daemon.address().c_str(), TRUE);
     auto sim = std::make_unique<qxtest::Sim>(daemon.address());
@@ -103,8 +101,6 @@ TEST(BusLoss, HostLivesAndRecoversWhenTheBusComesBack) {
         reports().c_str(), (long long)recovery.count());
     sim.reset();
   }
-  g_rmdir(dir);
-  g_free(dir);
 }
 
 }  // namespace

@@ -54,21 +54,14 @@ int iterate_until(GMainContext *context, Done done) {
 class HostApi : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = g_dir_make_tmp("qxint-hostapi-XXXXXX", nullptr);
-    daemon_ = new qxtest::Daemon(dir_);
+    daemon_ = new qxtest::BusDaemon;
     ASSERT_TRUE(daemon_->start());
     g_setenv("DBUS_SESSION_BUS_ADDRESS", daemon_->address().c_str(), TRUE);
   }
-  static void TearDownTestSuite() {
-    delete daemon_;
-    g_rmdir(dir_);
-    g_free(dir_);
-  }
-  static gchar *dir_;
-  static qxtest::Daemon *daemon_;
+  static void TearDownTestSuite() { delete daemon_; }
+  static qxtest::BusDaemon *daemon_;
 };
-gchar *HostApi::dir_ = nullptr;
-qxtest::Daemon *HostApi::daemon_ = nullptr;
+qxtest::BusDaemon *HostApi::daemon_ = nullptr;
 
 TEST_F(HostApi, NotAttachedCompletesLaterOnTheCallersContext) {
   Outcome o;

@@ -1,9 +1,7 @@
 #include "integration-support.h"
 
-#include <glib/gstdio.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 
 #include "child-process.h"
 #include "private-bus.h"
@@ -28,28 +26,6 @@ bool Sim::wait_for_call(const std::string &method, std::chrono::milliseconds tim
   for (std::string line; process_->read_line(line, timeout);)
     if (line.find(quoted) != std::string::npos) return true;
   return false;
-}
-
-Daemon::Daemon(const std::string &dir) : socket_(dir + "/bus"), config_(dir + "/bus.conf") {
-  std::ofstream(config_) << "<busconfig><type>session</type><listen>unix:path=" << socket_
-                         << "</listen><policy context=\"default\"><allow send_destination=\"*\""
-                            " eavesdrop=\"true\"/><allow eavesdrop=\"true\"/><allow own=\"*\"/>"
-                            "</policy><limit name=\"max_replies_per_connection\">50000</limit>"
-                            "</busconfig>\n";
-}
-
-bool Daemon::start() {
-  g_unlink(socket_.c_str());
-  process_ = std::make_unique<qxtest::ChildProcess>(std::vector<std::string>{
-      QXINT_DBUS_DAEMON, "--nofork", "--print-address", "--config-file=" + config_});
-  std::string line;
-  return process_->read_line(line, std::chrono::seconds(20)) && line.rfind("unix:", 0) == 0;
-}
-
-Daemon::~Daemon() {
-  process_.reset();
-  g_unlink(socket_.c_str());
-  g_unlink(config_.c_str());
 }
 
 bool service_owned(const std::string &address) {

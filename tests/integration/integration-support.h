@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bus-daemon.h"
 #include "child-process.h"
 
 namespace qxtest {
@@ -34,22 +35,6 @@ class Sim {
  private:
   std::unique_ptr<qxtest::ChildProcess> process_;
   bool ready_ = false;
-};
-
-// A dbus-daemon listening at a fixed unix socket path in `dir`, with the
-// session bus's limit of pending replies per connection.
-class Daemon {
- public:
-  explicit Daemon(const std::string &dir);
-  ~Daemon();
-  std::string address() const { return "unix:path=" + socket_; }
-  // Starts the daemon; true once it listens.
-  bool start();
-  void kill() { process_.reset(); }
-
- private:
-  std::string socket_, config_;
-  std::unique_ptr<qxtest::ChildProcess> process_;
 };
 
 // Whether com.core.qx has an owner on the bus at `address`.

@@ -17,7 +17,8 @@ BusDaemon::BusDaemon() {
   std::ofstream(config_) << "<busconfig><type>session</type><listen>" << address_
                          << "</listen><policy context=\"default\"><allow send_destination=\"*\""
                             " eavesdrop=\"true\"/><allow eavesdrop=\"true\"/><allow own=\"*\"/>"
-                            "</policy></busconfig>\n";
+                            "</policy><limit name=\"max_replies_per_connection\">50000</limit>"
+                            "</busconfig>\n";
 }
 
 BusDaemon::~BusDaemon() {

@@ -1,6 +1,7 @@
 // A dbus-daemon at a fixed unix socket in a temporary directory, which a
 // test can kill, start again at the same address, stop (SIGSTOP) and
 // resume: the session bus of a head unit that boots late, restarts or hangs.
+// It allows as many pending replies per connection as a session bus does.
 #pragma once
 
 #include <memory>

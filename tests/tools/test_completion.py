@@ -76,6 +76,9 @@ if __name__ == "__main__":
     SIM, CLI, SHARE = program_args("sim", "cli", "share")
     REQUESTS = requests_listed(CLI)
     ARGUMENTS = arguments_listed(CLI)
+    # The help's layout must still be read right, or "--ignore" would be
+    # checked against nothing.
+    assert {"pointerIds", "elevationsE3", "callAvailable"} <= ARGUMENTS, ARGUMENTS
     # (words on the command line, the last being completed; expected replies)
     CASES = [
         (["qxcore-cli", ""], {"--address", "--help", "--version", "monitor", "send", "record", "pcap", "replay", "view"}),
