@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "child-process.h"
 #include "private-bus.h"
 
