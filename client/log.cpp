@@ -386,9 +386,9 @@ void put_message(Line &line, const char *format, bool plain, va_list &args) {
       continue;
     }
     qxlog::Conversion c;
-    const char *next = qxlog::parse_conversion(p + 1, c);
-    if (next == nullptr) return;  // the argument's type is unknown: stop here
-    p = next;
+    const size_t n = qxlog::parse_conversion(p + 1, c);
+    if (n == 0) return;  // the argument's type is unknown: stop here
+    p += 1 + n;
     switch (c.type) {
       case '%': line.put('%'); break;
       case 's': line.put_argument(va_arg(args, const char *)); break;

@@ -60,10 +60,12 @@ struct Conversion {
 };
 
 // Parses the conversion whose text starts right after a '%'. Returns the
-// character after it, or nullptr when it is outside the subset: flags '-'
-// and '0', a decimal width and the lengths hh h l ll z for d i u x X; %s
-// and %% bare.
-constexpr const char *parse_conversion(const char *p, Conversion &c) {
+// length of that text, or 0 when it is outside the subset: flags '-' and
+// '0', a decimal width and the lengths hh h l ll z for d i u x X; %s and %%
+// bare. (A length, not a pointer: constant evaluation under the sanitizers
+// cannot compare a pointer into a template argument with nullptr.)
+constexpr std::size_t parse_conversion(const char *start, Conversion &c) {
+  const char *p = start;
   for (;; ++p) {
     if (*p == '-')
       c.left = true;
@@ -88,10 +90,10 @@ constexpr const char *parse_conversion(const char *p, Conversion &c) {
     case 'i':
     case 'u':
     case 'x':
-    case 'X': return by_number ? p + 1 : nullptr;
+    case 'X': return by_number ? std::size_t(p + 1 - start) : 0;
     case 's':
-    case '%': return modified ? nullptr : p + 1;
-    default: return nullptr;
+    case '%': return modified ? 0 : std::size_t(p + 1 - start);
+    default: return 0;
   }
 }
 
@@ -100,8 +102,9 @@ constexpr bool log_format_supported(const char *format) {
   while (*format != '\0') {
     if (*format++ != '%') continue;
     Conversion c;
-    format = parse_conversion(format, c);
-    if (format == nullptr) return false;
+    const std::size_t n = parse_conversion(format, c);
+    if (n == 0) return false;
+    format += n;
   }
   return true;
 }
@@ -148,7 +151,7 @@ constexpr Shape shape_of(const char *format) {
   for (const char *p = format; *p != '\0';) {
     if (*p == '%') {
       Conversion c;
-      p = parse_conversion(p + 1, c);
+      p += 1 + parse_conversion(p + 1, c);
       ++shape.pieces, ++shape.length;
       if (c.type != '%') ++shape.arguments;
     } else {
@@ -171,7 +174,7 @@ constexpr Compiled<S> compile(const char *format) {
   Piece piece;
   for (const char *p = format; *p != '\0';) {
     if (*p == '%') {
-      p = parse_conversion(p + 1, piece.conversion);
+      p += 1 + parse_conversion(p + 1, piece.conversion);
       piece.length = std::uint16_t(length - piece.begin);
       out.pieces[count++] = piece;
       out.text[length++] = '\0';
@@ -191,7 +194,7 @@ constexpr bool texts_where_format_says(const char *format, const bool *is_text) 
   for (const char *p = format; *p != '\0';) {
     if (*p++ != '%') continue;
     Conversion c;
-    p = parse_conversion(p, c);
+    p += parse_conversion(p, c);
     if (c.type != '%' && (c.type == 's') != *is_text++) return false;
   }
   return true;
