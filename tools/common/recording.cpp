@@ -25,36 +25,6 @@ Recording::~Recording() {
     if (s.args != nullptr) g_variant_unref(s.args);
 }
 
-static void json_append_value(std::string &out, const JsonValue &v) {
-  switch (v.type) {
-    case Type::Null: out += "null"; return;
-    case Type::Bool: out += v.boolean ? "true" : "false"; return;
-    case Type::Integer:
-      out += v.integer_overflow ? "\"<integer out of range>\"" : std::to_string(v.integer);
-      return;
-    case Type::Fraction: out += "\"<fraction>\""; return;
-    case Type::String: json_append_string(out, v.string); return;
-    case Type::Array:
-      out += '[';
-      for (size_t i = 0; i < v.array.size(); ++i) {
-        if (i > 0) out += ',';
-        json_append_value(out, v.array[i]);
-      }
-      out += ']';
-      return;
-    case Type::Object:
-      out += '{';
-      for (size_t i = 0; i < v.object.size(); ++i) {
-        if (i > 0) out += ',';
-        json_append_string(out, v.object[i].key);
-        out += ':';
-        json_append_value(out, v.object[i].value);
-      }
-      out += '}';
-      return;
-  }
-}
-
 namespace {
 
 const JsonValue *member(const JsonValue &object, std::string_view key) {
@@ -208,9 +178,8 @@ GVariant *phone_status(const JsonValue &v, std::string &problem) {
       problem = "has a \"payload_hex\" that is not an even number of hex digits (at most " +
                 std::to_string(2 * kMaxRecordedPayload) + ")";
   } else if (member(v, "entries") != nullptr) {
-    std::string text, error;
-    json_append_value(text, v);
-    if (!build_phone_status_payload(text, bytes, error)) problem = error;
+    std::string error;
+    if (!build_phone_status_payload(v, bytes, error)) problem = error;
   } else {
     return nullptr;  // not recorded (too large): an empty problem
   }
