@@ -185,9 +185,14 @@ class Line {
 
   void put_number(unsigned long long magnitude, bool negative, const qxlog::Conversion &c) {
     const bool hex = c.type == 'x' || c.type == 'X';
-    size_t n = 1;
-    for (unsigned long long rest = magnitude; rest >= (hex ? 16u : 10u); rest /= hex ? 16u : 10u)
-      ++n;
+    size_t n = 1;  // digits: shifts, and 32-bit divisions where they do (no library call on ARM)
+    if (hex) {
+      for (unsigned long long rest = magnitude >> 4; rest != 0; rest >>= 4) ++n;
+    } else {
+      unsigned long long rest = magnitude;
+      for (; rest > UINT32_MAX; rest /= 10) ++n;
+      for (uint32_t small = uint32_t(rest); small >= 10; small /= 10) ++n;
+    }
     const size_t used = n + negative;
     const size_t pad = c.width > used ? c.width - used : 0;
     const bool zeros = c.zero && !c.left;
