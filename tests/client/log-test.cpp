@@ -98,6 +98,8 @@ TEST(Log, ConversionsWriteWhatPrintfWrites) {
   expect_like_printf<"%ld,%lu,%lld,%llu,%zu">(LONG_MIN, ULONG_MAX, LLONG_MIN, ULLONG_MAX,
                                               size_t(-1));
   expect_like_printf<"%hhd,%hhu,%hd,%hu">(300, 300, 70000, 70000);
+  expect_like_printf<"%llx,%llX,%lx,%010llu,%llu">(ULLONG_MAX, 0x123456789abcdefULL, 0x10UL,
+                                                   4294967296ULL, 10000000000000000000ULL);
   expect_like_printf<"%s and %s">("text", "more");
   expect_like_printf<"">();
   expect_like_printf<"%%%d%%">(5);
