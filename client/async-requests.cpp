@@ -183,21 +183,22 @@ void call(Pending *p, GDBusConnection *connection, const gchar *destination,
 }
 
 // On the request's context, by the thread that runs it: makes the call
-// unless the shutdown has completed the request meanwhile.
+// unless the shutdown has completed the request meanwhile. The lock is held
+// across it so that no call goes out once the shutdown has passed (the
+// reply callback never runs inside the call: it takes the lock too).
 gboolean send_deferred(gpointer data) {
   auto *p = static_cast<Pending *>(data);
   pthread_mutex_lock(&pending_lock);
   Deferred *d = p->deferred;
   p->deferred = nullptr;
-  const bool send = !p->ended;
-  pthread_mutex_unlock(&pending_lock);
-  if (send && g_main_context_acquire(p->context)) {
+  if (!p->ended && g_main_context_acquire(p->context)) {
     g_main_context_push_thread_default(p->context);
     call(p, d->connection, d->destination, d->object_path, d->interface_name, d->tuple,
          d->timeout_msec);
     g_main_context_pop_thread_default(p->context);
     g_main_context_release(p->context);
   }
+  pthread_mutex_unlock(&pending_lock);
   deferred_free(d);
   return G_SOURCE_REMOVE;
 }
