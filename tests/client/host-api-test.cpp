@@ -457,17 +457,20 @@ void expect_completed_once_on(Recorded &r, std::thread::id thread, kiv_error err
   EXPECT_EQ(r.texts[0], text);
 }
 
-// Runs on `context`'s thread once everything attached to it before has run.
+// Returns once `context`'s thread has run everything attached to it before.
+// The count is static: the thread checker sees no order through GLib's own
+// locks, so the idle carries no data of this thread's stack.
+std::atomic<int> g_barriers_passed{0};
 void barrier(GMainContext *context) {
-  std::atomic<bool> passed{false};
+  const int before = g_barriers_passed.load();
   g_main_context_invoke(
       context,
-      [](gpointer data) {
-        static_cast<std::atomic<bool> *>(data)->store(true);
+      [](gpointer) {
+        g_barriers_passed.fetch_add(1);
         return G_SOURCE_REMOVE;
       },
-      &passed);
-  ASSERT_TRUE(qxtest::wait_until([&] { return passed.load(); }));
+      nullptr);
+  ASSERT_TRUE(qxtest::wait_until([&] { return g_barriers_passed.load() > before; }));
 }
 
 // A worker thread sends; the host's main thread (here: a thread of the
