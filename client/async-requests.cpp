@@ -3,11 +3,16 @@
 // async-requests.h), so trace line, input checks and result rules are the
 // blocking request's own.
 //
-// A request sent goes out at once on the current proxy's connection, with
-// the proxy's timeout; its reply callback runs on the request's context. A request that cannot be
-// sent (no attachment, refused input) completes from an idle source on that context, never inside
-// the call. Every sent request is listed until it completes, so the shutdown can complete it as
-// well; whichever comes first completes it, exactly once.
+// A request sent goes out on the current proxy's connection, with the
+// proxy's timeout; its reply callback runs on the request's context. GDBus
+// delivers a reply to the thread-default context of the call, so the call
+// is made with the request's context pushed: at once when the calling
+// thread can own that context (it already is its thread-default, or no
+// thread runs it), otherwise from an idle source on it, by the thread that
+// runs it. A request that cannot be sent (no attachment, refused input)
+// completes from an idle source on that context, never inside the call.
+// Every sent request is listed until it completes, so the shutdown can
+// complete it as well; whichever comes first completes it, exactly once.
 #include "async-requests.h"
 
 #include <pthread.h>
@@ -27,6 +32,27 @@ struct Completion {
   gpointer user_data;
 };
 
+// A call left for the request's context to make: what the proxy said when
+// the request was made.
+struct Deferred {
+  GDBusConnection *connection;
+  gchar *destination;
+  gchar *object_path;
+  gchar *interface_name;
+  GVariant *tuple;
+  int timeout_msec;
+};
+
+void deferred_free(Deferred *d) {
+  if (d == nullptr) return;
+  g_object_unref(d->connection);
+  g_free(d->destination);
+  g_free(d->object_path);
+  g_free(d->interface_name);
+  g_variant_unref(d->tuple);
+  g_free(d);
+}
+
 struct Pending {
   std::atomic<int> refs;
   std::atomic<bool> completed;
@@ -35,8 +61,9 @@ struct Pending {
   GCancellable *cancellable;
   kiv_request_done_func done;
   gpointer user_data;
-  bool forward;  // the reply arrives elsewhere and is passed on
-  int result;    // the outcome of a request completed from an idle
+  Deferred *deferred;  // the call, until the context makes it
+  bool ended;          // the shutdown has completed it: nothing more is sent
+  int result;          // the outcome of a request completed from an idle
   SavedError reason;
 };
 
@@ -55,6 +82,7 @@ Pending *pending_ref(Pending *p) {
 void pending_unref(gpointer data) {
   auto *p = static_cast<Pending *>(data);
   if (p->refs.fetch_sub(1) != 1) return;
+  deferred_free(p->deferred);
   g_main_context_unref(p->context);
   if (p->cancellable != nullptr) g_object_unref(p->cancellable);
   g_free(p);
@@ -139,17 +167,50 @@ void on_reply(GObject *connection, GAsyncResult *res, gpointer data) {
   pthread_mutex_unlock(&pending_lock);
   SavedError reason;
   const int result = read_reply(method, connection, res, &reason);
+  complete(p, result, &reason);
+  pending_unref(p);
+}
+
+// Makes the call; the calling thread owns the request's context and has
+// pushed it, so that the reply callback runs there.
+void call(Pending *p, GDBusConnection *connection, const gchar *destination,
+          const gchar *object_path, const gchar *interface_name, GVariant *tuple,
+          int timeout_msec) {
+  g_dbus_connection_call(
+      connection, destination, object_path, interface_name, qxcore::iface::kMethods[p->method].name,
+      tuple, G_VARIANT_TYPE(qxcore::dbus::kReplyFormats[p->method].c_str()), G_DBUS_CALL_FLAGS_NONE,
+      timeout_msec, p->cancellable, on_reply, pending_ref(p));
+}
+
+// On the request's context, by the thread that runs it: makes the call
+// unless the shutdown has completed the request meanwhile. The lock is held
+// across it so that no call goes out once the shutdown has passed (the
+// reply callback never runs inside the call: it takes the lock too).
+gboolean send_deferred(gpointer data) {
+  auto *p = static_cast<Pending *>(data);
   pthread_mutex_lock(&pending_lock);
-  const bool forward = p->forward && !p->completed.load();
-  if (forward) {
-    p->result = result;
-    p->reason = reason;
+  Deferred *d = p->deferred;
+  p->deferred = nullptr;
+  if (!p->ended && g_main_context_acquire(p->context)) {
+    g_main_context_push_thread_default(p->context);
+    call(p, d->connection, d->destination, d->object_path, d->interface_name, d->tuple,
+         d->timeout_msec);
+    g_main_context_pop_thread_default(p->context);
+    g_main_context_release(p->context);
   }
   pthread_mutex_unlock(&pending_lock);
-  if (forward)
-    complete_later(p, complete_stored);
-  else
-    complete(p, result, &reason);
+  deferred_free(d);
+  return G_SOURCE_REMOVE;
+}
+
+// The source's end: a call never made because the context went away first
+// leaves the list, so the shutdown does not reach for it.
+void drop_deferred(gpointer data) {
+  auto *p = static_cast<Pending *>(data);
+  pthread_mutex_lock(&pending_lock);
+  const bool unsent = p->deferred != nullptr;
+  if (unsent && !p->completed.exchange(true)) pending_requests = g_list_remove(pending_requests, p);
+  pthread_mutex_unlock(&pending_lock);
   pending_unref(p);
 }
 
@@ -191,30 +252,45 @@ class Starting {
     sent_ = true;
     GMainContext *current = g_main_context_ref_thread_default();
     // The reply callback runs on the thread-default context of the call.
-    // A context that another thread is running cannot be made ours: the
-    // reply then arrives on this thread's and is passed on.
-    bool pushed = false;
+    // A context that another thread is running cannot be made ours: that
+    // thread makes the call instead.
+    bool pushed = false, deferred = false;
     if (p_->context != current) {
       pushed = g_main_context_acquire(p_->context);
       if (pushed) g_main_context_push_thread_default(p_->context);
-      p_->forward = !pushed;
+      deferred = !pushed;
     }
     g_main_context_unref(current);
-    pthread_mutex_lock(&pending_lock);
-    pending_requests = g_list_prepend(pending_requests, p_);
-    pthread_mutex_unlock(&pending_lock);
     // Sent on the proxy's connection, to the owner the proxy knows (its
     // name when it knows none), with its timeout, as g_dbus_proxy_call
     // would: the call in flight holds the connection, not the proxy, so
     // the proxy goes with its pass and never outlives the bus thread.
     GDBusProxy *base = G_DBUS_PROXY(proxy);
     gchar *owner = g_dbus_proxy_get_name_owner(base);
-    g_dbus_connection_call(
-        g_dbus_proxy_get_connection(base), owner != nullptr ? owner : g_dbus_proxy_get_name(base),
-        g_dbus_proxy_get_object_path(base), g_dbus_proxy_get_interface_name(base),
-        qxcore::iface::kMethods[p_->method].name, tuple,
-        G_VARIANT_TYPE(qxcore::dbus::kReplyFormats[p_->method].c_str()), G_DBUS_CALL_FLAGS_NONE,
-        g_dbus_proxy_get_default_timeout(base), p_->cancellable, on_reply, pending_ref(p_));
+    const gchar *destination = owner != nullptr ? owner : g_dbus_proxy_get_name(base);
+    pthread_mutex_lock(&pending_lock);
+    pending_requests = g_list_prepend(pending_requests, p_);
+    if (deferred) {
+      p_->deferred = g_new(Deferred, 1);
+      *p_->deferred = {G_DBUS_CONNECTION(g_object_ref(g_dbus_proxy_get_connection(base))),
+                       g_strdup(destination),
+                       g_strdup(g_dbus_proxy_get_object_path(base)),
+                       g_strdup(g_dbus_proxy_get_interface_name(base)),
+                       g_variant_ref_sink(tuple),
+                       g_dbus_proxy_get_default_timeout(base)};
+    }
+    pthread_mutex_unlock(&pending_lock);
+    if (deferred) {
+      GSource *source = g_idle_source_new();
+      g_source_set_priority(source, G_PRIORITY_DEFAULT);
+      g_source_set_callback(source, send_deferred, pending_ref(p_), drop_deferred);
+      g_source_set_static_name(source, "qxcore request send");
+      g_source_attach(source, p_->context);
+      g_source_unref(source);
+    } else {
+      call(p_, g_dbus_proxy_get_connection(base), destination, g_dbus_proxy_get_object_path(base),
+           g_dbus_proxy_get_interface_name(base), tuple, g_dbus_proxy_get_default_timeout(base));
+    }
     g_free(owner);
     if (pushed) {
       g_main_context_pop_thread_default(p_->context);
@@ -249,8 +325,11 @@ AsyncRequest *async_request_starting() {
 
 void async_requests_shutdown() {
   pthread_mutex_lock(&pending_lock);
-  for (GList *l = pending_requests; l != nullptr; l = l->next)
-    complete_later(static_cast<Pending *>(l->data), complete_not_attached);
+  for (GList *l = pending_requests; l != nullptr; l = l->next) {
+    auto *p = static_cast<Pending *>(l->data);
+    p->ended = true;
+    complete_later(p, complete_not_attached);
+  }
   pthread_mutex_unlock(&pending_lock);
 }
 

@@ -1965,10 +1965,13 @@ KIV_API int kiv_set_survive_bus_loss(int enable);
  * request in flight with %KIV_ERROR_CANCELLED. A %NULL completion sends and forgets. The
  * calling thread's kiv_last_error() is left as it was.
  *
- * When the context given is being run by another thread at the time of the call, the
- * reply first reaches the calling thread's thread-default context and is passed on from
- * there: that context must be iterated too (the global default context, in a host that
- * runs its main loop on it).
+ * Any thread may make a request for any context: a worker thread may pass the context of
+ * the application's main thread, and the completion runs there, on the thread that runs
+ * it; the calling thread's own thread-default context plays no part. When another thread
+ * is running the context given at the time of the call, the call itself is made from that
+ * context, when that thread next dispatches it (the trace line and the input checks are
+ * still the calling thread's, at the time of the call); the request timeout counts from
+ * then, and a request that kiv_shutdown() completes before then is never sent.
  *
  * Many requests may be in flight at once; the message bus limits the replies one
  * connection may await (50000 on a standard session bus): a request beyond that limit

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -409,6 +410,149 @@ TEST(NonBlockingRequests, ManyInFlightFromOneThreadEachCompleteOnceInOrder) {
   printf("non-blocking: %zu requests in flight from one thread, each completed once\n", kRequests);
 }
 
+// Completions that may run on any thread, with the thread each ran on.
+struct Recorded {
+  std::mutex mutex;
+  std::vector<kiv_request_outcome> outcomes;
+  std::vector<std::string> texts;
+  std::vector<std::thread::id> threads;
+  std::atomic<int> count{0};
+};
+
+void on_done_anywhere(const kiv_request_outcome *outcome, void *data) {
+  auto *r = static_cast<Recorded *>(data);
+  std::lock_guard<std::mutex> lock(r->mutex);
+  r->outcomes.push_back(*outcome);
+  r->texts.push_back(outcome->error_text);
+  r->threads.push_back(std::this_thread::get_id());
+  r->count.fetch_add(1);
+}
+
+// Runs `send` on a worker thread whose own thread-default context exists
+// but is never iterated.
+void from_worker(const std::function<void()> &send) {
+  std::thread worker([&] {
+    GMainContext *own = g_main_context_new();
+    g_main_context_push_thread_default(own);
+    send();
+    g_main_context_pop_thread_default(own);
+    g_main_context_unref(own);
+  });
+  worker.join();
+}
+
+// Waits until `r` has one completion, then a little longer for a second.
+void expect_completed_once_on(Recorded &r, std::thread::id thread, kiv_error error,
+                              const std::string &text, GMainContext *iterate = nullptr) {
+  ASSERT_TRUE(
+      qxtest::wait_until([&] { return r.count.load() >= 1; }, std::chrono::seconds(5), iterate))
+      << "the completion did not arrive";
+  EXPECT_FALSE(qxtest::wait_until([&] { return r.count.load() > 1; },
+                                  std::chrono::milliseconds(100), iterate));
+  std::lock_guard<std::mutex> lock(r.mutex);
+  ASSERT_EQ(r.outcomes.size(), 1u);
+  EXPECT_EQ(r.threads[0], thread);
+  EXPECT_EQ(r.outcomes[0].result, error == KIV_ERROR_NONE ? 0 : -1);
+  EXPECT_EQ(r.outcomes[0].error, error);
+  EXPECT_EQ(r.texts[0], text);
+}
+
+// Returns once `context`'s thread has run everything attached to it before.
+// The count is static: the thread checker sees no order through GLib's own
+// locks, so the idle carries no data of this thread's stack.
+std::atomic<int> g_barriers_passed{0};
+void barrier(GMainContext *context) {
+  const int before = g_barriers_passed.load();
+  g_main_context_invoke(
+      context,
+      [](gpointer) {
+        g_barriers_passed.fetch_add(1);
+        return G_SOURCE_REMOVE;
+      },
+      nullptr);
+  ASSERT_TRUE(qxtest::wait_until([&] { return g_barriers_passed.load() > before; }));
+}
+
+// A worker thread sends; the host's main thread (here: a thread of the
+// test's) runs the context the completion is for.
+TEST(NonBlockingRequests, FromAWorkerCompleteOnceOnTheThreadRunningTheContext) {
+  ContextThread ui;
+  g_service->clear_calls();
+  g_service->set_result("report_night_mode_data", 3);
+  GCancellable *cancelled = g_cancellable_new();
+  g_cancellable_cancel(cancelled);
+  struct Case {
+    const char *name;
+    std::function<void(GMainContext *, Recorded *)> send;
+    kiv_error error;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"answered",
+       [](GMainContext *c, Recorded *r) {
+         kiv_report_driving_status_async(7, c, nullptr, on_done_anywhere, r);
+       },
+       KIV_ERROR_NONE, "none"},
+      {"kiv_result",
+       [](GMainContext *c, Recorded *r) {
+         kiv_report_night_mode_async(1, c, nullptr, on_done_anywhere, r);
+       },
+       KIV_ERROR_RESULT, "kiv_result 3"},
+      {"refused input",
+       [](GMainContext *c, Recorded *r) {
+         kiv_reserve_send_for_debug_async(0, 0, 0, nullptr, c, nullptr, on_done_anywhere, r);
+       },
+       KIV_ERROR_INVALID_INPUT, "invalid input"},
+      {"cancelled before the call",
+       [&](GMainContext *c, Recorded *r) {
+         kiv_report_driving_status_async(8, c, cancelled, on_done_anywhere, r);
+       },
+       KIV_ERROR_CANCELLED, "cancelled"},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.name);
+    Recorded r;
+    from_worker([&] { k.send(ui.context(), &r); });
+    expect_completed_once_on(r, ui.id(), k.error, k.text);
+  }
+  // Only the two accepted and not cancelled went out, in order.
+  ASSERT_TRUE(g_service->wait_for_calls(2));
+  EXPECT_FALSE(g_service->wait_for_calls(3, 100));
+  const auto calls = g_service->calls();
+  EXPECT_EQ(calls[0].method, "report_driving_status_data");
+  EXPECT_EQ(calls[0].args, "(7,)");
+  EXPECT_EQ(calls[1].method, "report_night_mode_data");
+  g_service->clear_calls();
+  g_service->set_result("report_night_mode_data", 0);
+
+  // Cancelled in flight: the service holds the call unanswered.
+  std::atomic<bool> busy{false}, release{false};
+  std::thread blocker([&] {
+    g_service->invoke([&] {
+      busy.store(true);
+      qxtest::wait_until([&] { return release.load(); });
+    });
+  });
+  ASSERT_TRUE(qxtest::wait_until([&] { return busy.load(); }));
+  GCancellable *cancellable = g_cancellable_new();
+  Recorded r;
+  from_worker(
+      [&] { kiv_report_driving_status_async(9, ui.context(), cancellable, on_done_anywhere, &r); });
+  barrier(ui.context());  // whatever the request left there has run: it is sent
+  EXPECT_EQ(r.count.load(), 0);
+  g_cancellable_cancel(cancellable);
+  expect_completed_once_on(r, ui.id(), KIV_ERROR_CANCELLED, "cancelled");
+  release.store(true);
+  blocker.join();
+  ASSERT_TRUE(g_service->wait_for_calls(1));
+  EXPECT_FALSE(
+      qxtest::wait_until([&] { return r.count.load() > 1; }, std::chrono::milliseconds(100)));
+  g_service->clear_calls();
+  g_object_unref(cancellable);
+  g_object_unref(cancelled);
+  printf("non-blocking: from a worker thread, each completed once on the context's thread\n");
+}
+
 TEST(Shutdown, DestroysEveryHandlerDropsQueuedEventsCompletesPendingRequests) {
   GMainContext *context = g_main_context_new();
   Seen a, b, on_bus;
@@ -430,6 +574,18 @@ TEST(Shutdown, DestroysEveryHandlerDropsQueuedEventsCompletesPendingRequests) {
   Completions c(1);
   Slot slot{&c, 0};
   kiv_report_driving_status_async(1, context, nullptr, on_done, &slot);
+  // From a worker thread: one sent, for a context another thread runs; one
+  // for a context this thread owns but runs only after the shutdown, so
+  // that its call is still to be sent then.
+  ContextThread ui;
+  Recorded sent, unsent;
+  from_worker(
+      [&] { kiv_report_driving_status_async(2, ui.context(), nullptr, on_done_anywhere, &sent); });
+  barrier(ui.context());
+  GMainContext *held = g_main_context_new();
+  ASSERT_TRUE(g_main_context_acquire(held));
+  from_worker(
+      [&] { kiv_report_driving_status_async(3, held, nullptr, on_done_anywhere, &unsent); });
 
   host_api_shutdown();
   EXPECT_TRUE(qxtest::wait_until(
@@ -440,12 +596,22 @@ TEST(Shutdown, DestroysEveryHandlerDropsQueuedEventsCompletesPendingRequests) {
   EXPECT_EQ(c.outcomes[0].result, -1);
   EXPECT_EQ(c.outcomes[0].error, KIV_ERROR_NOT_ATTACHED);
   EXPECT_EQ(c.texts[0], "not attached");
-  // The service's late answer completes nothing more.
+  expect_completed_once_on(sent, ui.id(), KIV_ERROR_NOT_ATTACHED, "not attached");
+  expect_completed_once_on(unsent, std::this_thread::get_id(), KIV_ERROR_NOT_ATTACHED,
+                           "not attached", held);
+  // The service's late answers complete nothing more; the call left to send
+  // never went out.
   release.store(true);
   blocker.join();
-  ASSERT_TRUE(g_service->wait_for_calls(1));
+  ASSERT_TRUE(g_service->wait_for_calls(2));
+  EXPECT_FALSE(g_service->wait_for_calls(3, 300));
+  for (const auto &call : g_service->calls()) EXPECT_NE(call.args, "(3,)");
   EXPECT_FALSE(
       qxtest::wait_until([&] { return c.times[0] != 1; }, std::chrono::milliseconds(100), context));
+  EXPECT_FALSE(qxtest::wait_until([&] { return sent.count.load() + unsent.count.load() != 2; },
+                                  std::chrono::milliseconds(100), held));
+  g_main_context_release(held);
+  g_main_context_unref(held);
   // Handlers can be added again.
   Seen later;
   const guint id = kiv_add_core_share_message_handler(on_share, &later, nullptr, nullptr);
