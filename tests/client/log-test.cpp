@@ -75,13 +75,18 @@ TEST(Log, TraceMacroWritesFunctionAndLineInBlue) {
 
 // LOG formats its conversions itself: each must give printf's bytes, and
 // a format compiled for a trace line the same.
+// (Called through pointers: the format is a template argument, which the
+// compiler's printf check cannot see as a literal.)
+int (*const log_line)(uint32_t, const char *, const char *, ...) = LOG;
+int (*const print_to)(char *, size_t, const char *, ...) = snprintf;
+
 template <qxlog::Format F, typename... Args>
 void expect_like_printf(Args... args) {
   char expected[256];
-  snprintf(expected, sizeof expected, F.text, args...);
+  print_to(expected, sizeof expected, F.text, args...);
   {
     qxtest::StdoutCapture out;
-    EXPECT_EQ(LOG(kLogLevel, nullptr, F.text, args...), int(strlen(expected))) << F.text;
+    EXPECT_EQ(log_line(kLogLevel, nullptr, F.text, args...), int(strlen(expected))) << F.text;
     EXPECT_EQ(out.text(), expected) << F.text;
   }
   qxtest::StdoutCapture out;

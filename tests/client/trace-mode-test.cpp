@@ -124,6 +124,10 @@ TEST(TraceMode, FirstLinesFromManyThreadsFollowTheVariableAndItIsReadOnce) {
   EXPECT_EQ(returned, total);
 }
 
+// Through a pointer: the format is a template argument, which the
+// compiler's printf check cannot see as a literal.
+int (*const log_line)(uint32_t, const char *, const char *, ...) = LOG;
+
 // A compiled format follows the mode as LOG does, escapes split by a
 // conversion and lone escape bytes included.
 template <qxlog::Format F, typename... Args>
@@ -142,7 +146,7 @@ void expect_compiled_like_log(Args... args) {
       text += g_records[i].field("MESSAGE");
     return std::pair{result, text};
   };
-  const auto logged = written([&] { return LOG(kLogLevel, nullptr, F.text, args...); });
+  const auto logged = written([&] { return log_line(kLogLevel, nullptr, F.text, args...); });
   const auto compiled = written([&] { return qxlog::trace<F>(nullptr, args...); });
   EXPECT_EQ(compiled, logged) << ::testing::PrintToString(std::string(F.text));
 }
