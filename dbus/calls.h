@@ -90,7 +90,8 @@ gboolean call_finish(QXCoreDbus *proxy, Out out, GAsyncResult *res, GError **err
   static_assert(detail::out_matches<Out>(kMethods[I]), "out parameter does not match the table");
   // A refused proxy: GLib's own warning, and no reply.
   return detail::take_reply<I>(
-      g_dbus_proxy_call_finish(detail::accepted<I>(kFinishNames[I].c_str(), proxy, nullptr), res, error),
+      g_dbus_proxy_call_finish(detail::accepted<I>(kFinishNames[I].c_str(), proxy, nullptr), res,
+                               error),
       out, error);
 }
 
