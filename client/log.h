@@ -4,7 +4,9 @@
 #include <glib.h>
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 // Lines below this level (unsigned comparison) are suppressed.
 inline constexpr uint32_t kLogLevel = 0x10000000u;
@@ -100,13 +102,151 @@ constexpr bool log_format_supported(const char *format) {
   return true;
 }
 
+// ESC [ digits-and-semicolons m at `p`: its length, else 0. Plain lines
+// leave these colour escapes of a format out.
+constexpr std::size_t colour_escape(const char *p) {
+  if (p[0] != '\033' || p[1] != '[') return 0;
+  std::size_t n = 2;
+  while ((p[n] >= '0' && p[n] <= '9') || p[n] == ';') ++n;
+  return p[n] == 'm' ? n + 1 : 0;
+}
+
+// ---- Formats known at compile time ----
+// A trace line's format is a literal: the compiler cuts it into literal
+// runs and conversions once, for the colour and the plain line, so writing
+// a line parses nothing. The bytes are LOG's, conversion for conversion.
+
+// A format literal as a template argument.
+template <std::size_t N>
+struct Format {
+  char text[N] = {};
+  consteval Format(const char (&literal)[N]) {
+    for (std::size_t i = 0; i < N; ++i) text[i] = literal[i];
+  }
+};
+
+// A literal run of a compiled format, then one conversion (type 0: none).
+struct Piece {
+  std::uint16_t begin = 0;  // in the compiled text
+  std::uint16_t length = 0;
+  Conversion conversion;
+};
+
+// How many pieces and literal bytes `format` gives.
+struct Shape {
+  std::size_t pieces = 1;  // the literal after the last conversion
+  std::size_t length = 0;
+  std::size_t arguments = 0;
+};
+
+constexpr Shape shape_of(const char *format, bool plain) {
+  Shape shape;
+  for (const char *p = format; *p != '\0';) {
+    if (*p == '%') {
+      Conversion c;
+      p = parse_conversion(p + 1, c);
+      ++shape.pieces;
+      if (c.type != '%') ++shape.arguments;
+    } else if (std::size_t skip = plain ? colour_escape(p) : 0) {
+      p += skip;
+    } else {
+      ++shape.length, ++p;
+    }
+  }
+  return shape;
+}
+
+template <Shape S>
+struct Compiled {
+  Piece pieces[S.pieces];
+  char text[S.length + 1];
+};
+
+template <Shape S>
+constexpr Compiled<S> compile(const char *format, bool plain) {
+  Compiled<S> out{};
+  std::size_t length = 0, count = 0;
+  Piece piece;
+  for (const char *p = format; *p != '\0';) {
+    if (*p == '%') {
+      p = parse_conversion(p + 1, piece.conversion);
+      piece.length = std::uint16_t(length - piece.begin);
+      out.pieces[count++] = piece;
+      piece = Piece{};
+      piece.begin = std::uint16_t(length);
+    } else if (std::size_t skip = plain ? colour_escape(p) : 0) {
+      p += skip;
+    } else {
+      out.text[length++] = *p++;
+    }
+  }
+  piece.length = std::uint16_t(length - piece.begin);
+  out.pieces[count] = piece;
+  return out;
+}
+
+struct CompiledView {
+  const Piece *pieces;
+  std::size_t count;
+  const char *text;
+};
+
+// An argument as LOG reads it: an integer widened from its own type (the
+// conversion narrows it again, as va_arg and printf do), or a text.
+struct Value {
+  unsigned long long bits = 0;
+  const char *text = nullptr;
+};
+inline Value value_of(const char *text) { return {0, text}; }
+template <typename T>
+requires std::is_integral_v<T> || std::is_enum_v<T> Value value_of(T v) {
+  using Wide = std::conditional_t<std::is_signed_v<T>, long long, unsigned long long>;
+  return {static_cast<unsigned long long>(static_cast<Wide>(v)), nullptr};
+}
+
+// Whether the arguments that are texts are those of the %s conversions.
+constexpr bool texts_where_format_says(const char *format, const bool *is_text) {
+  for (const char *p = format; *p != '\0';) {
+    if (*p++ != '%') continue;
+    Conversion c;
+    p = parse_conversion(p, c);
+    if (c.type != '%' && (c.type == 's') != *is_text++) return false;
+  }
+  return true;
+}
+
+// Writes one line of a compiled format by LOG's rules (level kLogLevel).
+int write_compiled(const char *tag, const CompiledView &colour, const CompiledView &plain,
+                   const Value *values);
+
+template <Format F, typename... Args>
+int trace(const char *tag, Args... args) {
+  static_assert(log_format_supported(F.text), "a conversion LOG does not format");
+  static constexpr Shape kColour = shape_of(F.text, false), kPlain = shape_of(F.text, true);
+  static_assert(kColour.arguments == sizeof...(Args), "one argument per conversion");
+  static constexpr bool kIsText[] = {std::is_convertible_v<Args, const char *>..., false};
+  static_assert(texts_where_format_says(F.text, kIsText), "a text for each %s, else integers");
+  static_assert(kColour.length < 0xFFFF, "a format of at most 64 KiB");
+  static constexpr Compiled<kColour> colour = compile<kColour>(F.text, false);
+  static constexpr Compiled<kPlain> plain = compile<kPlain>(F.text, true);
+  const Value values[sizeof...(Args) + 1] = {value_of(args)...};
+  return write_compiled(tag, {colour.pieces, kColour.pieces, colour.text},
+                        {plain.pieces, kPlain.pieces, plain.text}, values);
+}
+
+// Never called: lets the compiler check a trace line's arguments against
+// its format as it checks printf's.
+inline int check_format(const char *, ...) G_GNUC_PRINTF(1, 2);
+inline int check_format(const char *, ...) { return 0; }
+
 }  // namespace qxlog
 
 // One trace line in the client's convention: blue "[function][line]", the
 // message, a line feed, then the colour reset. `text` must be a literal; a
 // conversion LOG does not format fails the build.
 #define KIV_TRACE_FORMAT(text) "\033[0;34m[%s][%04d]" text "\n\033[0m"
-#define KIV_TRACE(text, ...)                                                     \
-  ([] { static_assert(qxlog::log_format_supported(KIV_TRACE_FORMAT(text))); }(), \
-   LOG(kLogLevel, "QXCore", KIV_TRACE_FORMAT(text), __func__,                    \
-       static_cast<int>(__LINE__) __VA_OPT__(, ) __VA_ARGS__))
+#define KIV_TRACE(text, ...)                                                          \
+  (false ? qxlog::check_format(KIV_TRACE_FORMAT(text), __func__,                      \
+                               static_cast<int>(__LINE__) __VA_OPT__(, ) __VA_ARGS__) \
+         : qxlog::trace<KIV_TRACE_FORMAT(text)>(                                      \
+               "QXCore", __func__, static_cast<int>(__LINE__) __VA_OPT__(, ) __VA_ARGS__))
