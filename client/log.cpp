@@ -351,26 +351,44 @@ unsigned long long integer_argument(const qxlog::Conversion &c, va_list &args) {
   return va_arg(args, unsigned);
 }
 
+// A literal run of a format (NUL-terminated at `text + n` or later); plain
+// lines leave its colour escapes out.
+void put_literal(Line &line, const char *text, size_t n, bool plain) {
+  if (!plain) {
+    line.put(text, n);
+    return;
+  }
+  const char *end = text + n;
+  while (text < end) {
+    const char *run = static_cast<const char *>(memchr(text, '\033', size_t(end - text)));
+    if (run == nullptr) run = end;
+    line.put(text, size_t(run - text));
+    text = run;
+    if (text == end) break;
+    const size_t skip = qxlog::colour_escape(text);
+    if (skip != 0 && skip <= size_t(end - text)) {
+      text += skip;
+    } else {
+      line.put(*text++);
+    }
+  }
+}
+
 void put_message(Line &line, const char *format, bool plain, va_list &args) {
   line.start_message();
   const char *p = format;
   while (*p != '\0' && !line.full()) {
     if (*p != '%') {
-      // The literal text up to the next conversion (or colour escape).
-      const char *end = plain ? p + strcspn(p, "%\033") : strchrnul(p, '%');
-      line.put(p, size_t(end - p));
+      // The literal text up to the next conversion.
+      const char *end = strchrnul(p, '%');
+      put_literal(line, p, size_t(end - p), plain);
       p = end;
-      if (size_t skip = plain ? qxlog::colour_escape(p) : 0) {
-        p += skip;
-      } else if (*p == '\033') {
-        line.put(*p++);
-      }
       continue;
     }
     qxlog::Conversion c;
-    const char *next = qxlog::parse_conversion(p + 1, c);
-    if (next == nullptr) return;  // the argument's type is unknown: stop here
-    p = next;
+    const size_t n = qxlog::parse_conversion(p + 1, c);
+    if (n == 0) return;  // the argument's type is unknown: stop here
+    p += 1 + n;
     switch (c.type) {
       case '%': line.put('%'); break;
       case 's': line.put_argument(va_arg(args, const char *)); break;
@@ -381,7 +399,7 @@ void put_message(Line &line, const char *format, bool plain, va_list &args) {
 
 }  // namespace
 
-int qxlog::write_compiled(const char *tag, const CompiledView &colour, const CompiledView &plain,
+int qxlog::write_compiled(const char *tag, const Piece *pieces, size_t count, const char *text,
                           const Value *values) {
   const TraceMode mode = trace_mode();
   if (mode == TraceMode::kOff) return 0;
@@ -390,10 +408,9 @@ int qxlog::write_compiled(const char *tag, const CompiledView &colour, const Com
   const bool structured = mode == TraceMode::kGlib;
   if (tag != nullptr && !structured) put_prefix(line, tag);
   line.start_message();
-  const CompiledView &format = mode == TraceMode::kColour ? colour : plain;
-  for (size_t i = 0; i < format.count && !line.full(); ++i) {
-    const Piece &piece = format.pieces[i];
-    line.put(format.text + piece.begin, piece.length);
+  for (size_t i = 0; i < count && !line.full(); ++i) {
+    const Piece &piece = pieces[i];
+    put_literal(line, text + piece.begin, piece.length, mode != TraceMode::kColour);
     switch (piece.conversion.type) {
       case 0: break;
       case '%': line.put('%'); break;
