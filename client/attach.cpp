@@ -62,7 +62,8 @@ constexpr int32_t kShutdownStepMsec = 10;
 enum class State { kIdle, kConnecting, kAttached, kReconnecting, kFailed, kForked };
 
 // The host's choices. A bus thread reads them once, when it starts; the
-// request timeout also applies to every proxy as it is set.
+// request timeout also applies to the published proxy as it is set, and
+// to each proxy as it is published.
 struct HostOptions {
   bool private_context = false;
   bool survive_bus_loss = false;
@@ -163,14 +164,13 @@ void after_fork_in_child() {
   unlock();
 }
 
+// Under the lock: the host's request timeout on `proxy`, if one is set.
+// Applied under the lock that publishes the proxy and records the timeout,
+// so each proxy takes a timeout once, in the order they were set, and
+// never misses one set before it was published.
 void apply_request_timeout(QXCoreDbus *proxy) {
-  int32_t msec;
-  {
-    Locked locked;
-    if (!att.options.request_timeout_set) return;
-    msec = att.options.request_timeout_msec;
-  }
-  g_dbus_proxy_set_default_timeout(G_DBUS_PROXY(proxy), msec);
+  if (att.options.request_timeout_set)
+    g_dbus_proxy_set_default_timeout(G_DBUS_PROXY(proxy), att.options.request_timeout_msec);
 }
 
 // What one bus thread keeps across its passes.
@@ -194,11 +194,12 @@ QXCoreDbus *create_proxy(BusThread &bus, BusWatch &own) {
                                     bus.cancellable, nullptr);
 }
 
-// Publishes the wired proxy; false (nothing published) once kiv_shutdown
-// has begun.
+// Publishes the wired proxy with the request timeout set by now; false
+// (nothing published) once kiv_shutdown has begun.
 bool publish_proxy(QXCoreDbus *proxy) {
   Locked locked;
   if (att.stopping) return false;
+  apply_request_timeout(proxy);
   Proxy_qx.store(proxy);
   set_state(State::kAttached);
   return true;
@@ -239,15 +240,12 @@ PassEnd run_one_attachment(BusThread &bus) {
     own.release(bus.context);
     return PassEnd::kNoProxy;
   }
-  apply_request_timeout(proxy);
   connect_all_signals(proxy);
   if (!publish_proxy(proxy)) {
     release_proxy(proxy);
     own.release(bus.context);
     return PassEnd::kStopped;
   }
-  // Again: a timeout set while the proxy was not yet published.
-  apply_request_timeout(proxy);
 
   GDBusConnection *connection = g_dbus_proxy_get_connection(G_DBUS_PROXY(proxy));
   bus.presence.start(connection, current_service_status_cb(), bus.fresh_presence, survive);
@@ -543,13 +541,12 @@ int kiv_set_survive_bus_loss(int enable) {
 
 int kiv_set_request_timeout(int32_t msec) {
   if (msec == 0 || msec < -1) return -1;
-  {
-    Locked locked;
-    att.options.request_timeout_msec = msec;
-    att.options.request_timeout_set = true;
-  }
-  ProxyRef proxy;
-  if (proxy) apply_request_timeout(proxy.get());
+  Locked locked;
+  att.options.request_timeout_msec = msec;
+  att.options.request_timeout_set = true;
+  // The published proxy takes it now; one not yet published, when it is.
+  if (att.state != State::kForked)
+    if (QXCoreDbus *proxy = Proxy_qx.load()) apply_request_timeout(proxy);
   return 0;
 }
 

@@ -1,6 +1,5 @@
 // Run-time check of the string and array arguments of the call and emit
 // functions.
-#include "checked-text.h"
 #include "table-derived.h"
 
 namespace qxcore::dbus {
@@ -19,8 +18,7 @@ bool refused(const char *func, gchar *expression, GError **error) {
 }  // namespace
 
 bool argument_ok(const char *func, const Arg &a, const gchar *value, GError **error) noexcept {
-  if (value != nullptr && (CheckedText::vouched(value) || g_utf8_validate(value, -1, nullptr)))
-    return true;
+  if (value != nullptr && g_utf8_validate(value, -1, nullptr)) return true;
   return refused(func, g_strdup_printf("arg_%s is a valid UTF-8 string", a.name), error);
 }
 

@@ -1,7 +1,8 @@
 // Library-private machinery of the binding, all derived from the interface
 // table: the records with binding extras, the names and g_variant formats
 // (computed at compile time), the class-slot offsets, the C++ type check of
-// the forwarders and the run-time check of their string and array arguments.
+// the forwarders and the run-time check of their string and array arguments
+// (which takes a string its caller has checked, CheckedString, as it is).
 #pragma once
 
 #include <gio/gio.h>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "interface-table.h"
 #include "qxcore-dbus.h"
@@ -299,7 +301,8 @@ struct StringRow {
   static const gchar *peek(const GValue *v) {
     return static_cast<const gchar *>(v->data[0].v_pointer);
   }
-  // Only for strings argument_ok has accepted, so they are valid UTF-8:
+  // Only for strings argument_ok has accepted or their caller has checked
+  // (CheckedString), so they are valid UTF-8:
   // built as trusted data, as g_variant_new_string would after its own
   // validation (one copy, no second pass over the text).
   static GVariant *wrap(const gchar *v) {
@@ -422,9 +425,28 @@ static_assert(std::is_same_v<CType<'s'>, const gchar *> && std::is_same_v<CType<
 // GLib type of an argument in object signals.
 constexpr GType gtype_of(const Arg &a) { return Types::gtype(a.type); }
 
+// ---- Strings checked by their caller ----------------------------------------
+
+// A string argument that library code has found non-NULL and valid UTF-8
+// itself, before its call. The argument check takes it as it is; it goes
+// into the message as the `const gchar *` it holds. The exported functions
+// never pass one: what they are given is checked in full.
+struct CheckedString {
+  const gchar *text;
+};
+
+// An argument as the type table sees it: a CheckedString as its text.
+template <typename T>
+constexpr T plain(T value) noexcept {
+  return value;
+}
+constexpr const gchar *plain(CheckedString value) noexcept { return value.text; }
+template <typename T>
+using Plain = decltype(plain(std::declval<T>()));
+
 template <typename T>
 constexpr bool binds(std::string_view sig) {
-  return Types::binds<T>(sig);
+  return Types::binds<Plain<T>>(sig);
 }
 static_assert(binds<gint>("b") && binds<gint>("i") && !binds<guint>("i") &&
               binds<GVariant *>("au") && !binds<GVariant *>("s"));
@@ -485,13 +507,14 @@ inline std::size_t signal_index(const char *name) {
 // A member's argument tuple built from its children: the same value as
 // g_variant_new with the member's argument format (floating, variant-flagged
 // arguments taken over), without parsing the format on every call. Only for
-// arguments arguments_ok has accepted: every child is then a valid value.
+// arguments arguments_ok has accepted (or their caller has checked): every
+// child is then a valid value.
 
 template <typename... A>
 GVariant *new_tuple(const Member &m, A... args) noexcept {
   GVariant *children[sizeof...(A) + 1] = {};
   [[maybe_unused]] std::size_t i = 0;
-  ((children[i] = Types::wrap(m.args[i].type[0], args), ++i), ...);
+  ((children[i] = Types::wrap(m.args[i].type[0], plain(args)), ++i), ...);
   return g_variant_new_tuple(children, sizeof...(A));
 }
 
@@ -506,6 +529,10 @@ bool argument_ok(const char *func, const Arg &a, GVariant *value, GError **error
 template <typename T>
 requires std::is_arithmetic_v<T>
 constexpr bool argument_ok(const char *, const Arg &, T, GError **) noexcept { return true; }
+// Checked by the caller: not walked again.
+constexpr bool argument_ok(const char *, const Arg &, CheckedString, GError **) noexcept {
+  return true;
+}
 
 // A floating variant handed to a refused call is consumed all the same, as
 // the successful call would have.

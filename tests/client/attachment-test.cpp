@@ -5,8 +5,12 @@
 // each; usb_connect_status none.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "bus-cycle.h"
 #include "client-env.h"
@@ -148,6 +152,45 @@ TEST(Attach, DetachRightAfterAttachLeavesTheAttachment) {
   EXPECT_EQ(kiv_set_navi_focus(1), 0);
   EXPECT_EQ(events_of([](QXCoreDbus *s) { qxcore_dbus_emit_core_ready_status_cb(s, 2); }),
             std::vector<std::string>{"ready 2"});
+}
+
+// The timeout of the current proxy; -2 when there is none.
+gint current_timeout() {
+  QXCoreDbus *proxy = proxy_acquire();
+  if (proxy == nullptr) return -2;
+  const gint msec = g_dbus_proxy_get_default_timeout(G_DBUS_PROXY(proxy));
+  g_object_unref(proxy);
+  return msec;
+}
+
+// Timeouts set from several threads while passes come and go: each proxy
+// takes them in the order they were set, so the proxy in use ends with the
+// last one, the one the next proxy starts with. Last in this binary: the
+// attachment keeps a timeout set.
+TEST(Attach, RequestTimeoutsSetDuringDetachesEndTheSameOnEveryProxy) {
+  for (int round = 0; round < 10; ++round) {
+    SCOPED_TRACE(round);
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> setters;
+    for (int32_t t = 1; t <= 4; ++t)
+      setters.emplace_back([&stop, t] {
+        for (int32_t i = 0; !stop; i = (i + 1) % 1000)
+          EXPECT_EQ(kiv_set_request_timeout(t * 1000 + i), 0);
+      });
+    for (int i = 0; i < 10; ++i) {
+      if (i % 3 == 0) kiv_detach_dbus();
+      std::this_thread::sleep_for(std::chrono::microseconds(300 + 400 * (i % 5)));
+    }
+    stop = true;
+    for (auto &t : setters) t.join();
+    ASSERT_TRUE(qxtest::wait_until(qxtest::loop_is_running));
+    const gint in_use = current_timeout();
+    EXPECT_GE(in_use, 1000);
+    ASSERT_TRUE(reconnect());
+    EXPECT_EQ(current_timeout(), in_use);
+  }
+  EXPECT_EQ(kiv_set_navi_focus(1), 0);
+  ASSERT_EQ(kiv_set_request_timeout(-1), 0);
 }
 
 }  // namespace

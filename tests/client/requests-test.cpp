@@ -5,10 +5,8 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "bus-cycle.h"
-#include "checked-text.h"
 #include "client-env.h"
 #include "hostile-text.h"
 #include "kiv.h"
@@ -214,29 +212,11 @@ TEST(Requests, HostileTextOfTheHostIsEscapedInTheTraceOnly) {
   }
 }
 
-// A request's own check of its strings stands for the binding's only
-// while the request runs, on its thread, and for those very pointers.
-TEST(Requests, CheckedStringsAreTrustedOnlyByTheirRequest) {
-  using qxcore::dbus::CheckedText;
+// A request's own check of its strings stands for the binding's only on
+// the request's own call: after a request, the same buffer turned invalid
+// is refused by a binding call of the host, with nothing sent.
+TEST(Requests, TextARequestCheckedIsCheckedAgainByTheHostsBindingCall) {
   char number[] = "+4930";
-  char other[] = "+4930";
-  {
-    const CheckedText checked(number);
-    EXPECT_TRUE(CheckedText::vouched(number));
-    EXPECT_FALSE(CheckedText::vouched(other));
-    {
-      const CheckedText inner(other);
-      EXPECT_TRUE(CheckedText::vouched(number) && CheckedText::vouched(other));
-    }
-    EXPECT_FALSE(CheckedText::vouched(other));
-    bool elsewhere = true;
-    std::thread([&] { elsewhere = CheckedText::vouched(number); }).join();
-    EXPECT_FALSE(elsewhere);
-  }
-  EXPECT_FALSE(CheckedText::vouched(number));
-
-  // After a request, the same buffer turned invalid is refused by a binding
-  // call of the host, with nothing sent.
   qxtest::StdoutCapture out;
   EXPECT_EQ(kiv_report_phone_action(number, number, 1), 0);
   number[1] = '\xff';
