@@ -1,6 +1,7 @@
 // The core service is killed and started again 20 times while this process,
 // attached once, keeps making requests and the service keeps emitting
-// numbered signals. Each instance is reported present and then absent;
+// numbered signals (one instance ends while the bus thread is held back by a
+// callback). Each instance is reported present and then absent;
 // requests fail only while no service exists and succeed again once the
 // library has reported the next one, with no action by the host; every
 // instance's signals reach the callback, in order; descriptors and heap do
@@ -34,8 +35,19 @@ struct Stream {
 };
 Stream g_streams[kRestarts + 1];
 
+// One instance's end reaches a bus thread that is busy (as under load, in
+// every run): a callback of that instance holds the bus thread until the
+// next instance is ready, so the library hears of the end and of the new
+// owner only then, in one burst.
+constexpr int kHeldInstance = 3;
+std::atomic<bool> g_hold{false}, g_holding{false}, g_release{false};
+
 void on_share_message(int32_t what, int32_t seq, int32_t) {
   if (what < 1 || what > kRestarts) return;
+  if (what == kHeldInstance && g_hold.load() && !g_release.load()) {
+    g_holding.store(true);
+    qxtest::wait_until([] { return g_release.load(); }, 60s);
+  }
   Stream &s = g_streams[what];
   if (seq <= s.last.load()) s.order_errors.fetch_add(1);
   s.last.store(seq);
@@ -156,6 +168,7 @@ TEST(ServiceRestarts, RequestsAndSignalsRecoverWithoutHostAction) {
                                    {env});
       ASSERT_TRUE(service.wait_for_line("ready", line, 60s)) << "instance " << k;
       ASSERT_TRUE(service.send_line("emit-every 500"));
+      if (k == kHeldInstance + 1) g_release.store(true);
 
       ASSERT_TRUE(qxtest::wait_until([&] { return g_window.load() == window(k, kUp); }, 30s))
           << "instance " << k << " was not reported present";
@@ -164,6 +177,10 @@ TEST(ServiceRestarts, RequestsAndSignalsRecoverWithoutHostAction) {
       EXPECT_TRUE(qxtest::wait_until([&] { return g_up[k].ok.load() > 0; }, 30s))
           << "requests did not recover with instance " << k;
 
+      if (k == kHeldInstance) {
+        g_hold.store(true);
+        ASSERT_TRUE(qxtest::wait_until([] { return g_holding.load(); }, 30s));
+      }
       g_window.store(window(k, kKilling));
       service.kill_and_reap();
       g_window.store(window(k, kDown));
@@ -177,8 +194,17 @@ TEST(ServiceRestarts, RequestsAndSignalsRecoverWithoutHostAction) {
       EXPECT_TRUE(qxtest::wait_until([&] { return g_absent_instance.load() == k; }, 30s))
           << "instance " << k << " was not reported absent";
       requester.pause(true);
-      (k == 5 ? fds_baseline : fds_final) = qxtest::open_fd_count();
-      (k == 5 ? heap_baseline : heap_final) = qxtest::live_heap_bytes();
+      if (k == 5) {
+        fds_baseline = qxtest::open_fd_count();
+        heap_baseline = qxtest::live_heap_bytes();
+      } else {
+        // GLib's worker thread may for a moment still hold the reaped child's
+        // wait, and with it the main context (an eventfd) that ChildProcess
+        // waited on: a leak stays, that one goes.
+        qxtest::wait_until([&] { return qxtest::open_fd_count() <= fds_baseline; }, 30s);
+        fds_final = qxtest::open_fd_count();
+        heap_final = qxtest::live_heap_bytes();
+      }
       requester.pause(false);
     }
   }
