@@ -49,8 +49,9 @@ TraceMode trace_mode() {
 }
 
 // Length of the well-formed UTF-8 sequence of two to four bytes at `s`
-// (no overlong forms, no surrogates, nothing above U+10FFFF), else 0.
-size_t utf8_sequence(const unsigned char *s) {
+// (no overlong forms, no surrogates, nothing above U+10FFFF), else 0; the
+// code point it encodes goes to `character`.
+size_t utf8_sequence(const unsigned char *s, gunichar &character) {
   const unsigned char lead = s[0];
   unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
   size_t length;
@@ -71,17 +72,19 @@ size_t utf8_sequence(const unsigned char *s) {
   else
     return 0;
   if (s[1] < low || s[1] > high) return 0;  // also stops at the NUL
-  for (size_t i = 2; i < length; ++i)
+  character = lead & (0x7F >> length);
+  for (size_t i = 1; i < length; ++i) {
     if ((s[i] & 0xC0) != 0x80) return 0;
+    character = (character << 6) | (s[i] & 0x3F);
+  }
   return length;
 }
 
-// Whether the well-formed sequence at `s` encodes a code point that changes
-// how a line is split or shown: a C1 control (Cc), a line or paragraph
-// separator (Zl, Zp) or a format character (Cf: bidi embeddings,
-// overrides, isolates and marks, zero-width characters).
-bool shown_escaped(const unsigned char *s) {
-  switch (g_unichar_type(g_utf8_get_char(reinterpret_cast<const char *>(s)))) {
+// Whether a code point changes how a line is split or shown: a C1 control
+// (Cc), a line or paragraph separator (Zl, Zp) or a format character (Cf:
+// bidi embeddings, overrides, isolates and marks, zero-width characters).
+bool shown_escaped(gunichar character) {
+  switch (g_unichar_type(character)) {
     case G_UNICODE_CONTROL:
     case G_UNICODE_FORMAT:
     case G_UNICODE_LINE_SEPARATOR:
@@ -168,8 +171,8 @@ class Line {
         put(reinterpret_cast<const char *>(run), size_t(s - run));
       } else if (*s < 0x20 || *s == 0x7F) {
         put_escaped(*s++);
-      } else if (size_t n = utf8_sequence(s)) {
-        if (shown_escaped(s))
+      } else if (gunichar character; size_t n = utf8_sequence(s, character)) {
+        if (shown_escaped(character))
           put_escaped_character(s, n);
         else
           put_character(s, n);
@@ -181,32 +184,43 @@ class Line {
   }
 
   void put_number(unsigned long long magnitude, bool negative, const qxlog::Conversion &c) {
-    char digits[24];  // filled from the end
-    char *first = digits + sizeof digits;
-    if (c.type == 'x' || c.type == 'X') {
-      const char *symbols = c.type == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
-      do *--first = symbols[magnitude & 0xF];
-      while ((magnitude >>= 4) != 0);
-    } else if (magnitude <= UINT32_MAX) {  // 32-bit division: no library call on ARM
-      uint32_t small = uint32_t(magnitude);
-      do *--first = char('0' + small % 10);
-      while ((small /= 10) != 0);
-    } else {
-      do *--first = char('0' + magnitude % 10);
-      while ((magnitude /= 10) != 0);
-    }
-    const size_t n = size_t(digits + sizeof digits - first);
+    const bool hex = c.type == 'x' || c.type == 'X';
+    size_t n = 1;
+    for (unsigned long long rest = magnitude; rest >= (hex ? 16u : 10u); rest /= hex ? 16u : 10u)
+      ++n;
     const size_t used = n + negative;
     const size_t pad = c.width > used ? c.width - used : 0;
     const bool zeros = c.zero && !c.left;
-    if (!zeros && !c.left)
-      for (size_t i = 0; i < pad; ++i) put(' ');
-    if (negative) put('-');
-    if (zeros)
-      for (size_t i = 0; i < pad; ++i) put('0');
-    put(first, n);
-    if (c.left)
-      for (size_t i = 0; i < pad; ++i) put(' ');
+    const bool fits = used + pad <= room_ && used + pad <= kCapacity - length_;
+    // The usual case: the whole field fits and is written in place;
+    // otherwise the digits go through a buffer and byte by byte.
+    char digits[24];
+    char *out = fits ? buffer_ + length_ : digits;
+    if (fits) {
+      if (!zeros && !c.left) out = fill(out, ' ', pad);
+      if (negative) *out++ = '-';
+      if (zeros) out = fill(out, '0', pad);
+    }
+    char *end = out + n;
+    if (hex) {
+      const char *symbols = c.type == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
+      do *--end = symbols[magnitude & 0xF];
+      while ((magnitude >>= 4) != 0);
+    } else if (magnitude <= UINT32_MAX) {  // 32-bit division: no library call on ARM
+      uint32_t small = uint32_t(magnitude);
+      do *--end = char('0' + small % 10);
+      while ((small /= 10) != 0);
+    } else {
+      do *--end = char('0' + magnitude % 10);
+      while ((magnitude /= 10) != 0);
+    }
+    if (!fits) {
+      put_field(digits, n, negative, pad, c);
+      return;
+    }
+    if (c.left) fill(out + n, ' ', pad);
+    length_ += used + pad;
+    room_ -= used + pad;
   }
 
   // Writes the line; the total written, or -1 on an output error.
@@ -232,6 +246,26 @@ class Line {
   }
 
  private:
+  // A number field that does not fit whole: byte by byte, so the limit and
+  // a spill apply as to any text.
+  [[gnu::noinline, gnu::cold]] void put_field(const char *digits, size_t n, bool negative,
+                                              size_t pad, const qxlog::Conversion &c) {
+    const bool zeros = c.zero && !c.left;
+    if (!zeros && !c.left)
+      for (size_t i = 0; i < pad; ++i) put(' ');
+    if (negative) put('-');
+    if (zeros)
+      for (size_t i = 0; i < pad; ++i) put('0');
+    put(digits, n);
+    if (c.left)
+      for (size_t i = 0; i < pad; ++i) put(' ');
+  }
+
+  static char *fill(char *out, char c, size_t n) {
+    for (size_t i = 0; i < n; ++i) *out++ = c;
+    return out;
+  }
+
   void spill() {
     if (!locked_) flockfile(stdout);
     locked_ = true;
@@ -262,50 +296,82 @@ void put_prefix(Line &line, const char *tag) {
   line.put(']');
 }
 
-// ESC [ digits-and-semicolons m at `p`: its length, else 0.
-size_t colour_escape(const char *p) {
-  if (p[0] != '\033' || p[1] != '[') return 0;
-  size_t n = 2;
-  while ((p[n] >= '0' && p[n] <= '9') || p[n] == ';') ++n;
-  return p[n] == 'm' ? n + 1 : 0;
-}
-
-void put_signed(Line &line, const qxlog::Conversion &c, va_list &args) {
-  long long value;
-  if (c.longs == 2)
-    value = va_arg(args, long long);
-  else if (c.longs == 1)
-    value = va_arg(args, long);
-  else if (c.size)
-    value = va_arg(args, ssize_t);
-  else if (c.shorts == 2)
-    value = static_cast<signed char>(va_arg(args, int));
-  else if (c.shorts == 1)
-    value = static_cast<short>(va_arg(args, int));
-  else
-    value = va_arg(args, int);
-  const bool negative = value < 0;
-  // The magnitude in unsigned arithmetic, also for the most negative value.
-  const unsigned long long magnitude = negative ? 0ull - static_cast<unsigned long long>(value)
-                                                : static_cast<unsigned long long>(value);
-  line.put_number(magnitude, negative, c);
-}
-
-void put_unsigned(Line &line, const qxlog::Conversion &c, va_list &args) {
+// An integer argument narrowed to the type its conversion names, as
+// va_arg and printf read it, then written.
+void put_integer(Line &line, const qxlog::Conversion &c, unsigned long long bits) {
+  if (c.type == 'd' || c.type == 'i') {
+    long long value;
+    if (c.longs == 2)
+      value = static_cast<long long>(bits);
+    else if (c.longs == 1)
+      value = static_cast<long>(bits);
+    else if (c.size)
+      value = static_cast<ssize_t>(bits);
+    else if (c.shorts == 2)
+      value = static_cast<signed char>(bits);
+    else if (c.shorts == 1)
+      value = static_cast<short>(bits);
+    else
+      value = static_cast<int>(bits);
+    const bool negative = value < 0;
+    // The magnitude in unsigned arithmetic, also for the most negative value.
+    const unsigned long long magnitude = negative ? 0ull - static_cast<unsigned long long>(value)
+                                                  : static_cast<unsigned long long>(value);
+    line.put_number(magnitude, negative, c);
+    return;
+  }
   unsigned long long value;
   if (c.longs == 2)
-    value = va_arg(args, unsigned long long);
+    value = bits;
   else if (c.longs == 1)
-    value = va_arg(args, unsigned long);
+    value = static_cast<unsigned long>(bits);
   else if (c.size)
-    value = va_arg(args, size_t);
+    value = static_cast<size_t>(bits);
   else if (c.shorts == 2)
-    value = static_cast<unsigned char>(va_arg(args, unsigned));
+    value = static_cast<unsigned char>(bits);
   else if (c.shorts == 1)
-    value = static_cast<unsigned short>(va_arg(args, unsigned));
+    value = static_cast<unsigned short>(bits);
   else
-    value = va_arg(args, unsigned);
+    value = static_cast<unsigned>(bits);
   line.put_number(value, false, c);
+}
+
+// The integer argument of `c` from a va_list, read as the type it was
+// passed as (int for the shorter ones, which are promoted).
+unsigned long long integer_argument(const qxlog::Conversion &c, va_list &args) {
+  if (c.type == 'd' || c.type == 'i') {
+    if (c.longs == 2) return static_cast<unsigned long long>(va_arg(args, long long));
+    if (c.longs == 1) return static_cast<unsigned long long>(va_arg(args, long));
+    if (c.size) return static_cast<unsigned long long>(va_arg(args, ssize_t));
+    return static_cast<unsigned long long>(va_arg(args, int));
+  }
+  if (c.longs == 2) return va_arg(args, unsigned long long);
+  if (c.longs == 1) return va_arg(args, unsigned long);
+  if (c.size) return va_arg(args, size_t);
+  return va_arg(args, unsigned);
+}
+
+// A literal run of a format (NUL-terminated at `text + n` or later); plain
+// lines leave its colour escapes out.
+void put_literal(Line &line, const char *text, size_t n, bool plain) {
+  if (!plain) {
+    line.put(text, n);
+    return;
+  }
+  const char *end = text + n;
+  while (text < end) {
+    const char *run = static_cast<const char *>(memchr(text, '\033', size_t(end - text)));
+    if (run == nullptr) run = end;
+    line.put(text, size_t(run - text));
+    text = run;
+    if (text == end) break;
+    const size_t skip = qxlog::colour_escape(text);
+    if (skip != 0 && skip <= size_t(end - text)) {
+      text += skip;
+    } else {
+      line.put(*text++);
+    }
+  }
 }
 
 void put_message(Line &line, const char *format, bool plain, va_list &args) {
@@ -313,32 +379,47 @@ void put_message(Line &line, const char *format, bool plain, va_list &args) {
   const char *p = format;
   while (*p != '\0' && !line.full()) {
     if (*p != '%') {
-      // The literal text up to the next conversion (or colour escape).
-      const char *end = plain ? p + strcspn(p, "%\033") : strchrnul(p, '%');
-      line.put(p, size_t(end - p));
+      // The literal text up to the next conversion.
+      const char *end = strchrnul(p, '%');
+      put_literal(line, p, size_t(end - p), plain);
       p = end;
-      if (size_t skip = plain ? colour_escape(p) : 0) {
-        p += skip;
-      } else if (*p == '\033') {
-        line.put(*p++);
-      }
       continue;
     }
     qxlog::Conversion c;
-    const char *next = qxlog::parse_conversion(p + 1, c);
-    if (next == nullptr) return;  // the argument's type is unknown: stop here
-    p = next;
+    const size_t n = qxlog::parse_conversion(p + 1, c);
+    if (n == 0) return;  // the argument's type is unknown: stop here
+    p += 1 + n;
     switch (c.type) {
       case '%': line.put('%'); break;
       case 's': line.put_argument(va_arg(args, const char *)); break;
-      case 'd':
-      case 'i': put_signed(line, c, args); break;
-      default: put_unsigned(line, c, args); break;
+      default: put_integer(line, c, integer_argument(c, args)); break;
     }
   }
 }
 
 }  // namespace
+
+int qxlog::write_compiled(const char *tag, const Piece *pieces, size_t count, const char *text,
+                          const Value *values) {
+  const TraceMode mode = trace_mode();
+  if (mode == TraceMode::kOff) return 0;
+
+  Line line;
+  const bool structured = mode == TraceMode::kGlib;
+  if (tag != nullptr && !structured) put_prefix(line, tag);
+  line.start_message();
+  for (size_t i = 0; i < count && !line.full(); ++i) {
+    const Piece &piece = pieces[i];
+    put_literal(line, text + piece.begin, piece.length, mode != TraceMode::kColour);
+    switch (piece.conversion.type) {
+      case 0: break;
+      case '%': line.put('%'); break;
+      case 's': line.put_argument((values++)->text); break;
+      default: put_integer(line, piece.conversion, (values++)->bits); break;
+    }
+  }
+  return structured ? line.finish_structured(tag) : line.finish();
+}
 
 int LOG(uint32_t level, const char *tag, const char *format, ...) {
   if (level < kLogLevel) return 0;

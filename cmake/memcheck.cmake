@@ -13,13 +13,15 @@ set(memcheck_args --tool=memcheck --leak-check=full --show-leak-kinds=definite,i
 get_property(client_targets DIRECTORY ${PROJECT_SOURCE_DIR}/tests/client
              PROPERTY BUILDSYSTEM_TARGETS)
 # The host-integration tests, the tests of fork, in-flight detach, the
-# binding's call errors, and of the opt-in attach modes and shutdown too.
+# binding's call errors, and of the opt-in attach modes and shutdown too;
+# and the recording format's phone-status test.
 get_property(integration_targets DIRECTORY ${PROJECT_SOURCE_DIR}/tests/integration
              PROPERTY BUILDSYSTEM_TARGETS)
 list(FILTER integration_targets INCLUDE REGEX "^integration_")
 foreach(target ${client_targets} ${integration_targets} reliability_fork_test
         reliability_inflight_detach_test reliability_call_errors_test
-        reliability_shutdown_test reliability_survive_test reliability_bounded_attach_test)
+        reliability_shutdown_test reliability_survive_test reliability_bounded_attach_test
+        tools_record_format_test)
   if(NOT TARGET ${target})
     continue()
   endif()

@@ -42,7 +42,7 @@ template <std::size_t I, typename Out>
 gboolean take_reply(GVariant *reply, Out out, GError **error) noexcept {
   if (reply == nullptr) return FALSE;
   const char *type = g_variant_get_type_string(reply);
-  if (strcmp(type, kReplyFormats[I].c_str()) != 0) {
+  if (kReplyFormats[I].view() != type) {
     g_set_error(error, G_IO_ERROR, G_IO_ERROR_INVALID_ARGUMENT,
                 "Method '%s' returned type '%s', but expected '%s'", kMethods[I].name, type,
                 kReplyFormats[I].c_str());

@@ -135,6 +135,47 @@ constexpr std::array<Text, N> each(const Member (&table)[N], F derive) {
   return out;
 }
 
+// One text per row, packed end to end (each with its NUL): what the
+// library keeps of a derived table at run time.
+struct PackedText {
+  const char *s;
+  std::size_t n;
+  constexpr const char *c_str() const { return s; }
+  constexpr std::string_view view() const { return {s, n}; }
+};
+
+template <std::size_t Rows, std::size_t Bytes>
+struct PackedTexts {
+  std::uint16_t begin[Rows + 1]{};
+  char pool[Bytes]{};
+  constexpr PackedText operator[](std::size_t row) const {
+    return {pool + begin[row], std::size_t(begin[row + 1] - begin[row] - 1)};
+  }
+};
+
+template <std::size_t N>
+constexpr std::size_t pooled_size(const std::array<Text, N> &texts) {
+  std::size_t bytes = 0;
+  for (const Text &t : texts) bytes += t.n + 1;
+  return bytes;
+}
+
+template <const auto &Texts>
+constexpr auto packed() {
+  constexpr std::size_t kRows = Texts.size();
+  constexpr std::size_t kBytes = pooled_size(Texts);
+  static_assert(kBytes < 0xFFFF);
+  PackedTexts<kRows, kBytes> out{};
+  std::size_t at = 0;
+  for (std::size_t row = 0; row < kRows; ++row) {
+    out.begin[row] = std::uint16_t(at);
+    for (char c : Texts[row].view()) out.pool[at++] = c;
+    out.pool[at++] = '\0';
+  }
+  out.begin[kRows] = std::uint16_t(at);
+  return out;
+}
+
 template <std::size_t N>
 constexpr bool fits(const std::array<Text, N> &texts) {
   for (const Text &t : texts)
@@ -142,27 +183,25 @@ constexpr bool fits(const std::array<Text, N> &texts) {
   return true;
 }
 
-#define QXCORE_DERIVE(table, expr) each(table, [](const Member &m) { return expr; })
-inline constexpr auto kHandleSignalNames = QXCORE_DERIVE(kMethods, hyphenated("handle-", m.name));
-inline constexpr auto kObjectSignalNames = QXCORE_DERIVE(kSignals, hyphenated("", m.name));
-inline constexpr auto kCallFormats = QXCORE_DERIVE(kMethods, argument_format(m));
-inline constexpr auto kReplyFormats = QXCORE_DERIVE(kMethods, reply_format(m));
-inline constexpr auto kSignalFormats = QXCORE_DERIVE(kSignals, argument_format(m));
-inline constexpr auto kSignalTypes = QXCORE_DERIVE(kSignals, tuple_type(m));
+// A derived table: its texts made at compile time, kept packed.
+#define QXCORE_DERIVE(name, table, expr)                                                \
+  inline constexpr auto name##Rows = each(table, [](const Member &m) { return expr; }); \
+  static_assert(fits(name##Rows), #name ": a text longer than Text holds");             \
+  inline constexpr auto name = packed<name##Rows>()
+QXCORE_DERIVE(kHandleSignalNames, kMethods, hyphenated("handle-", m.name));
+QXCORE_DERIVE(kObjectSignalNames, kSignals, hyphenated("", m.name));
+QXCORE_DERIVE(kCallFormats, kMethods, argument_format(m));
+QXCORE_DERIVE(kReplyFormats, kMethods, reply_format(m));
+QXCORE_DERIVE(kSignalFormats, kSignals, argument_format(m));
+QXCORE_DERIVE(kSignalTypes, kSignals, tuple_type(m));
 // Names of the exported functions, for GLib's precondition warnings.
-inline constexpr auto kCallNames = QXCORE_DERIVE(kMethods, joined("qxcore_dbus_call_", m.name, ""));
-inline constexpr auto kFinishNames =
-    QXCORE_DERIVE(kMethods, joined("qxcore_dbus_call_", m.name, "_finish"));
-inline constexpr auto kSyncNames =
-    QXCORE_DERIVE(kMethods, joined("qxcore_dbus_call_", m.name, "_sync"));
-inline constexpr auto kCompleteNames =
-    QXCORE_DERIVE(kMethods, joined("qxcore_dbus_complete_", m.name, ""));
-inline constexpr auto kEmitNames = QXCORE_DERIVE(kSignals, joined("qxcore_dbus_emit_", m.name, ""));
+QXCORE_DERIVE(kCallNames, kMethods, joined("qxcore_dbus_call_", m.name, ""));
+QXCORE_DERIVE(kFinishNames, kMethods, joined("qxcore_dbus_call_", m.name, "_finish"));
+QXCORE_DERIVE(kSyncNames, kMethods, joined("qxcore_dbus_call_", m.name, "_sync"));
+QXCORE_DERIVE(kCompleteNames, kMethods, joined("qxcore_dbus_complete_", m.name, ""));
+QXCORE_DERIVE(kEmitNames, kSignals, joined("qxcore_dbus_emit_", m.name, ""));
 #undef QXCORE_DERIVE
 
-static_assert(fits(kHandleSignalNames) && fits(kObjectSignalNames) && fits(kCallFormats) &&
-              fits(kSignalFormats) && fits(kSignalTypes) && fits(kCallNames) &&
-              fits(kFinishNames) && fits(kSyncNames) && fits(kCompleteNames) && fits(kEmitNames));
 static_assert(kCallFormats[4].view() == "(ti@au@au@auii)");
 static_assert(kSignalFormats[10].view() == "(@ay)");
 

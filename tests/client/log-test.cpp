@@ -73,30 +73,71 @@ TEST(Log, TraceMacroWritesFunctionAndLineInBlue) {
   EXPECT_NE(text.find(std::string("[TestBody]") + field), std::string::npos) << text;
 }
 
-// LOG formats its conversions itself: each must give printf's bytes.
-template <typename... Args>
-void expect_like_printf(const char *format, Args... args) {
+// LOG formats its conversions itself: each must give printf's bytes, and
+// a format compiled for a trace line the same.
+template <qxlog::Format F, typename... Args>
+void expect_like_printf(Args... args) {
   char expected[256];
-  snprintf(expected, sizeof expected, format, args...);
+  snprintf(expected, sizeof expected, F.text, args...);
+  {
+    qxtest::StdoutCapture out;
+    EXPECT_EQ(LOG(kLogLevel, nullptr, F.text, args...), int(strlen(expected))) << F.text;
+    EXPECT_EQ(out.text(), expected) << F.text;
+  }
   qxtest::StdoutCapture out;
-  EXPECT_EQ(LOG(kLogLevel, nullptr, format, args...), int(strlen(expected))) << format;
-  EXPECT_EQ(out.text(), expected) << format;
+  EXPECT_EQ(qxlog::trace<F>(nullptr, args...), int(strlen(expected))) << F.text;
+  EXPECT_EQ(out.text(), expected) << "compiled " << F.text;
 }
 
 TEST(Log, ConversionsWriteWhatPrintfWrites) {
-  expect_like_printf("%d|%i|%d|%d", INT_MIN, INT_MAX, 0, -7);
-  expect_like_printf("[%04d][%04d][%04d][%05u]", 42, 12345, -5, 7u);
-  expect_like_printf("%u,%x,%X,%-5d|%3d|%%", UINT_MAX, 0xbeefu, 0xbeefu, -4, 9);
-  expect_like_printf("%" G_GUINT64_FORMAT ",%" G_GINT64_FORMAT ",%" G_GINT64_FORMAT, G_MAXUINT64,
-                     G_MININT64, gint64(5000000000));
-  expect_like_printf("%ld,%lu,%lld,%llu,%zu", LONG_MIN, ULONG_MAX, LLONG_MIN, ULLONG_MAX,
-                     size_t(-1));
-  expect_like_printf("%hhd,%hhu,%hd,%hu", 300, 300, 70000, 70000);
-  expect_like_printf("%s and %s", "text", "more");
+  expect_like_printf<"%d|%i|%d|%d">(INT_MIN, INT_MAX, 0, -7);
+  expect_like_printf<"[%04d][%04d][%04d][%05u]">(42, 12345, -5, 7u);
+  expect_like_printf<"%u,%x,%X,%-5d|%3d|%%">(UINT_MAX, 0xbeefu, 0xbeefu, -4, 9);
+  expect_like_printf<"%" G_GUINT64_FORMAT ",%" G_GINT64_FORMAT ",%" G_GINT64_FORMAT>(
+      G_MAXUINT64, G_MININT64, gint64(5000000000));
+  expect_like_printf<"%ld,%lu,%lld,%llu,%zu">(LONG_MIN, ULONG_MAX, LLONG_MIN, ULLONG_MAX,
+                                              size_t(-1));
+  expect_like_printf<"%hhd,%hhu,%hd,%hu">(300, 300, 70000, 70000);
+  expect_like_printf<"%s and %s">("text", "more");
+  expect_like_printf<"">();
+  expect_like_printf<"%%%d%%">(5);
   qxtest::StdoutCapture out;
   const char *none = nullptr;
   EXPECT_EQ(LOG(kLogLevel, nullptr, "%s", none), 6);
-  EXPECT_EQ(out.text(), "(null)");  // as glibc's printf
+  EXPECT_EQ(qxlog::trace<"%s">(nullptr, none), 6);
+  EXPECT_EQ(out.text(), "(null)(null)");  // as glibc's printf
+}
+
+// A compiled format escapes and cuts its arguments as LOG does, and puts
+// the same prefix in front.
+TEST(Log, CompiledFormatsWriteWhatLogWrites) {
+  auto both = [](auto write_log, auto write_compiled) {
+    qxtest::StdoutCapture log_out;
+    const int logged = write_log();
+    const std::string log_text = log_out.text();
+    qxtest::StdoutCapture compiled_out;
+    EXPECT_EQ(write_compiled(), logged);
+    return std::pair{log_text, compiled_out.text()};
+  };
+  for (const auto &c : qxtest::hostile_texts()) {
+    SCOPED_TRACE(c.what);
+    const char *raw = c.raw.c_str();
+    auto [logged, compiled] = both([&] { return LOG(kLogLevel, nullptr, "<%s|%d>\n", raw, 1); },
+                                   [&] { return qxlog::trace<"<%s|%d>\n">(nullptr, raw, 1); });
+    EXPECT_EQ(compiled, logged);
+  }
+  for (size_t fill : {4080u, 4090u, 4093u, 4094u, 4100u}) {
+    const std::string raw = std::string(fill, 'x') + "\xe6\x97\xa5\x01";
+    auto [logged, compiled] =
+        both([&] { return LOG(kLogLevel, nullptr, "a%sb%dc", raw.c_str(), 12); },
+             [&] { return qxlog::trace<"a%sb%dc">(nullptr, raw.c_str(), 12); });
+    EXPECT_EQ(compiled, logged) << fill;
+  }
+  auto [logged, compiled] = both([] { return LOG(kLogLevel, "QXCore", "\033[0;34mm%d\033[0m", 1); },
+                                 [] { return qxlog::trace<"\033[0;34mm%d\033[0m">("QXCore", 1); });
+  const std::regex prefix(R"(\[QXCore\]\[time:[0-9]+:00[0-9]{3}\])");
+  EXPECT_EQ(std::regex_replace(compiled, prefix, "P"), std::regex_replace(logged, prefix, "P"));
+  EXPECT_EQ(std::regex_replace(compiled, prefix, "P"), "P\033[0;34mm1\033[0m");
 }
 
 TEST(Log, UnknownConversionEndsTheMessage) {

@@ -124,4 +124,34 @@ TEST(TraceMode, FirstLinesFromManyThreadsFollowTheVariableAndItIsReadOnce) {
   EXPECT_EQ(returned, total);
 }
 
+// A compiled format follows the mode as LOG does, escapes split by a
+// conversion and lone escape bytes included.
+template <qxlog::Format F, typename... Args>
+void expect_compiled_like_log(Args... args) {
+  auto written = [](auto write) {
+    size_t records_before;
+    {
+      std::lock_guard<std::mutex> hold(g_records_lock);
+      records_before = g_records.size();
+    }
+    qxtest::StdoutCapture out;
+    const int result = write();
+    std::string text = out.text();
+    std::lock_guard<std::mutex> hold(g_records_lock);
+    for (size_t i = records_before; i < g_records.size(); ++i)
+      text += g_records[i].field("MESSAGE");
+    return std::pair{result, text};
+  };
+  const auto logged = written([&] { return LOG(kLogLevel, nullptr, F.text, args...); });
+  const auto compiled = written([&] { return qxlog::trace<F>(nullptr, args...); });
+  EXPECT_EQ(compiled, logged) << ::testing::PrintToString(std::string(F.text));
+}
+
+TEST(TraceMode, CompiledFormatsFollowTheModeAsLogDoes) {
+  expect_compiled_like_log<"\033[0;34m[%s][%04d]m %d\n\033[0m">("f", 7, -3);
+  expect_compiled_like_log<"\033[1;3%dm|\033[0m">(2);
+  expect_compiled_like_log<"a\033b\033[c\033[12%%m\033[m">();
+  expect_compiled_like_log<"%s\033[0m%s">("\033[1m", "x");
+}
+
 }  // namespace

@@ -90,6 +90,10 @@ CORRUPT = [
      '{"status":{"payload_hex":"abc"}}}\n', 'line 1: phone_status_cb: argument "status"'),
     ("bad entries", '{"t_us":1,"kind":"signal","member":"phone_status_cb","args":'
      '{"status":{"entries":[{"text1":7}]}}}\n', "line 1: phone_status_cb"),
+    # A number that is no int64 is not a text either (not "<fraction>").
+    ("fraction as text", '{"t_us":1,"kind":"signal","member":"phone_status_cb","args":'
+     '{"status":{"entries":[{"text1":1.5}]}}}\n',
+     'line 1: phone_status_cb: argument "status" entry 1: text1 is not a string'),
     ("bad error name", GOOD + '\n{"t_us":6,"kind":"error","member":"set_navi_focus",'
      '"call_line":1,"error":"no name"}\n', 'line 2: "error" "no name" is not a D-Bus error'),
     ("empty", "", "the recording is empty"),

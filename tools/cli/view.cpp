@@ -6,17 +6,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string_view>
 
 #include "json.h"
-#include "record-format.h"
+#include "recording.h"
 
 namespace qxcli {
 
 namespace {
 
 using qxtools::JsonValue;
+using qxtools::RecordingLine;
 using Type = JsonValue::Type;
 
 const char kViewUsage[] =
@@ -192,35 +194,27 @@ bool read_report(const std::string &path, Marks &marks, std::string &error) {
   return true;
 }
 
-// Reads the lines of the recording, calling `each(number, text, doc)`.
-template <typename F>
-bool each_line(const std::string &path, std::string &error, F each) {
-  FILE *in = std::fopen(path.c_str(), "re");
-  if (in == nullptr) {
-    error = path + ": " + g_strerror(errno);
-    return false;
-  }
-  char *buffer = nullptr;
-  size_t capacity = 0;
-  int64_t number = 0;
-  bool ok = true;
-  for (ssize_t n; (n = getline(&buffer, &capacity, in)) >= 0;) {
-    ++number;
-    std::string_view l(buffer, n > 0 && buffer[n - 1] == '\n' ? n - 1 : n);
-    if (l.find_first_not_of(" \t\r") == std::string_view::npos) continue;
-    JsonValue doc;
-    std::string problem;
-    if (l.size() > qxtools::kMaxRecordingLine || !qxtools::json_parse(l, doc, problem) ||
-        doc.type != Type::Object) {
-      error = path + ": line " + std::to_string(number) + ": not a JSON object";
-      ok = false;
-      break;
+// Reads the lines of the recording, calling `each` with each of them.
+bool each_line(const std::string &path, std::string &error,
+               const std::function<void(const RecordingLine &)> &each) {
+  qxtools::LinesRead read = qxtools::read_recording_lines(path.c_str(), [&](RecordingLine &line) {
+    if (line.fault != RecordingLine::Fault::None || line.doc.type != Type::Object) {
+      error = path + ": line " + std::to_string(line.number) + ": not a JSON object";
+      return false;
     }
-    each(number, l, doc);
-  }
-  std::free(buffer);
-  std::fclose(in);
-  return ok;
+    each(line);
+    return true;
+  });
+  if (read.end == qxtools::LinesRead::End::CannotOpen)
+    error = path + ": " + g_strerror(read.os_error);
+  return read.end != qxtools::LinesRead::End::CannotOpen &&
+         read.end != qxtools::LinesRead::End::Stopped;
+}
+
+// The "kind" or "member" of a line, empty when it has none.
+const std::string &or_empty(const std::string *text) {
+  static const std::string kEmpty;
+  return text != nullptr ? *text : kEmpty;
 }
 
 std::string seconds(int64_t us) {
@@ -245,9 +239,11 @@ class Page {
   // result and latency.
   bool collect(std::string &error) {
     std::map<int64_t, int64_t> call_time;
-    return each_line(path_, error, [&](int64_t number, std::string_view, const JsonValue &doc) {
+    return each_line(path_, error, [&](const RecordingLine &line) {
+      const JsonValue &doc = line.doc;
+      int64_t number = line.number;
       ++rows_;
-      std::string kind = text_of(doc, "kind");
+      const std::string &kind = or_empty(line.kind);
       if (kind == "call") call_time[number] = int_of(doc, "t_us", 0);
       int64_t of = int_of(doc, "call_line");
       if ((kind == "reply" || kind == "error") && call_time.count(of) != 0) {
@@ -264,10 +260,7 @@ class Page {
   bool write(FILE *out, std::string &error) {
     out_ = out;
     put(header());
-    bool ok =
-        each_line(path_, error, [&](int64_t number, std::string_view text, const JsonValue &doc) {
-          put(row(number, text, doc));
-        });
+    bool ok = each_line(path_, error, [&](const RecordingLine &line) { put(row(line)); });
     put(std::string("</div><script>") + kScript + "</script></body></html>\n");
     if (ok && !written_) error = "cannot write the page";
     return ok && written_;
@@ -331,8 +324,11 @@ class Page {
     return from + member + " returned " + summary(doc);
   }
 
-  std::string row(int64_t number, std::string_view text, const JsonValue &doc) {
-    std::string kind = text_of(doc, "kind"), member = text_of(doc, "member");
+  std::string row(const RecordingLine &line) {
+    const JsonValue &doc = line.doc;
+    int64_t number = line.number;
+    std::string_view text = line.text;
+    const std::string &kind = or_empty(line.kind), &member = or_empty(line.member);
     bool answer = kind == "reply" || kind == "error" || kind.starts_with("stray");
     const char *lane = kind == "call"               ? "to-service"
                        : answer || kind == "signal" ? "to-headunit"

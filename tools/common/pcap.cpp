@@ -148,12 +148,12 @@ void unredact_lengths(const char *member, GDBusArgInfo *const *args, JsonValue &
 }
 
 // The message a recording line stands for, or NULL.
-GDBusMessage *message_of_line(const JsonValue &doc, guint32 serial) {
-  const char *kind = text(doc, "kind");
-  const char *member = text(doc, "member");
+GDBusMessage *message_of_line(RecordingLine &line, guint32 serial) {
+  JsonValue &doc = line.doc;
+  const char *member = line.member != nullptr ? line.member->c_str() : nullptr;
   GDBusInterfaceInfo *info = qxcore_dbus_interface_info();
-  if (kind == nullptr) return nullptr;
-  std::string k = kind;
+  if (line.kind == nullptr) return nullptr;
+  const std::string &k = *line.kind;
   GDBusMessage *m = nullptr;
   GDBusArgInfo *const *args = nullptr;
   if (k == "owner change") {
@@ -168,8 +168,8 @@ GDBusMessage *message_of_line(const JsonValue &doc, guint32 serial) {
     return m;
   }
   if (member == nullptr || get(doc, "args_raw") != nullptr) return nullptr;
+  const GDBusMethodInfo *method = line.method >= 0 ? info->methods[line.method] : nullptr;
   if (k == "call") {
-    const GDBusMethodInfo *method = g_dbus_interface_info_lookup_method(info, member);
     if (method == nullptr) return nullptr;
     m = g_dbus_message_new_method_call(QXCORE_DBUS_BUS_NAME, QXCORE_DBUS_OBJECT_PATH, info->name,
                                        member);
@@ -177,7 +177,6 @@ GDBusMessage *message_of_line(const JsonValue &doc, guint32 serial) {
     int64_t s = number(doc, "serial");
     g_dbus_message_set_serial(m, s > 0 && s <= G_MAXUINT32 ? static_cast<guint32>(s) : serial);
   } else if (k == "reply" || k == "stray reply" || k == "error" || k == "stray error") {
-    const GDBusMethodInfo *method = g_dbus_interface_info_lookup_method(info, member);
     int64_t reply_serial = number(doc, "reply_serial");
     if (method == nullptr || reply_serial <= 0 || reply_serial > G_MAXUINT32) return nullptr;
     bool error = k.ends_with("error");
@@ -202,8 +201,8 @@ GDBusMessage *message_of_line(const JsonValue &doc, guint32 serial) {
       args = method->out_args;
     }
   } else if (k == "signal") {
-    const GDBusSignalInfo *signal = g_dbus_interface_info_lookup_signal(info, member);
-    if (signal == nullptr) return nullptr;
+    if (line.signal < 0) return nullptr;
+    const GDBusSignalInfo *signal = info->signals[line.signal];
     m = g_dbus_message_new_signal(QXCORE_DBUS_OBJECT_PATH, info->name, member);
     args = signal->args;
     g_dbus_message_set_serial(m, serial);
@@ -213,13 +212,15 @@ GDBusMessage *message_of_line(const JsonValue &doc, guint32 serial) {
   if (const char *s = text(doc, "sender"); s != nullptr && g_dbus_is_name(s))
     g_dbus_message_set_sender(m, s);
   if (args != nullptr || k == "call" || k == "signal" || k.ends_with("reply")) {
-    const JsonValue *a = get(doc, "args");
+    JsonValue *a = nullptr;
+    for (auto &m : doc.object)
+      if (a == nullptr && m.key == "args") a = &m.value;
     std::string problem;
     GVariant *body = nullptr;
     if (a != nullptr && a->type == JsonValue::Type::Object) {
-      JsonValue copy = *a;
-      unredact_lengths(member, args, copy);
-      body = tuple_from_json(args, copy, problem);
+      // The line is not needed after its message: its secret changes in place.
+      unredact_lengths(member, args, *a);
+      body = tuple_from_json(args, *a, problem);
     }
     if (body == nullptr) {
       g_object_unref(m);
@@ -288,36 +289,29 @@ bool recording_to_pcap(const char *recording, const char *pcap, size_t &left_out
   }
   std::string packet = pcap_file_header();
   bool ok = std::fwrite(packet.data(), 1, packet.size(), out) == packet.size();
-  char *buffer = nullptr;
-  size_t capacity = 0;
-  unsigned line = 0;
-  for (ssize_t n; ok && (n = getline(&buffer, &capacity, in)) >= 0;) {
-    ++line;
-    std::string_view l(buffer, n > 0 && buffer[n - 1] == '\n' ? n - 1 : n);
-    if (l.find_first_not_of(" \t\r") == std::string_view::npos) continue;
-    JsonValue doc;
-    std::string problem;
-    if (l.size() > kMaxRecordingLine || !json_parse(l, doc, problem)) {
-      error = std::string(recording) + ": line " + std::to_string(line) + ": not JSON";
+  read_recording_lines(in, [&](RecordingLine &line) {
+    if (!ok) return false;
+    if (line.fault != RecordingLine::Fault::None) {
+      error = std::string(recording) + ": line " + std::to_string(line.number) + ": not JSON";
       ok = false;
-      break;
+      return false;
     }
-    const JsonValue *initial = get(doc, "initial");
+    const JsonValue *initial = get(line.doc, "initial");
     if (initial != nullptr && initial->type == JsonValue::Type::Bool && initial->boolean)
-      continue;  // the owner when recording began: no message on the bus
-    g_autoptr(GDBusMessage) m = message_of_line(doc, line);
+      return true;  // the owner when recording began: no message on the bus
+    g_autoptr(GDBusMessage) m = message_of_line(line, static_cast<guint32>(line.number));
     std::string bytes;
     if (m == nullptr || !capture_bytes(m, bytes)) {
       ++left_out;
-      continue;
+      return true;
     }
     packet.clear();
-    pcap_append_packet(packet, std::max<int64_t>(0, number(doc, "t_us")),
+    pcap_append_packet(packet, std::max<int64_t>(0, number(line.doc, "t_us")),
                        reinterpret_cast<const guchar *>(bytes.data()), bytes.size());
     ok = std::fwrite(packet.data(), 1, packet.size(), out) == packet.size();
     if (!ok) error = std::string(pcap) + ": " + g_strerror(errno);
-  }
-  std::free(buffer);
+    return ok;
+  });
   std::fclose(in);
   if (std::fclose(out) != 0 && ok) {
     error = std::string(pcap) + ": " + g_strerror(errno);

@@ -81,6 +81,10 @@ bool build_phone_status_payload(std::string_view json, std::string &payload, std
             "{\"header_value\":N,\"entries\":[...]}";
     return false;
   }
+  return build_phone_status_payload(doc, payload, error);
+}
+
+bool build_phone_status_payload(const JsonValue &doc, std::string &payload, std::string &error) {
   uint32_t header_value = 0;
   const JsonValue *entries = nullptr;
   if (doc.type == JsonValue::Type::Array) {

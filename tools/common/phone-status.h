@@ -12,4 +12,9 @@ namespace qxtools {
 // valid entries.
 bool build_phone_status_payload(std::string_view json, std::string &payload, std::string &error);
 
+struct JsonValue;
+
+// The same from the parsed JSON of the entries (a recording's, say).
+bool build_phone_status_payload(const JsonValue &doc, std::string &payload, std::string &error);
+
 }  // namespace qxtools

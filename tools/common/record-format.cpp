@@ -5,7 +5,6 @@
 
 #include "json.h"
 #include "phone-status-layout.h"
-#include "phone-status.h"
 #include "qxcore-dbus.h"
 
 namespace qxtools {
@@ -46,6 +45,31 @@ bool decode_entries(const uint8_t *p, size_t size, std::string &out) {
   return true;
 }
 
+// Whether the entries form of a delivered payload gives back these very
+// bytes through the simulator's encoder (build_phone_status_payload): the
+// length in the header is the entries' and the payload's, and each text is
+// UTF-8 that ends with a NUL inside its field, with only NULs after it.
+bool entries_rebuild(const uint8_t *p, size_t size) {
+  uint64_t count = read_be32(p + 4);
+  if (count > kMaxPhoneEntries || read_be32(p) != size ||
+      size != kPhoneHeaderBytes + kPhoneEntryBytes * count)
+    return false;
+  for (uint64_t i = 0; i < count; ++i) {
+    const uint8_t *entry = p + kPhoneHeaderBytes + kPhoneEntryBytes * i;
+    for (const PhoneEntryField &f : kPhoneEntryFields) {
+      if (!f.text) continue;
+      const uint8_t *field = entry + f.offset;
+      const void *nul = std::memchr(field, 0, kPhoneTextBytes);
+      if (nul == nullptr) return false;
+      size_t len = static_cast<const uint8_t *>(nul) - field;
+      if (!g_utf8_validate_len(reinterpret_cast<const gchar *>(field), len, nullptr)) return false;
+      for (size_t j = len; j < kPhoneTextBytes; ++j)
+        if (field[j] != 0) return false;
+    }
+  }
+  return true;
+}
+
 void append_hex(std::string &out, const uint8_t *p, size_t n) {
   static const char kDigits[] = "0123456789abcdef";
   out.reserve(out.size() + 2 * n);
@@ -73,11 +97,7 @@ void append_phone_status_json(std::string &out, GVariant *bytes) {
   }
   std::string decoded;
   bool delivered = decode_entries(p, size, decoded);
-  // The entries rebuild the payload only when the simulator's encoder
-  // gives back the very same bytes.
-  std::string rebuilt, error;
-  bool exact = delivered && build_phone_status_payload(decoded + '}', rebuilt, error) &&
-               rebuilt.size() == size && std::memcmp(rebuilt.data(), p, size) == 0;
+  bool exact = delivered && entries_rebuild(p, size);
   if (!delivered) decoded = "{";
   if (!exact) {
     decoded += delivered ? ",\"payload_hex\":\"" : "\"payload_hex\":\"";

@@ -25,36 +25,6 @@ Recording::~Recording() {
     if (s.args != nullptr) g_variant_unref(s.args);
 }
 
-static void json_append_value(std::string &out, const JsonValue &v) {
-  switch (v.type) {
-    case Type::Null: out += "null"; return;
-    case Type::Bool: out += v.boolean ? "true" : "false"; return;
-    case Type::Integer:
-      out += v.integer_overflow ? "\"<integer out of range>\"" : std::to_string(v.integer);
-      return;
-    case Type::Fraction: out += "\"<fraction>\""; return;
-    case Type::String: json_append_string(out, v.string); return;
-    case Type::Array:
-      out += '[';
-      for (size_t i = 0; i < v.array.size(); ++i) {
-        if (i > 0) out += ',';
-        json_append_value(out, v.array[i]);
-      }
-      out += ']';
-      return;
-    case Type::Object:
-      out += '{';
-      for (size_t i = 0; i < v.object.size(); ++i) {
-        if (i > 0) out += ',';
-        json_append_string(out, v.object[i].key);
-        out += ':';
-        json_append_value(out, v.object[i].value);
-      }
-      out += '}';
-      return;
-  }
-}
-
 namespace {
 
 const JsonValue *member(const JsonValue &object, std::string_view key) {
@@ -208,9 +178,8 @@ GVariant *phone_status(const JsonValue &v, std::string &problem) {
       problem = "has a \"payload_hex\" that is not an even number of hex digits (at most " +
                 std::to_string(2 * kMaxRecordedPayload) + ")";
   } else if (member(v, "entries") != nullptr) {
-    std::string text, error;
-    json_append_value(text, v);
-    if (!build_phone_status_payload(text, bytes, error)) problem = error;
+    std::string error;
+    if (!build_phone_status_payload(v, bytes, error)) problem = error;
   } else {
     return nullptr;  // not recorded (too large): an empty problem
   }
@@ -252,8 +221,10 @@ class LineReader {
  public:
   LineReader(Recording &out, std::vector<int> &ordinals) : out_(out), ordinals_(ordinals) {}
 
-  bool read(unsigned line, const JsonValue &doc, std::string &error) {
-    line_ = line;
+  bool read(const RecordingLine &line, std::string &error) {
+    const JsonValue &doc = line.doc;
+    line_ = static_cast<unsigned>(line.number);
+    current_ = &line;
     error_ = &error;
     if (doc.type != Type::Object) return fail("not a JSON object");
     const JsonValue *t = member(doc, "t_us");
@@ -261,8 +232,8 @@ class LineReader {
       return fail("no \"t_us\": expected the time in microseconds, an integer from 0");
     t_us_ = t->integer;
     out_.last_us = std::max(out_.last_us, t_us_);
-    std::string kind;
-    if (!string_member(doc, "kind", kind)) return false;
+    if (line.kind == nullptr) return fail("no \"kind\" string");
+    const std::string &kind = *line.kind;
     if (kind == "call") return call(doc);
     if (kind == "reply" || kind == "error") return answer(doc, kind == "error");
     if (kind == "signal") return signal(doc);
@@ -310,16 +281,23 @@ class LineReader {
     return true;
   }
 
+  // The "member" string of the line, or false with the error set.
+  bool member_name(const std::string *&name) {
+    name = current_->member;
+    return name != nullptr || fail("no \"member\" string");
+  }
+
   bool call(const JsonValue &doc) {
-    std::string name;
-    if (!string_member(doc, "member", name)) return false;
+    const std::string *member_text;
+    if (!member_name(member_text)) return false;
+    const std::string &name = *member_text;
     const JsonValue *args;
     if (member(doc, "args_raw") != nullptr && member(doc, "args") == nullptr) {
       note(quoted(name) + " was called with arguments the interface does not declare; left out");
       return true;
     }
     if (!args_object(doc, args)) return false;
-    int method = index_of(qxcore_dbus_interface_info()->methods, name);
+    int method = current_->method;
     if (method < 0) {
       note(quoted(name) + " is not a method of com.halvern.QXCore.dbus; left out");
       return true;
@@ -382,9 +360,10 @@ class LineReader {
   }
 
   bool signal(const JsonValue &doc) {
-    std::string name, sender;
-    if (!string_member(doc, "member", name)) return false;
-    int index = index_of(qxcore_dbus_interface_info()->signals, name);
+    const std::string *member_text;
+    if (!member_name(member_text)) return false;
+    const std::string &name = *member_text;
+    int index = current_->signal;
     if (index < 0) {
       note(quoted(name) + " is not a signal of com.halvern.QXCore.dbus; not sent");
       return true;
@@ -443,16 +422,10 @@ class LineReader {
     return true;
   }
 
-  template <typename Info>
-  static int index_of(Info *const *list, const std::string &name) {
-    for (int i = 0; list[i] != nullptr; ++i)
-      if (name == list[i]->name) return i;
-    return -1;
-  }
-
   Recording &out_;
   std::vector<int> &ordinals_;
   unsigned line_ = 0;
+  const RecordingLine *current_ = nullptr;  // the line being read
   int64_t t_us_ = 0;
   std::string *error_ = nullptr;
   std::string owner_;  // the service's owner, once known
@@ -464,90 +437,163 @@ class LineReader {
 
 namespace {
 
-// Reads a recording one line at a time.
-class Parser {
- public:
-  explicit Parser(Recording &out) : reader_(out, ordinals_) {}
+template <typename Info>
+int index_of(Info *const *list, const std::string &name) {
+  for (int i = 0; list[i] != nullptr; ++i)
+    if (name == list[i]->name) return i;
+  return -1;
+}
 
-  // One line without its end; `complete` when a line end followed it.
-  bool line(std::string_view l, bool complete, std::string &error) {
-    ++line_;
-    auto where = [&](const std::string &what) {
-      error = "line " + std::to_string(line_) + ": " + what;
-      return false;
-    };
-    if (l.size() > kMaxRecordingLine)
-      return where("longer than " + std::to_string(kMaxRecordingLine) + " bytes");
-    if (l.find_first_not_of(" \t\r") == std::string_view::npos) return true;
-    JsonValue doc;
-    std::string problem;
-    if (!json_parse(l, doc, problem))
-      return where(complete ? "not JSON (" + problem + ")"
-                            : "cut off: the recording ends inside this line (" + problem + ")");
-    if (!reader_.read(line_, doc, problem)) return where(problem);
+const std::string *string_of(const JsonValue &doc, std::string_view key) {
+  const JsonValue *v = member(doc, key);
+  return v != nullptr && v->type == Type::String ? &v->string : nullptr;
+}
+
+// Parses line `l` into `line`; false for a blank line.
+bool parse_line(std::string_view l, bool complete, RecordingLine &line) {
+  line.text = l;
+  line.complete = complete;
+  line.fault = RecordingLine::Fault::None;
+  line.kind = line.member = nullptr;
+  line.method = line.signal = -1;
+  if (l.size() > kMaxRecordingLine) {
+    line.fault = RecordingLine::Fault::TooLong;
     return true;
   }
-
-  bool finish(std::string &error) {
-    if (line_ > 0) return true;
-    error = "the recording is empty";
-    return false;
+  if (l.find_first_not_of(" \t\r") == std::string_view::npos) return false;
+  if (!json_parse(l, line.doc, line.problem)) {
+    line.fault = RecordingLine::Fault::NotJson;
+    return true;
   }
-
- private:
-  std::vector<int> ordinals_;
-  LineReader reader_;
-  unsigned line_ = 0;
-};
+  line.kind = string_of(line.doc, "kind");
+  line.member = string_of(line.doc, "member");
+  if (line.kind == nullptr || line.member == nullptr) return true;
+  const std::string &kind = *line.kind;
+  GDBusInterfaceInfo *info = qxcore_dbus_interface_info();
+  if (kind == "signal")
+    line.signal = index_of(info->signals, *line.member);
+  else if (kind == "call" || kind == "reply" || kind == "error" || kind == "stray reply" ||
+           kind == "stray error")
+    line.method = index_of(info->methods, *line.member);
+  return true;
+}
 
 }  // namespace
 
-bool parse_recording(std::string_view text, Recording &out, std::string &error) {
-  Parser parser(out);
+LinesRead read_recording_lines(std::string_view text, const RecordingLineHandler &each) {
+  LinesRead read;
+  RecordingLine line;
   size_t pos = 0;
   while (pos < text.size()) {
     size_t end = text.find('\n', pos);
     bool complete = end != std::string_view::npos;
     std::string_view l = text.substr(pos, complete ? end - pos : std::string_view::npos);
     pos = complete ? end + 1 : text.size();
-    if (!parser.line(l, complete, error)) return false;
+    line.number = ++read.lines;
+    bool go_on = !parse_line(l, complete, line) || each(line);
+    line.doc = JsonValue();
+    if (!go_on) {
+      read.end = LinesRead::End::Stopped;
+      break;
+    }
   }
-  return parser.finish(error);
+  return read;
 }
 
-bool load_recording(const char *path, Recording &out, std::string &error) {
+LinesRead read_recording_lines(const char *path, const RecordingLineHandler &each) {
   FILE *file = std::fopen(path, "re");
   if (file == nullptr) {
-    error = std::string("cannot read it: ") + g_strerror(errno);
-    return false;
+    LinesRead read;
+    read.os_error = errno;
+    read.end = LinesRead::End::CannotOpen;
+    return read;
   }
-  Parser parser(out);
+  LinesRead read = read_recording_lines(file, each);
+  std::fclose(file);
+  return read;
+}
+
+LinesRead read_recording_lines(FILE *file, const RecordingLineHandler &each) {
+  LinesRead read;
+  RecordingLine line;
   char *buffer = nullptr;
   size_t capacity = 0;
-  bool ok = true;
-  for (;;) {
-    ssize_t n = getline(&buffer, &capacity, file);
-    if (n < 0) break;
+  for (ssize_t n; (n = getline(&buffer, &capacity, file)) >= 0;) {
     bool complete = n > 0 && buffer[n - 1] == '\n';
-    std::string_view l(buffer, complete ? n - 1 : n);
-    ok = parser.line(l, complete, error);
+    line.number = ++read.lines;
+    bool go_on =
+        !parse_line(std::string_view(buffer, complete ? n - 1 : n), complete, line) || each(line);
+    line.text = {};
+    line.doc = JsonValue();
     // A long line's buffer goes before the next one is read.
     if (capacity > (1u << 16)) {
       std::free(buffer);
       buffer = nullptr;
       capacity = 0;
     }
-    if (!ok) break;
+    if (!go_on) {
+      read.end = LinesRead::End::Stopped;
+      break;
+    }
   }
-  bool read_error = std::ferror(file) != 0;
+  if (read.end == LinesRead::End::Done && std::ferror(file) != 0)
+    read.end = LinesRead::End::CannotRead;
   std::free(buffer);
-  std::fclose(file);
-  if (!ok) return false;
-  if (read_error) {
-    error = "cannot read it";
-    return false;
+  return read;
+}
+
+namespace {
+
+// The error of a line that is no JSON document, else empty.
+std::string line_fault(const RecordingLine &line) {
+  switch (line.fault) {
+    case RecordingLine::Fault::None: return {};
+    case RecordingLine::Fault::TooLong:
+      return "longer than " + std::to_string(kMaxRecordingLine) + " bytes";
+    case RecordingLine::Fault::NotJson:
+      return line.complete ? "not JSON (" + line.problem + ")"
+                           : "cut off: the recording ends inside this line (" + line.problem + ")";
   }
-  return parser.finish(error);
+  return {};
+}
+
+// Reads the lines of a recording into `out`; false with `error` naming the
+// line.
+bool read_into(Recording &out, std::string &error,
+               const std::function<LinesRead(const RecordingLineHandler &)> &lines) {
+  std::vector<int> ordinals;
+  LineReader reader(out, ordinals);
+  LinesRead read = lines([&](RecordingLine &line) {
+    std::string problem = line_fault(line);
+    if (problem.empty() && reader.read(line, problem)) return true;
+    error = "line " + std::to_string(line.number) + ": " + problem;
+    return false;
+  });
+  switch (read.end) {
+    case LinesRead::End::Stopped: return false;
+    case LinesRead::End::CannotOpen:
+      error = std::string("cannot read it: ") + g_strerror(read.os_error);
+      return false;
+    case LinesRead::End::CannotRead: error = "cannot read it"; return false;
+    case LinesRead::End::Done: break;
+  }
+  if (read.lines > 0) return true;
+  error = "the recording is empty";
+  return false;
+}
+
+}  // namespace
+
+bool parse_recording(std::string_view text, Recording &out, std::string &error) {
+  return read_into(out, error, [&](const RecordingLineHandler &each) {
+    return read_recording_lines(text, each);
+  });
+}
+
+bool load_recording(const char *path, Recording &out, std::string &error) {
+  return read_into(out, error, [&](const RecordingLineHandler &each) {
+    return read_recording_lines(path, each);
+  });
 }
 
 bool is_argument_name(std::string_view name) {

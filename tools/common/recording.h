@@ -8,6 +8,8 @@
 #include <gio/gio.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +63,41 @@ struct Recording {
   Recording &operator=(Recording &&) = default;
   ~Recording();
 };
+
+// One line of a recording as read_recording_lines hands it on: parsed once,
+// its "kind" and "member" read once, and the member found in the interface
+// once.
+struct RecordingLine {
+  int64_t number = 0;     // from 1, blank lines counted
+  std::string_view text;  // without its line end
+  bool complete = false;  // whether a line end followed it
+  // Why the line is no JSON document (the limit of a line, the parser's
+  // `problem`); then nothing below is set.
+  enum class Fault { None, TooLong, NotJson } fault = Fault::None;
+  std::string problem;
+  JsonValue doc;
+  const std::string *kind = nullptr;    // the "kind" string, else NULL
+  const std::string *member = nullptr;  // the "member" string, else NULL
+  // The member in qxcore_dbus_interface_info(): a method for a call and
+  // each kind of answer, a signal for a signal; -1 when it names none.
+  int method = -1;
+  int signal = -1;
+};
+
+// Called for every line that is not blank; false stops the reading.
+using RecordingLineHandler = std::function<bool(RecordingLine &line)>;
+
+struct LinesRead {
+  enum class End { Done, Stopped, CannotOpen, CannotRead } end = End::Done;
+  int64_t lines = 0;  // every line read, blank ones too
+  int os_error = 0;   // errno, for CannotOpen
+};
+
+// Reads the recording at `path` line by line (only one line's text is held
+// at a time), the open `file` of one (left open), or the text of one.
+LinesRead read_recording_lines(const char *path, const RecordingLineHandler &each);
+LinesRead read_recording_lines(FILE *file, const RecordingLineHandler &each);
+LinesRead read_recording_lines(std::string_view text, const RecordingLineHandler &each);
 
 // Reads the text of a recording. On failure returns false with `error`
 // naming the line: "line N: what is wrong".

@@ -248,7 +248,7 @@ void SimControl::get_calls(GVariant *, GDBusMethodInvocation *invocation) {
   GVariantBuilder b;
   g_variant_builder_init(&b, G_VARIANT_TYPE("as"));
   for (const SimService::Call &call : service_.calls())
-    g_variant_builder_add(&b, "s", call.line.c_str());
+    g_variant_builder_add(&b, "s", call.line->c_str());
   g_dbus_method_invocation_return_value(invocation, g_variant_new("(as)", &b));
 }
 
@@ -256,7 +256,7 @@ void SimControl::get_timed_calls(GVariant *, GDBusMethodInvocation *invocation) 
   GVariantBuilder b;
   g_variant_builder_init(&b, G_VARIANT_TYPE("a(ts)"));
   for (const SimService::Call &call : service_.calls())
-    g_variant_builder_add(&b, "(ts)", static_cast<guint64>(call.time), call.line.c_str());
+    g_variant_builder_add(&b, "(ts)", static_cast<guint64>(call.time), call.line->c_str());
   g_dbus_method_invocation_return_value(invocation, g_variant_new("(a(ts))", &b));
 }
 
@@ -284,7 +284,7 @@ void SimControl::wait_for_call(GVariant *parameters, GDBusMethodInvocation *invo
   if (!calls.empty()) {
     const SimService::Call &call = calls.front();
     g_dbus_method_invocation_return_value(
-        invocation, g_variant_new("(st)", call.line.c_str(), static_cast<guint64>(call.time)));
+        invocation, g_variant_new("(st)", call.line->c_str(), static_cast<guint64>(call.time)));
     calls.pop_front();
     return;
   }
@@ -302,7 +302,7 @@ void SimControl::on_call(int method, const std::string &args, const SimService::
   for (Waiter *w : waiters_) {
     if (w->method != method) continue;
     g_dbus_method_invocation_return_value(
-        w->invocation, g_variant_new("(st)", call.line.c_str(), static_cast<guint64>(call.time)));
+        w->invocation, g_variant_new("(st)", call.line->c_str(), static_cast<guint64>(call.time)));
     return end_wait(w);
   }
   std::deque<SimService::Call> &calls = unclaimed_[method];

@@ -66,7 +66,7 @@ class SimControl {
 
   SimService &service_;
   // Per method, the calls that no WaitForCall has taken yet (the newest
-  // SimService::kMaxKeptCalls).
+  // SimService::kMaxKeptCalls), their lines shared with the service's log.
   std::vector<std::deque<SimService::Call>> unclaimed_;
   std::list<Waiter *> waiters_;
   std::function<void()> quit_;

@@ -134,9 +134,10 @@ gboolean SimService::handle(GDBusMethodInvocation *invocation) {
   std::string args = args_json(info, params);
   std::string line = call_json(info, args, reply.code, reply.error, delay_ms, rejected);
   if (calls_.size() == kMaxKeptCalls) calls_.pop_front();
-  calls_.push_back({line, g_get_monotonic_time()});
-  line += '\n';
-  std::fwrite(line.data(), 1, line.size(), log_);
+  calls_.push_back({std::make_shared<const std::string>(std::move(line)), g_get_monotonic_time()});
+  const std::string &logged = *calls_.back().line;
+  std::fwrite(logged.data(), 1, logged.size(), log_);
+  std::fputc('\n', log_);
   std::fflush(log_);
   if (observer_) observer_(method, args, calls_.back());
 

@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,10 @@ class SimService {
   void reset();
 
   // A received call: its logged line and when it came (g_get_monotonic_time,
-  // microseconds of CLOCK_MONOTONIC).
+  // microseconds of CLOCK_MONOTONIC). The line is shared by every list that
+  // keeps the call (the log, the control interface's calls not waited for).
   struct Call {
-    std::string line;
+    std::shared_ptr<const std::string> line;
     int64_t time;
   };
   // The calls received (the newest kMaxKeptCalls), and forgetting them.
