@@ -183,6 +183,11 @@ KIV_API extern GMainLoop *loop;
  * events behind it for as long. kiv_set_request_timeout() changes the timeout, and
  * kiv_last_error() tells the calling thread why its last request returned -1.
  *
+ * A request goes to the owner of `com.core.qx` that the bus thread last heard of: when the
+ * service is restarted, requests fail with %KIV_ERROR_NO_SERVICE until the bus thread has
+ * dispatched the change of owner, later when it is busy or a callback blocks it. The
+ * service-presence report (kiv_reg_service_status_cb()) comes after that change.
+ *
  * Values: flags are `uint8_t`, 0 for false and any other value for true (the trace line
  * shows the byte's value); 64-bit values are passed whole; arrays are a pointer plus a
  * separate count; strings are NUL-terminated UTF-8 and not %NULL. Strings and arrays are

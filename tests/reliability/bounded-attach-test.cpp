@@ -52,6 +52,7 @@ TEST(BoundedAttach, StoppedBusThenStoppedServiceTimeOutAndAttachLater) {
 
   // The service owns the name and answers nothing: the proxy's first call
   // to it hangs.
+  ASSERT_GT(service->pid(), 0);
   ASSERT_EQ(kill(service->pid(), SIGSTOP), 0);
   const long long stopped_service_ms = timed_attach(result);
   EXPECT_EQ(result, -1);

@@ -36,17 +36,18 @@ bool BusDaemon::start() {
 }
 
 void BusDaemon::kill() {
-  if (process_ != nullptr && process_->running()) ::kill(process_->pid(), SIGCONT);
+  if (process_ != nullptr) signal(SIGCONT);
   process_.reset();
   g_unlink(socket_.c_str());
 }
 
-void BusDaemon::pause() {
-  if (running()) ::kill(process_->pid(), SIGSTOP);
-}
+void BusDaemon::pause() { signal(SIGSTOP); }
 
-void BusDaemon::resume() {
-  if (running()) ::kill(process_->pid(), SIGCONT);
+void BusDaemon::resume() { signal(SIGCONT); }
+
+// Never kill(-1, ...): a daemon that has ended has no pid.
+void BusDaemon::signal(int sig) {
+  if (running() && process_->pid() > 0) ::kill(process_->pid(), sig);
 }
 
 }  // namespace qxtest

@@ -30,6 +30,7 @@ class BusDaemon {
   bool running() const { return process_ != nullptr && process_->running(); }
 
  private:
+  void signal(int sig);
   std::string dir_, socket_, config_, address_;
   std::unique_ptr<ChildProcess> process_;
 };

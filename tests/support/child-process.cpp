@@ -74,7 +74,10 @@ ChildProcess::ChildProcess(const std::vector<std::string> &argv,
     g_error_free(error);
     return;
   }
-  pid_ = pid_t(g_ascii_strtoll(g_subprocess_get_identifier(process_), nullptr, 10));
+  // GLib forgets the pid once its worker thread has reaped the child, which
+  // for a child that ends at once can be before this line.
+  if (const char *id = g_subprocess_get_identifier(process_))
+    pid_ = pid_t(g_ascii_strtoll(id, nullptr, 10));
 
   // GLib reaps the child (its worker thread watches it); the end is reported
   // to our own context, which only the waits below iterate.

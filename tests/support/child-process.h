@@ -27,8 +27,9 @@ class ChildProcess {
   ChildProcess(const ChildProcess &) = delete;
   ChildProcess &operator=(const ChildProcess &) = delete;
 
-  // The process id while it runs, -1 before or after.
-  pid_t pid() const { return running() ? pid_ : -1; }
+  // The process id while it runs, -1 before or after, and for a child that
+  // had already ended when the constructor returned.
+  pid_t pid() const { return running() && pid_ > 0 ? pid_ : -1; }
   bool running() const { return process_ != nullptr && wait_pending_; }
   // Writes one line (a '\n' is appended) to the child's stdin.
   bool send_line(const std::string &line);
