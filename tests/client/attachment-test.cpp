@@ -165,17 +165,23 @@ gint current_timeout() {
 
 // Timeouts set from several threads while passes come and go: each proxy
 // takes them in the order they were set, so the proxy in use ends with the
-// last one, the one the next proxy starts with. Last in this binary: the
-// attachment keeps a timeout set.
+// last one, the one the next proxy starts with. The setters yield between
+// calls, so that under valgrind (one thread at a time) the bus thread still
+// gets its turn; the attachment is left without a timeout whatever happens.
 TEST(Attach, RequestTimeoutsSetDuringDetachesEndTheSameOnEveryProxy) {
+  struct NoTimeoutAfterwards {
+    ~NoTimeoutAfterwards() { kiv_set_request_timeout(-1); }
+  } restore;
   for (int round = 0; round < 10; ++round) {
     SCOPED_TRACE(round);
     std::atomic<bool> stop{false};
     std::vector<std::thread> setters;
     for (int32_t t = 1; t <= 4; ++t)
       setters.emplace_back([&stop, t] {
-        for (int32_t i = 0; !stop; i = (i + 1) % 1000)
+        for (int32_t i = 0; !stop; i = (i + 1) % 1000) {
           EXPECT_EQ(kiv_set_request_timeout(t * 1000 + i), 0);
+          std::this_thread::yield();
+        }
       });
     for (int i = 0; i < 10; ++i) {
       if (i % 3 == 0) kiv_detach_dbus();
@@ -190,7 +196,6 @@ TEST(Attach, RequestTimeoutsSetDuringDetachesEndTheSameOnEveryProxy) {
     EXPECT_EQ(current_timeout(), in_use);
   }
   EXPECT_EQ(kiv_set_navi_focus(1), 0);
-  ASSERT_EQ(kiv_set_request_timeout(-1), 0);
 }
 
 }  // namespace
