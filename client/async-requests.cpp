@@ -121,13 +121,18 @@ gboolean complete_not_attached(gpointer data) {
   return G_SOURCE_REMOVE;
 }
 
-void complete_later(Pending *p, GSourceFunc fn) {
+// Runs `fn` with a reference on `p` from an idle source on p's context.
+void run_on_context(Pending *p, GSourceFunc fn, GDestroyNotify drop, const char *name) {
   GSource *source = g_idle_source_new();
   g_source_set_priority(source, G_PRIORITY_DEFAULT);
-  g_source_set_callback(source, fn, pending_ref(p), pending_unref);
-  g_source_set_static_name(source, "qxcore request completion");
+  g_source_set_callback(source, fn, pending_ref(p), drop);
+  g_source_set_static_name(source, name);
   g_source_attach(source, p->context);
   g_source_unref(source);
+}
+
+void complete_later(Pending *p, GSourceFunc fn) {
+  run_on_context(p, fn, pending_unref, "qxcore request completion");
 }
 
 // The result of a reply as the blocking request's result rule reads it;
@@ -281,12 +286,7 @@ class Starting {
     }
     pthread_mutex_unlock(&pending_lock);
     if (deferred) {
-      GSource *source = g_idle_source_new();
-      g_source_set_priority(source, G_PRIORITY_DEFAULT);
-      g_source_set_callback(source, send_deferred, pending_ref(p_), drop_deferred);
-      g_source_set_static_name(source, "qxcore request send");
-      g_source_attach(source, p_->context);
-      g_source_unref(source);
+      run_on_context(p_, send_deferred, drop_deferred, "qxcore request send");
     } else {
       call(p_, g_dbus_proxy_get_connection(base), destination, g_dbus_proxy_get_object_path(base),
            g_dbus_proxy_get_interface_name(base), tuple, g_dbus_proxy_get_default_timeout(base));

@@ -475,6 +475,32 @@ void barrier(GMainContext *context) {
 
 // A worker thread sends; the host's main thread (here: a thread of the
 // test's) runs the context the completion is for.
+
+// Holds the service's thread busy, so that a call made meanwhile stays
+// unanswered until release() (or the end of the scope).
+class ServiceHold {
+ public:
+  ServiceHold()
+      : thread_([this] {
+          g_service->invoke([this] {
+            busy_.store(true);
+            qxtest::wait_until([this] { return released_.load(); });
+          });
+        }) {}
+  ~ServiceHold() { release(); }
+  bool holding() {
+    return qxtest::wait_until([this] { return busy_.load(); });
+  }
+  void release() {
+    released_.store(true);
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  std::atomic<bool> busy_{false}, released_{false};
+  std::thread thread_;
+};
+
 TEST(NonBlockingRequests, FromAWorkerCompleteOnceOnTheThreadRunningTheContext) {
   ContextThread ui;
   g_service->clear_calls();
@@ -526,14 +552,8 @@ TEST(NonBlockingRequests, FromAWorkerCompleteOnceOnTheThreadRunningTheContext) {
   g_service->set_result("report_night_mode_data", 0);
 
   // Cancelled in flight: the service holds the call unanswered.
-  std::atomic<bool> busy{false}, release{false};
-  std::thread blocker([&] {
-    g_service->invoke([&] {
-      busy.store(true);
-      qxtest::wait_until([&] { return release.load(); });
-    });
-  });
-  ASSERT_TRUE(qxtest::wait_until([&] { return busy.load(); }));
+  ServiceHold hold;
+  ASSERT_TRUE(hold.holding());
   GCancellable *cancellable = g_cancellable_new();
   Recorded r;
   from_worker(
@@ -542,8 +562,7 @@ TEST(NonBlockingRequests, FromAWorkerCompleteOnceOnTheThreadRunningTheContext) {
   EXPECT_EQ(r.count.load(), 0);
   g_cancellable_cancel(cancellable);
   expect_completed_once_on(r, ui.id(), KIV_ERROR_CANCELLED, "cancelled");
-  release.store(true);
-  blocker.join();
+  hold.release();
   ASSERT_TRUE(g_service->wait_for_calls(1));
   EXPECT_FALSE(
       qxtest::wait_until([&] { return r.count.load() > 1; }, std::chrono::milliseconds(100)));
@@ -563,14 +582,8 @@ TEST(Shutdown, DestroysEveryHandlerDropsQueuedEventsCompletesPendingRequests) {
   ASSERT_TRUE(qxtest::wait_until([&] { return on_bus.count.load() == 1; }));  // one queued
 
   // A request the service holds unanswered: its thread is busy.
-  std::atomic<bool> busy{false}, release{false};
-  std::thread blocker([&] {
-    g_service->invoke([&] {
-      busy.store(true);
-      qxtest::wait_until([&] { return release.load(); });
-    });
-  });
-  ASSERT_TRUE(qxtest::wait_until([&] { return busy.load(); }));
+  ServiceHold hold;
+  ASSERT_TRUE(hold.holding());
   Completions c(1);
   Slot slot{&c, 0};
   kiv_report_driving_status_async(1, context, nullptr, on_done, &slot);
@@ -601,8 +614,7 @@ TEST(Shutdown, DestroysEveryHandlerDropsQueuedEventsCompletesPendingRequests) {
                            "not attached", held);
   // The service's late answers complete nothing more; the call left to send
   // never went out.
-  release.store(true);
-  blocker.join();
+  hold.release();
   ASSERT_TRUE(g_service->wait_for_calls(2));
   EXPECT_FALSE(g_service->wait_for_calls(3, 300));
   for (const auto &call : g_service->calls()) EXPECT_NE(call.args, "(3,)");
