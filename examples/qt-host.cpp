@@ -106,9 +106,9 @@ int main(int argc, char **argv) {
       return 2;
     }
   }
-  kiv_use_private_context(1);    // the bus thread keeps to a context of its own
-  kiv_set_survive_bus_loss(1);   // and rides out a restart of the bus or the service
-  kiv_set_request_timeout(2000); // no request waits longer than 2 s
+  kiv_use_private_context(1);     // the bus thread keeps to a context of its own
+  kiv_set_survive_bus_loss(1);    // and rides out a restart of the bus or the service
+  kiv_set_request_timeout(2000);  // no request waits longer than 2 s
   if (attach_first && kiv_attach_dbus() != 0) {
     std::fprintf(stderr, "qt-host: no session bus reachable\n");
     return 1;

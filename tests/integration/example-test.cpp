@@ -56,16 +56,16 @@ TEST(Examples, QtHostReactsOnTheQtThreadWithEitherDispatcherAndExitsZero) {
     const std::string qt = host.find("qt6") != std::string::npos ? "qt6" : "qt5";
     for (const bool no_glib : {false, true}) {
       for (const bool attach_first : {false, true}) {
-        const std::string name = qt + (no_glib ? "-no-glib" : "-glib") +
-                                 (attach_first ? "-attach-first" : "");
+        const std::string name =
+            qt + (no_glib ? "-no-glib" : "-glib") + (attach_first ? "-attach-first" : "");
         SCOPED_TRACE(name);
         std::vector<std::string> argv{host};
         if (attach_first) argv.push_back("--attach-first");
         const std::string out = reacts_on_its_main_loop_and_exits_zero(
             argv, attach_first ? "report_night_mode_data" : "set_call_availability",
             no_glib ? std::vector<std::string>{"QT_NO_GLIB=1"} : std::vector<std::string>{});
-        for (const char *line : {"next turn: Main Street", "navi focus 2 taken",
-                                 "night mode sent", "phone disconnected"})
+        for (const char *line : {"next turn: Main Street", "navi focus 2 taken", "night mode sent",
+                                 "phone disconnected"})
           EXPECT_NE(out.find(line), std::string::npos) << line << " in " << out;
         // The example's own lines: "qt-host: event dispatcher X", then one
         // per event and per completion, all on the Qt thread (else exit 1).
@@ -76,7 +76,8 @@ TEST(Examples, QtHostReactsOnTheQtThreadWithEitherDispatcherAndExitsZero) {
           const std::string line = out.substr(at + 9, out.find('\n', at) - at - 9);
           if (line.rfind("event dispatcher ", 0) == 0)
             dispatcher = line.substr(17);
-          else if (line.find(" sent") != std::string::npos || line.find(" taken") != std::string::npos)
+          else if (line.find(" sent") != std::string::npos ||
+                   line.find(" taken") != std::string::npos)
             ++completions;
           else
             ++events;

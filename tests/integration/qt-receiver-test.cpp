@@ -58,9 +58,7 @@ class QtHost : public ::testing::Environment {
 };
 const auto *g_environment = ::testing::AddGlobalTestEnvironment(new QtHost);
 
-const char *dispatcher() {
-  return QAbstractEventDispatcher::instance()->metaObject()->className();
-}
+const char *dispatcher() { return QAbstractEventDispatcher::instance()->metaObject()->className(); }
 
 // Runs Qt's loop until `done` (bounded).
 template <typename Done>
@@ -99,11 +97,12 @@ TEST(QtReceiver, DeliversEventsAndCompletionsOnItsThreadWithTheirArguments) {
     seen.push_back(s);
   });
   std::string payload;
-  for (uint8_t b :
-       qxtest::phone_payload({qxtest::numbered_entry(1), qxtest::numbered_entry(2)}, 7))
+  for (uint8_t b : qxtest::phone_payload({qxtest::numbered_entry(1), qxtest::numbered_entry(2)}, 7))
     payload += (payload.empty() ? "" : ", ") + std::to_string(b);
-  ASSERT_TRUE(g_sim->command("emit reserve_for_debug_cb (4, 0, 0, 'a text that outlives its signal')"));
-  ASSERT_TRUE(g_sim->command("emit media_pb_meta_cb ('song', 'album', 'artist', 'art', 'list', 200, -1)"));
+  ASSERT_TRUE(
+      g_sim->command("emit reserve_for_debug_cb (4, 0, 0, 'a text that outlives its signal')"));
+  ASSERT_TRUE(
+      g_sim->command("emit media_pb_meta_cb ('song', 'album', 'artist', 'art', 'list', 200, -1)"));
   ASSERT_TRUE(g_sim->command("emit phone_status_cb (@ay [" + payload + "],)"));
   std::vector<kiv::Outcome> outcomes;
   kiv::set_navi_focus_async(to, 2, [&](const kiv::Outcome &o) {
