@@ -58,7 +58,13 @@ class QtHost : public ::testing::Environment {
 };
 const auto *g_environment = ::testing::AddGlobalTestEnvironment(new QtHost);
 
-const char *dispatcher() { return QAbstractEventDispatcher::instance()->metaObject()->className(); }
+// "qt5-glib (QEventDispatcherGlib)": the Qt and its dispatcher, for the
+// figures.
+std::string variant() {
+  const std::string name = QAbstractEventDispatcher::instance()->metaObject()->className();
+  return "qt" + std::to_string(QT_VERSION_MAJOR) +
+         (name == "QEventDispatcherGlib" ? "-glib (" : "-no-glib (") + name + ")";
+}
 
 // Runs Qt's loop until `done` (bounded).
 template <typename Done>
@@ -124,7 +130,8 @@ TEST(QtReceiver, DeliversEventsAndCompletionsOnItsThreadWithTheirArguments) {
   EXPECT_EQ(ok, 1);
   EXPECT_EQ(refused, 1);  // the negative pointer count
   EXPECT_EQ(off_thread, 0);
-  std::printf("qt-receiver %s: events and completions on the receiver's thread\n", dispatcher());
+  std::printf("qt-receiver %s: events and completions on the receiver's thread\n",
+              variant().c_str());
 }
 
 // Counts the destructions of the callables that hold it.
@@ -181,7 +188,7 @@ TEST(QtReceiver, DestroyedWithRequestsInFlightAndEventsQueuedGetsNothingMore) {
   std::printf(
       "qt-receiver %s: destroyed with %d requests in flight and %d events queued: %d calls "
       "after, %ld records left, all released in %lld ms\n",
-      dispatcher(), kRequests, kQueuedEvents, after.load(),
+      variant().c_str(), kRequests, kQueuedEvents, after.load(),
       kiv::detail::live_guards().load() - guards_before, static_cast<long long>(ms));
 }
 
