@@ -46,12 +46,15 @@ int main() {
     kiv::set_navi_focus_async(1, [](const kiv::Outcome &o) {  // completes on this loop
       if (o) std::printf("navi focus taken\n");
     });
-    g_timeout_add_seconds(10, [](gpointer loop) {
-      g_main_loop_quit(static_cast<GMainLoop *>(loop));
-      return G_SOURCE_REMOVE;
-    }, main_loop);
+    g_timeout_add_seconds(
+        10,
+        [](gpointer loop) {
+          g_main_loop_quit(static_cast<GMainLoop *>(loop));
+          return G_SOURCE_REMOVE;
+        },
+        main_loop);
     g_main_loop_run(main_loop);
-  }  // the view's handler is removed, its request cancelled if in flight
+  }             // the view's handler is removed, its request cancelled if in flight
   usb.reset();  // the handlers go before the library shuts down
   g_main_loop_unref(main_loop);
   return kiv_shutdown();
