@@ -64,8 +64,8 @@ class CompletionThread {
     // Quits from the loop itself: a quit before the loop runs would be lost.
     g_main_context_invoke(
         context_,
-        [](gpointer loop) {
-          g_main_loop_quit(static_cast<GMainLoop *>(loop));
+        [](gpointer data) {
+          g_main_loop_quit(static_cast<GMainLoop *>(data));
           return G_SOURCE_REMOVE;
         },
         loop_);

@@ -48,8 +48,8 @@ int main() {
     });
     g_timeout_add_seconds(
         10,
-        [](gpointer loop) {
-          g_main_loop_quit(static_cast<GMainLoop *>(loop));
+        [](gpointer data) {
+          g_main_loop_quit(static_cast<GMainLoop *>(data));
           return G_SOURCE_REMOVE;
         },
         main_loop);

@@ -74,9 +74,9 @@ int complete(const qxtest::AsyncForm &form, GMainContext *context) {
   form(
       context,
       [](const kiv_request_outcome *o, void *data) {
-        auto *d = static_cast<Done *>(data);
-        d->done = true;
-        d->result = o->result;
+        auto *finished = static_cast<Done *>(data);
+        finished->done = true;
+        finished->result = o->result;
       },
       &d);
   for (int i = 0; i < 10000 && !d.done; ++i) g_main_context_iteration(context, TRUE);

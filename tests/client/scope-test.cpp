@@ -51,8 +51,8 @@ class HostThread {
   ~HostThread() {
     g_main_context_invoke(
         context_,
-        [](gpointer loop) {
-          g_main_loop_quit(static_cast<GMainLoop *>(loop));
+        [](gpointer data) {
+          g_main_loop_quit(static_cast<GMainLoop *>(data));
           return G_SOURCE_REMOVE;
         },
         loop_);

@@ -19,6 +19,7 @@ class Panel : public QObject {
   void shown();
 };
 
+void include_order_builds(Panel &panel);
 void include_order_builds(Panel &panel) {
   kiv::on_navi_focus(kiv::qt::receiver(&panel), [&panel](int32_t) { panel.show(); });
   GDBusSignalInfo info{};  // the member Qt's keyword would have renamed
