@@ -31,9 +31,49 @@
 #include <tuple>
 #include <vector>
 
+#if defined(__SANITIZE_THREAD__)
+#define KIV_QT_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define KIV_QT_TSAN 1
+#endif
+#endif
+#ifdef KIV_QT_TSAN
+extern "C" void __tsan_acquire(void *addr);
+extern "C" void __tsan_release(void *addr);
+#endif
+
 namespace kiv {
 namespace qt {
 namespace detail {
+
+// Qt hands a posted functor to the receiver's thread under locks of its own,
+// which ThreadSanitizer cannot see in an uninstrumented Qt: under it, the
+// hand-over is declared, released when the functor has been copied into
+// Qt's slot object (the last copy made) and acquired where it runs or goes.
+#ifdef KIV_QT_TSAN
+inline void *hand_over_key() {
+  static char key;
+  return &key;
+}
+inline void handed_over() { __tsan_release(hand_over_key()); }
+inline void taken_over() { __tsan_acquire(hand_over_key()); }
+#else
+inline void handed_over() {}
+inline void taken_over() {}
+#endif
+template <typename F>
+struct Posted {
+  explicit Posted(F fn) : f(std::move(fn)) {}
+  Posted(Posted &&other) noexcept : f(std::move(other.f)) { handed_over(); }
+  Posted(const Posted &other) : f(other.f) { handed_over(); }
+  ~Posted() { taken_over(); }
+  void operator()() {
+    taken_over();
+    f();
+  }
+  F f;
+};
 
 // The thread on whose context the adapter's requests complete: it always
 // iterates it, so no completion waits for a loop that may never run.
@@ -42,21 +82,18 @@ class CompletionThread {
   // Returns once the thread owns its context: a request made before would
   // find the context free and take it for a moment itself.
   CompletionThread() : context_(g_main_context_new()), loop_(g_main_loop_new(context_, FALSE)) {
-    std::mutex mutex;
-    std::condition_variable owned;
-    bool ready = false;
-    thread_ = std::thread([&] {
+    thread_ = std::thread([this] {
       g_main_context_push_thread_default(context_);
       {
-        std::lock_guard<std::mutex> lock(mutex);
-        ready = true;
+        std::lock_guard<std::mutex> lock(mutex_);
+        ready_ = true;
+        owned_.notify_one();
       }
-      owned.notify_one();
       g_main_loop_run(loop_);
       g_main_context_pop_thread_default(context_);
     });
-    std::unique_lock<std::mutex> lock(mutex);
-    owned.wait(lock, [&] { return ready; });
+    std::unique_lock<std::mutex> lock(mutex_);
+    owned_.wait(lock, [this] { return ready_; });
   }
   CompletionThread(const CompletionThread &) = delete;
   CompletionThread &operator=(const CompletionThread &) = delete;
@@ -78,6 +115,9 @@ class CompletionThread {
  private:
   GMainContext *const context_;
   GMainLoop *const loop_;
+  std::mutex mutex_;
+  std::condition_variable owned_;
+  bool ready_ = false;
   std::thread thread_;
 };
 
@@ -206,7 +246,8 @@ class Receiver : public QObject {
  private:
   template <typename F>
   static void post(QObject *target, F &&f) {
-    QMetaObject::invokeMethod(target, std::forward<F>(f), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(target, detail::Posted<std::decay_t<F>>(std::forward<F>(f)),
+                              Qt::QueuedConnection);
   }
 
   QObject *const target_;
