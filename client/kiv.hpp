@@ -444,8 +444,8 @@ void complete_guarded(const kiv_request_outcome *outcome, void *data) {
 // It waits for a callable running on another thread to return (not for one
 // running on its own thread: a callable may destroy its scope). A request's
 // completion still comes, later, from its context, and then does nothing;
-// what stays queued on a context nobody iterates any more is a few bytes
-// per request, not the callable and what it captured.
+// what stays queued on a context nobody iterates any more is the library's
+// record and a guard, not what the callable captured (destroyed already).
 //
 //   kiv::Scope scope;   // a member, declared after what the callables use
 //   kiv::on_navi_focus(scope, [this](int32_t type) { take(type); }, context);
@@ -464,9 +464,10 @@ class Scope {
     g_object_unref(cancellable_);
   }
 
-  // Closes the scope now (what the destructor does); afterwards handlers
-  // and requests given to it are refused: a handler is not added, a
-  // request completes with KIV_ERROR_CANCELLED, its callable not called.
+  // Closes the scope now (what the destructor does); afterwards it takes
+  // nothing more: a handler is not added, a request is made with the
+  // cancelled cancellable and its callable never called. The callables'
+  // destructors run under the scope's lock: they must not use the scope.
   void close() {
     std::vector<guint> handlers;
     {
