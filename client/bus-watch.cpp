@@ -25,15 +25,19 @@ void on_finalized(gpointer data, GObject *) {
 
 }  // namespace
 
-GDBusConnection *BusWatch::open(GCancellable *cancellable) {
-  gchar *address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, cancellable, nullptr);
-  if (address == nullptr) return nullptr;
+GDBusConnection *BusWatch::open(const char *address, GCancellable *cancellable, GError **error) {
+  gchar *session = nullptr;
+  if (address == nullptr) {
+    session = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, cancellable, error);
+    if (session == nullptr) return nullptr;
+    address = session;
+  }
   connection_ = g_dbus_connection_new_for_address_sync(
       address,
       GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
                            G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-      nullptr, cancellable, nullptr);
-  g_free(address);
+      nullptr, cancellable, error);
+  g_free(session);
   if (connection_ != nullptr) g_dbus_connection_set_exit_on_close(connection_, FALSE);
   return connection_;
 }

@@ -44,7 +44,7 @@
 #ifndef QXCORE_KIV_H
 #define QXCORE_KIV_H
 
-#include <glib.h>
+#include <gio/gio.h>
 #include <stdint.h>
 
 #if defined(QXCORE_BUILDING_LIBRARY)
@@ -1911,6 +1911,30 @@ KIV_API int kiv_reg_service_status_cb(kiv_service_status_cb cb);
  * Returns: 0.
  */
 KIV_API int kiv_set_survive_bus_loss(int enable);
+
+/**
+ * kiv_set_bus_address:
+ * @address: (nullable): a D-Bus address (as `DBUS_SESSION_BUS_ADDRESS` holds
+ *   one, for example `unix:path=/run/qx/bus`), or %NULL for the session bus
+ *   of the environment, the initial setting
+ *
+ * Chooses the bus that the bus threads started from now on attach to. With
+ * an address, each connection pass connects to it as a message-bus client
+ * (authenticated, with `Hello`) on a connection of its own, with
+ * exit-on-close off, and builds the proxy on it as it would on the session
+ * bus; `DBUS_SESSION_BUS_ADDRESS` is not read. With
+ * kiv_set_survive_bus_loss(), the bus thread reconnects to the same address.
+ * Without it, a bus that goes away ends no process: requests then fail with
+ * %KIV_ERROR_NOT_ATTACHED until a kiv_detach_dbus() connects afresh. A bus
+ * that cannot be reached fails the attach as the session bus would
+ * (kiv_last_error_text() says "no bus: " and GLib's reason). A bus thread
+ * that is already running keeps its bus. Call it before kiv_attach_dbus();
+ * any thread.
+ *
+ * Returns: 0; -1 with %KIV_ERROR_INVALID_INPUT (the setting unchanged) when
+ *   @address is not valid UTF-8 or not a D-Bus address by its syntax.
+ */
+KIV_API int kiv_set_bus_address(const char *address);
 
 /**
  * SECTION:kiv-host-api
