@@ -44,7 +44,18 @@
 #ifndef QXCORE_KIV_H
 #define QXCORE_KIV_H
 
+/* GIO for GCancellable. Qt's `signals` keyword (a macro, unless the host
+ * builds with QT_NO_KEYWORDS) would turn GIO's struct members of that name
+ * into an access specifier: it is set aside while GIO is read, so kiv.h may
+ * come before or after Qt's headers. */
+#if defined(signals)
+#pragma push_macro("signals")
+#undef signals
 #include <gio/gio.h>
+#pragma pop_macro("signals")
+#else
+#include <gio/gio.h>
+#endif
 #include <stdint.h>
 
 #if defined(QXCORE_BUILDING_LIBRARY)
@@ -2053,8 +2064,7 @@ KIV_API int kiv_set_bus_address(const char *address);
 
 /* ---- Handlers and non-blocking requests (opt-in) ------------------------ */
 
-/* GIO's GCancellable, named by its tag: kiv.h includes no GIO header (a Qt
- * host may include it before its own without QT_NO_KEYWORDS). */
+/* GIO's GCancellable, by its tag as the prototypes below name it. */
 struct _GCancellable;
 
 /**
