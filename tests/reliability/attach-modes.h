@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -73,6 +74,14 @@ class ServiceProcess {
   }
   bool ready() const { return ready_; }
   void probe() { process_.send_line("sync"); }
+  // The method calls it has answered so far; -1 when it does not say.
+  int calls() {
+    std::string line;
+    if (!process_.send_line("calls") ||
+        !process_.wait_for_line("calls ", line, std::chrono::seconds(10)))
+      return -1;
+    return atoi(line.c_str() + 6);
+  }
   pid_t pid() const { return process_.pid(); }
 
  private:
