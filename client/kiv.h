@@ -75,7 +75,8 @@ extern "C" {
  * @include: kiv.h
  *
  * The kiv_ API talks to the core service `com.core.qx` at `/com/core/qx` on the session
- * bus (found through `DBUS_SESSION_BUS_ADDRESS`). All state is process-wide: no handle
+ * bus (found through `DBUS_SESSION_BUS_ADDRESS`, or the bus that kiv_set_bus_address()
+ * chose). All state is process-wide: no handle
  * crosses the API, and every function may be called from any thread.
  *
  * A host registers its callbacks with the `kiv_reg_` functions, then calls
@@ -96,6 +97,10 @@ extern "C" {
  * The library writes trace lines (`[QXCore][time:...]`) on standard output; the bus
  * thread's failure text is "Proxy_qx == NULL ". With `QXCORE_TRACE=off` in the environment
  * it writes neither.
+ *
+ * The library exports a global variable named `loop` (the bus thread's #GMainLoop, see
+ * #loop). A host that defines a global of its own named `loop` gets one object for both,
+ * which the bus thread then writes: make such a variable `static`, or rename it.
  */
 
 /* ---- Attachment ---------------------------------------------------- */
@@ -126,6 +131,11 @@ extern "C" {
  * failure text, and the bus thread keeps trying with the backoff until the bus is up; it
  * then attaches with no further call from the host.
  *
+ * After a -1, kiv_last_error() and kiv_last_error_text() say why: %KIV_ERROR_NOT_ATTACHED
+ * with "no bus: " (no bus could be reached) or "no proxy: " (the proxy could not be set
+ * up) followed by GLib's reason, %KIV_ERROR_TIMEOUT "timeout" when the bounded wait ran
+ * out, %KIV_ERROR_NOT_ATTACHED "not attached" while a kiv_shutdown() has not finished.
+ *
  * Returns: 0 when the proxy exists on return; -1 when no session bus could be reached
  *   (the text "Proxy_qx == NULL " is then written on standard output, without a line end),
  *   the bus thread could not be started, the bounded wait ran out, or a kiv_shutdown() has
@@ -149,7 +159,10 @@ KIV_API int kiv_detach_dbus(void);
  *
  * Ends the attachment for good: makes the bus thread's loop end (or its proxy creation or
  * retry stop), waits for the bus thread to end, at most 5 s, and joins it; then releases the
- * host API's handlers and pending non-blocking requests. Once it has returned 0 no code of the
+ * host API's handlers and pending non-blocking requests. It never waits for the service, in
+ * any mode: the blocking requests in flight on other threads return -1 at once with
+ * %KIV_ERROR_NOT_ATTACHED (their calls are cancelled; the shutdown waits only for them to
+ * return), and the non-blocking ones complete on their contexts with the same reason. Once it has returned 0 no code of the
  * library runs on any thread, and the library holds no memory of its own (GLib's caches and
  * the shared session connection stay GLib's). The registered `kiv_reg_` callbacks and the
  * settings stay; a later kiv_attach_dbus() starts afresh. Without an attachment it only
@@ -1806,7 +1819,8 @@ KIV_API int kiv_set_request_timeout(int32_t msec);
  * kiv_error:
  * @KIV_ERROR_NONE: no request of this thread has failed yet
  * @KIV_ERROR_NOT_ATTACHED: no attachment: kiv_attach_dbus() has not
- *   succeeded, the bus thread is reconnecting, or the bus has gone
+ *   succeeded, the bus thread is reconnecting, the bus has gone, or
+ *   kiv_shutdown() ended the request
  * @KIV_ERROR_NO_SERVICE: the bus is there, but no service owns com.core.qx
  * @KIV_ERROR_TIMEOUT: the service did not answer within the request timeout
  *   (for kiv_attach_dbus(): the bus or the service; for kiv_shutdown(): the
@@ -1857,7 +1871,8 @@ KIV_API kiv_error kiv_last_error(void);
  * stable text: "none", "not attached", "no service owns com.core.qx",
  * "timeout", the D-Bus error name (such as "com.core.qx.Error.Failed"),
  * "kiv_result N", "invalid input", "forked child", "called on the bus
- * thread" or "cancelled".
+ * thread" or "cancelled"; after a failed kiv_attach_dbus() also "no bus: "
+ * or "no proxy: " followed by GLib's reason.
  *
  * Returns: (transfer none): a NUL-terminated UTF-8 text owned by the
  *   library, valid on the calling thread until its next failed request.
