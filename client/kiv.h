@@ -162,11 +162,11 @@ KIV_API int kiv_detach_dbus(void);
  * host API's handlers and pending non-blocking requests. It never waits for the service, in
  * any mode: the blocking requests in flight on other threads return -1 at once with
  * %KIV_ERROR_NOT_ATTACHED (their calls are cancelled; the shutdown waits only for them to
- * return), and the non-blocking ones complete on their contexts with the same reason. Once it has returned 0 no code of the
- * library runs on any thread, and the library holds no memory of its own (GLib's caches and
- * the shared session connection stay GLib's). The registered `kiv_reg_` callbacks and the
- * settings stay; a later kiv_attach_dbus() starts afresh. Without an attachment it only
- * releases the host API's state. May be called from any thread but the bus thread (that is,
+ * return), and the non-blocking ones complete on their contexts with the same reason. Once it has
+ * returned 0 no code of the library runs on any thread, and the library holds no memory of its own
+ * (GLib's caches and the shared session connection stay GLib's). The registered `kiv_reg_`
+ * callbacks and the settings stay; a later kiv_attach_dbus() starts afresh. Without an attachment
+ * it only releases the host API's state. May be called from any thread but the bus thread (that is,
  * not from a callback: the bus thread cannot join itself).
  *
  * Returns: 0 when nothing of the attachment is left; -1 (see kiv_last_error()) with

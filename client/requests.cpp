@@ -94,9 +94,9 @@ int rule_a_request(A... args) {
   Outcome outcome;
   if (AsyncRequest *async = async_request_starting())
     return outcome.rule_a(proxy && async->send(proxy.get(), outcome.error(), on_wire(args)...));
-  return outcome.rule_a(proxy && qxcore::dbus::call_sync<M>(proxy.get(), nullptr,
-                                                            proxy.cancellable(), outcome.error(),
-                                                            on_wire(args)...));
+  return outcome.rule_a(proxy &&
+                        qxcore::dbus::call_sync<M>(proxy.get(), nullptr, proxy.cancellable(),
+                                                   outcome.error(), on_wire(args)...));
 }
 
 // Requests of result rule B: the method replies "(i)" with kiv_result.
@@ -107,9 +107,9 @@ int rule_b_request(A... args) {
   if (AsyncRequest *async = async_request_starting())
     return outcome.rule_a(proxy && async->send(proxy.get(), outcome.error(), on_wire(args)...));
   gint kiv_result = 0;
-  const bool called = proxy && qxcore::dbus::call_sync<M>(proxy.get(), &kiv_result,
-                                                          proxy.cancellable(), outcome.error(),
-                                                          on_wire(args)...);
+  const bool called =
+      proxy && qxcore::dbus::call_sync<M>(proxy.get(), &kiv_result, proxy.cancellable(),
+                                          outcome.error(), on_wire(args)...);
   return outcome.rule_b(called, kiv_result);
 }
 

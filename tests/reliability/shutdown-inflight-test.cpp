@@ -35,14 +35,10 @@ struct Mode {
 };
 // The rows without a timeout come first: the setting cannot be undone.
 constexpr Mode kModes[] = {
-    {"default", 0, 0, false},
-    {"private", 1, 0, false},
-    {"survive", 0, 1, false},
-    {"survive+private", 1, 1, false},
-    {"bounded", 0, 0, true},
-    {"bounded+private", 1, 0, true},
-    {"bounded+survive", 0, 1, true},
-    {"bounded+survive+private", 1, 1, true},
+    {"default", 0, 0, false},        {"private", 1, 0, false},
+    {"survive", 0, 1, false},        {"survive+private", 1, 1, false},
+    {"bounded", 0, 0, true},         {"bounded+private", 1, 0, true},
+    {"bounded+survive", 0, 1, true}, {"bounded+survive+private", 1, 1, true},
 };
 
 long long ms_since(Clock::time_point start) {
