@@ -15,6 +15,7 @@
 
 #include "json.h"
 #include "pcap.h"
+#include "printable-word.h"
 #include "qxcore-dbus.h"
 #include "record-format.h"
 
@@ -493,7 +494,7 @@ int run_pcap(const std::vector<std::string> &args) {
   size_t left_out = 0;
   std::string error;
   if (!qxtools::recording_to_pcap(args[0].c_str(), args[1].c_str(), left_out, error)) {
-    std::fprintf(stderr, "qxcore-cli: pcap: %s\n", error.c_str());
+    std::fprintf(stderr, "qxcore-cli: pcap: %s\n", qxtools::printable_text(error).c_str());
     return 1;
   }
   if (left_out > 0)

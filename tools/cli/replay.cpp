@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "printable-word.h"
 #include "qxcore-dbus.h"
 #include "recording.h"
 #include "replay-report.h"
@@ -263,7 +264,8 @@ int run_replay(const std::vector<std::string> &args) {
   Recording recording;
   std::string problem;
   if (!qxtools::load_recording(path.c_str(), recording, problem)) {
-    std::fprintf(stderr, "qxcore-cli: replay: %s: %s\n", path.c_str(), problem.c_str());
+    std::fprintf(stderr, "qxcore-cli: replay: %s: %s\n", qxtools::printable_text(path).c_str(),
+                 qxtools::printable_text(problem).c_str());
     return 2;
   }
   g_autoptr(GError) error = nullptr;

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "json.h"
+#include "printable-word.h"
 #include "recording.h"
 
 namespace qxcli {
@@ -387,7 +388,7 @@ class Page {
 };
 
 int fail(const std::string &what, int status) {
-  std::fprintf(stderr, "qxcore-cli: view: %s\n", what.c_str());
+  std::fprintf(stderr, "qxcore-cli: view: %s\n", qxtools::printable_text(what).c_str());
   return status;
 }
 

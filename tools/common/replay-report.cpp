@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "json.h"
+#include "printable-word.h"
 #include "qxcore-dbus.h"
 
 namespace qxtools {
@@ -168,15 +169,17 @@ std::string ReplayReport::junit(const std::vector<RecordedCall> &calls) const {
 
 void ReplayReport::write(FILE *out, const std::vector<RecordedCall> &calls,
                          const std::string &json_path, const std::string &junit_path) const {
+  // The texts come from the recording and the other side of the bus: a
+  // terminal sees them by the trace lines' rule.
   for (const std::string &note : notes)
-    std::fprintf(out, "%s: replay: note: %s\n", tool, note.c_str());
+    std::fprintf(out, "%s: replay: note: %s\n", tool, printable_text(note).c_str());
   for (const Divergence &d : divergences)
-    std::fprintf(out, "%s: replay: divergence: %s\n", tool, d.text().c_str());
+    std::fprintf(out, "%s: replay: divergence: %s\n", tool, printable_text(d.text()).c_str());
   if (divergences.empty())
-    std::fprintf(out, "%s: replay: no divergence (%s)\n", tool, summary.c_str());
+    std::fprintf(out, "%s: replay: no divergence (%s)\n", tool, printable_text(summary).c_str());
   else
     std::fprintf(out, "%s: replay: %zu divergence%s (%s)\n", tool, divergences.size(),
-                 divergences.size() == 1 ? "" : "s", summary.c_str());
+                 divergences.size() == 1 ? "" : "s", printable_text(summary).c_str());
   std::fflush(out);
   auto write_file = [&](const std::string &path, const std::string &text) {
     if (path.empty()) return;
