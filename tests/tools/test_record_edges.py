@@ -248,6 +248,53 @@ class RecordFaults(BusTest):
         if not SANITIZED:  # a sanitizer's allocator keeps freed blocks
             self.assertLess(ratio, 2.0, "replayer memory %.2fx the recording" % ratio)
 
+    def test_head_unit_replay_memory(self):
+        """qxcore-cli replay of a long recording against a service slower
+        than the recording: its peak memory above a one-call recording's,
+        against the file's size (calls in flight are bounded)."""
+        n = 20000
+        lines = ['{"t_us":0,"kind":"owner change","name":"com.core.qx","old_owner":"",'
+                 '"new_owner":":1.0","initial":true}']
+        for i in range(n):
+            t = 1000 + i * 10
+            lines.append('{"t_us":%d,"kind":"call","member":"send_touch_event","sender":":1.1",'
+                         '"serial":%d,"args":%s}' % (t, i + 2, json.dumps(touch_args(i))))
+            lines.append('{"t_us":%d,"kind":"reply","member":"send_touch_event","sender":":1.0",'
+                         '"destination":":1.1","reply_serial":%d,"call_line":%d,'
+                         '"args":{"kiv_result":0}}' % (t + 1, i + 2, len(lines)))
+        big = os.path.join(self.work, "calls.jsonl")
+        small = os.path.join(self.work, "one-call.jsonl")
+        with open(big, "w") as f:
+            f.write("\n".join(lines) + "\n")
+        with open(small, "w") as f:
+            f.write("\n".join(lines[:3]) + "\n")
+        del lines
+
+        def peak(path):
+            s = self.session()
+            start_sim(s, SIM, stdin=False)
+            cli = s.start([CLI, "replay", path, "--speed", "100", "--strict"])
+            hwm = 0  # VmHWM only grows: its last reading before the exit is the peak
+            deadline = GLib.get_monotonic_time() + int(WAIT * 6e6)
+            while cli.running() and GLib.get_monotonic_time() < deadline:
+                try:
+                    hwm = max(hwm, vm_peak_kib(cli.p.pid))
+                except OSError:
+                    pass
+                GLib.usleep(10000)
+            self.assertEqual(cli.wait_exit(WAIT * 3), 0, "replay: %s" % cli.err[-5:])
+            self.assertTrue(cli.err and cli.err[-1].startswith("qxcore-cli: replay: no divergence"),
+                            "replay: %s" % cli.err[-5:])
+            return hwm
+
+        size = os.path.getsize(big)
+        top, base = peak(big), peak(small)
+        ratio = (top - base) * 1024.0 / size
+        print("memory: head-unit replay of %d calls, %d bytes: peak %d KiB, one-call recording "
+              "%d KiB: %.2fx the recording" % (n, size, top, base, ratio))
+        if not SANITIZED:
+            self.assertLess(ratio, 2.0, "head-unit replay memory %.2fx the recording" % ratio)
+
     def test_latency_order_reports(self):
         """--latency answers after the recorded latency (scaled), --order
         finds a call made before the signal recorded ahead of it, and the

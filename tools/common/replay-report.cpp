@@ -181,14 +181,17 @@ void ReplayReport::write(FILE *out, const std::vector<RecordedCall> &calls,
     std::fprintf(out, "%s: replay: %zu divergence%s (%s)\n", tool, divergences.size(),
                  divergences.size() == 1 ? "" : "s", printable_text(summary).c_str());
   std::fflush(out);
-  auto write_file = [&](const std::string &path, const std::string &text) {
+  // Each form is built only when asked for: a long replay's JUnit XML
+  // alone takes more than its recording's calls.
+  auto write_file = [&](const std::string &path, auto build) {
     if (path.empty()) return;
+    const std::string text = build();
     g_autoptr(GError) error = nullptr;
     if (!g_file_set_contents(path.c_str(), text.data(), text.size(), &error))
       std::fprintf(stderr, "%s: replay: cannot write the report: %s\n", tool, error->message);
   };
-  write_file(json_path, json());
-  write_file(junit_path, junit(calls));
+  write_file(json_path, [&] { return json(); });
+  write_file(junit_path, [&] { return junit(calls); });
 }
 
 }  // namespace qxtools
