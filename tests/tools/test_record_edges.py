@@ -295,6 +295,61 @@ class RecordFaults(BusTest):
         if not SANITIZED:
             self.assertLess(ratio, 2.0, "head-unit replay memory %.2fx the recording" % ratio)
 
+    def test_long_pauses(self):
+        """A recorded pause of 10^15 us and a latency above the bound replay
+        as the bound (60 s, divided by --speed), and the report says so."""
+        far = 10 ** 15
+        touch = json.dumps(touch_args(1))
+
+        def call(t, serial):
+            return ('{"t_us":%d,"kind":"call","member":"send_touch_event","sender":":1.1",'
+                    '"serial":%d,"args":%s}' % (t, serial, touch))
+
+        def reply(t, serial, line):
+            return ('{"t_us":%d,"kind":"reply","member":"send_touch_event","sender":":1.0",'
+                    '"destination":":1.1","reply_serial":%d,"call_line":%d,'
+                    '"args":{"kiv_result":0}}' % (t, serial, line))
+        owner = ('{"t_us":0,"kind":"owner change","name":"com.core.qx","old_owner":"",'
+                 '"new_owner":":1.0","initial":true}')
+        paused = os.path.join(self.work, "paused.jsonl")
+        with open(paused, "w") as f:
+            f.write("\n".join([owner, call(1000, 2), reply(1001, 2, 2), call(far, 3),
+                               reply(far + 1, 3, 4)]) + "\n")
+        slow = os.path.join(self.work, "slow-answer.jsonl")
+        with open(slow, "w") as f:
+            # Pauses within the bound, a latency beyond it.
+            signal = ('{"t_us":%d,"kind":"signal","member":"usb_connect_status_cb",'
+                      '"sender":":1.0","args":{"status":1}}')
+            f.write("\n".join([owner, call(1000, 2), signal % 50000000, signal % 100000000,
+                               reply(150000000, 2, 2)]) + "\n")
+
+        s = self.session()
+        start_sim(s, SIM, stdin=False)
+        began = GLib.get_monotonic_time()
+        done = s.run([CLI, "replay", paused, "--speed", "100", "--strict"], timeout=WAIT)
+        took = (GLib.get_monotonic_time() - began) / 1e6
+        err = done.stderr.decode(errors="replace").splitlines()
+        self.assertEqual(done.returncode, 0, "\n".join(err))
+        self.assertIn("qxcore-cli: replay: note: line 4: 999999999.9 s after the line before; "
+                      "replayed as 60.0 s", err)
+        self.assertTrue(err[-1].startswith("qxcore-cli: replay: no divergence (2 recorded calls"),
+                        "\n".join(err))
+
+        s2 = self.session()
+        sim = start_sim(s2, SIM, "--replay", slow, "--latency", "--speed", "100", stdin=False)
+        conn = connect(s2)
+        began = GLib.get_monotonic_time()
+        conn.call_sync("com.core.qx", PATH, IFACE, "send_touch_event",
+                       GLib.Variant(TOUCH_TYPE, touch_tuple(1)), None, Gio.DBusCallFlags.NONE,
+                       int(WAIT * 1000), None)
+        answered = (GLib.get_monotonic_time() - began) / 1e6
+        conn.close_sync(None)
+        self.assertEqual(sim.wait_exit(), 0, "replay exit: %s" % sim.err[-5:])
+        self.assertIn("qxcore-sim: replay: note: line 5: answered 149.9 s after its call "
+                      "(line 2); a replay answers after 60.0 s", sim.err)
+        print("pauses: a 10^15 us pause replayed in %.1f s, a 150 s latency answered in "
+              "%.1f s (--speed 100)" % (took, answered))
+
     def test_latency_order_reports(self):
         """--latency answers after the recorded latency (scaled), --order
         finds a call made before the signal recorded ahead of it, and the

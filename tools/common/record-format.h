@@ -7,6 +7,7 @@
 
 #include <gio/gio.h>
 
+#include <cstdint>
 #include <string>
 
 namespace qxtools {
@@ -18,6 +19,13 @@ inline constexpr size_t kMaxRecordedPayload = 1 << 20;
 // D-Bus message is at most 128 MiB, and no value's JSON form takes more
 // than 6 bytes per byte of the message, so every message fits.
 inline constexpr size_t kMaxRecordingLine = size_t(1) << 30;
+
+// Longest pause a replay keeps between two lines of a recording, and the
+// longest latency it keeps for an answer (before --speed divides them, as
+// qxcore-sim bounds a --delay): a longer one replays as this long, and the
+// report says so. A recorded pause of years would otherwise stall the
+// replay for as long.
+inline constexpr int64_t kMaxReplayedGapUs = 60 * int64_t(1000000);
 
 // Deepest nesting of a message's values that a recording writes as JSON
 // values; the reader takes 16 levels, the line and the arguments take two.

@@ -230,7 +230,7 @@ class LineReader {
     const JsonValue *t = member(doc, "t_us");
     if (t == nullptr || t->type != Type::Integer || t->integer_overflow || t->integer < 0)
       return fail("no \"t_us\": expected the time in microseconds, an integer from 0");
-    t_us_ = t->integer;
+    bound_gap(t->integer);
     out_.last_us = std::max(out_.last_us, t_us_);
     if (line.kind == nullptr) return fail("no \"kind\" string");
     const std::string &kind = *line.kind;
@@ -255,6 +255,22 @@ class LineReader {
   }
 
  private:
+  // The line's time on the replay's clock: a pause after the latest line
+  // longer than kMaxReplayedGapUs is cut to that, and every later line
+  // moves earlier by what was cut.
+  void bound_gap(int64_t recorded) {
+    if (line_count_++ > 0 && recorded - latest_recorded_ > kMaxReplayedGapUs) {
+      const int64_t gap = recorded - latest_recorded_;
+      cut_us_ += gap - kMaxReplayedGapUs;
+      note(seconds(gap) + " after the line before; replayed as " + seconds(kMaxReplayedGapUs));
+    }
+    latest_recorded_ = std::max(latest_recorded_, recorded);
+    t_us_ = std::max<int64_t>(0, recorded - cut_us_);
+  }
+  static std::string seconds(int64_t us) {
+    return std::to_string(us / G_USEC_PER_SEC) + "." + std::to_string(us % G_USEC_PER_SEC / 100000) +
+           " s";
+  }
   bool fail(const std::string &what) {
     *error_ = what;
     return false;
@@ -332,6 +348,12 @@ class LineReader {
     const GDBusMethodInfo *m = qxcore_dbus_interface_info()->methods[call->method];
     RecordedAnswer &a = call->answer;
     call->latency_us = std::max<int64_t>(0, t_us_ - call->t_us);
+    if (call->latency_us > kMaxReplayedGapUs) {
+      note("answered " + seconds(call->latency_us) + " after its call (line " +
+           std::to_string(call->line) + "); a replay answers after " +
+           seconds(kMaxReplayedGapUs));
+      call->latency_us = kMaxReplayedGapUs;
+    }
     call->answered = true;
     if (error) {
       if (!string_member(doc, "error", a.error_name)) return false;
@@ -426,7 +448,10 @@ class LineReader {
   std::vector<int> &ordinals_;
   unsigned line_ = 0;
   const RecordingLine *current_ = nullptr;  // the line being read
-  int64_t t_us_ = 0;
+  int64_t t_us_ = 0;            // the line's time, pauses cut
+  int64_t latest_recorded_ = 0;  // the latest time of a line so far, as recorded
+  int64_t cut_us_ = 0;           // how much of the pauses so far was cut
+  int64_t line_count_ = 0;
   std::string *error_ = nullptr;
   std::string owner_;  // the service's owner, once known
   std::unordered_map<int64_t, size_t> call_at_line_;
