@@ -9,8 +9,75 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace qxtools {
+
+// What a line of a recording stands for: its "kind". A stray answer came
+// from another connection than the one the call went to.
+enum class LineKind {
+  kCall,
+  kReply,
+  kError,
+  kStrayReply,
+  kStrayError,
+  kSignal,
+  kOwnerChange,
+  kOmitted,  // a message too large for a line: its size only
+};
+
+struct LineKindName {
+  LineKind kind;
+  const char *text;
+};
+
+// The "kind" text of each kind, in the order of LineKind.
+inline constexpr LineKindName kLineKinds[] = {
+    {LineKind::kCall, "call"},
+    {LineKind::kReply, "reply"},
+    {LineKind::kError, "error"},
+    {LineKind::kStrayReply, "stray reply"},
+    {LineKind::kStrayError, "stray error"},
+    {LineKind::kSignal, "signal"},
+    {LineKind::kOwnerChange, "owner change"},
+    {LineKind::kOmitted, "omitted"},
+};
+
+constexpr const char *line_kind_text(LineKind kind) { return kLineKinds[int(kind)].text; }
+
+// The kind whose text is `text`; false for none.
+constexpr bool line_kind_of(std::string_view text, LineKind &kind) {
+  for (const LineKindName &k : kLineKinds)
+    if (text == k.text) {
+      kind = k.kind;
+      return true;
+    }
+  return false;
+}
+
+// An answer to a call: a reply or an error, genuine or stray.
+constexpr bool is_answer(LineKind kind) {
+  return kind == LineKind::kReply || kind == LineKind::kError || kind == LineKind::kStrayReply ||
+         kind == LineKind::kStrayError;
+}
+constexpr bool is_error(LineKind kind) {
+  return kind == LineKind::kError || kind == LineKind::kStrayError;
+}
+constexpr bool is_stray(LineKind kind) {
+  return kind == LineKind::kStrayReply || kind == LineKind::kStrayError;
+}
+// The answer of `kind` as a stray one.
+constexpr LineKind stray_of(LineKind kind) {
+  return kind == LineKind::kError ? LineKind::kStrayError : LineKind::kStrayReply;
+}
+
+constexpr bool line_kinds_in_order() {
+  int i = 0;
+  for (const LineKindName &k : kLineKinds)
+    if (int(k.kind) != i++) return false;
+  return i == int(LineKind::kOmitted) + 1;
+}
+static_assert(line_kinds_in_order(), "kLineKinds has each LineKind, in its order");
 
 // Largest phone-status payload whose bytes a recording keeps.
 inline constexpr size_t kMaxRecordedPayload = 1 << 20;
