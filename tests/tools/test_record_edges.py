@@ -537,6 +537,115 @@ class RecordFaults(BusTest):
                 self.assertEqual(r.returncode, status, r.stderr)
                 self.assertIn(text, r.stderr.decode())
 
+    def test_one_validation(self):
+        """A line that breaks the rules of a recording (a number that is no
+        int64, such as 1e400, where an integer belongs; an unknown kind; a
+        missing owner) is refused by every reader in the same words."""
+        good = ('{"t_us":5,"kind":"call","member":"report_driving_status_data",'
+                '"sender":":1.2","serial":3,"args":{"drivingStatus":1}}')
+        cases = [
+            ('{"t_us":1e400,"kind":"call","member":"set_navi_focus","args":{"type":1}}',
+             'no "t_us": expected the time in microseconds, an integer from 0'),
+            ('{"t_us":-1,"kind":"signal","member":"usb_connect_status_cb","args":{"status":1}}',
+             'no "t_us": expected the time in microseconds, an integer from 0'),
+            ('{"t_us":6,"kind":"reply","member":"report_driving_status_data","call_line":1e400,'
+             '"args":{"kiv_result":0}}', 'no "call_line": expected the line of the call it answers'),
+            ('{"t_us":6,"kind":"reply","member":"report_driving_status_data","call_line":1,'
+             '"args":{"kiv_result":1e400}}', 'the reply of report_driving_status_data has no '
+             '"kiv_result" from -2147483648 to 2147483647'),
+            ('{"t_us":6,"kind":"call","member":"set_navi_focus","serial":1e400,"args":{"type":1}}',
+             '"serial" is not a serial, an integer from 1 to 4294967295'),
+            ('{"t_us":6,"kind":"signal","member":"usb_connect_status_cb","args":{"status":1e400}}',
+             'usb_connect_status_cb: argument "status" is not an integer from -2147483648 to '
+             '2147483647'),
+            ('{"t_us":6,"kind":"owner change","name":"com.core.qx","old_owner":""}',
+             'no "new_owner" string'),
+            ('{"t_us":6,"kind":"party"}', 'unknown "kind" "party"; expected call, reply, error, '
+             'stray reply, stray error, signal, owner change or omitted'),
+        ]
+        path = os.path.join(self.work, "invalid.jsonl")
+        out = os.path.join(self.work, "invalid.out")
+        s = self.session()
+        for line, problem in cases:
+            with open(path, "w") as f:
+                f.write(good + "\n" + line + "\n")
+            for argv in ([CLI, "view", path, "--output", out], [CLI, "pcap", path, out],
+                         [CLI, "replay", path], [SIM, "--replay", path]):
+                with self.subTest(line=line, command=argv[1]):
+                    r = s.run(argv)
+                    self.assertNotEqual(r.returncode, 0, r.stderr)
+                    self.assertIn("line 2: " + problem, r.stderr.decode())
+        print("validation: %d kinds of bad line, refused alike by view, pcap, replay and "
+              "qxcore-sim --replay" % len(cases))
+
+    def test_hostile_text_shown_escaped(self):
+        """Controls, bidi overrides and line separators from a recording or a
+        service reach neither a terminal raw (the replay report of either
+        side, by the trace lines' rule) nor the session view unmarked."""
+        hostile = "a\u009b2Jb\u2028c\u202ed\u2066e\u200bf\u0085g"
+        raw = [c.encode() for c in "\u009b\u2028\u202e\u2066\u200b\u0085"]
+        escaped = "a\\xc2\\x9b2Jb\\xe2\\x80\\xa8c\\xe2\\x80\\xaed\\xe2\\x81\\xa6e\\xe2\\x80\\x8bf\\xc2\\x85g"
+        args = json.dumps({"arg0": 1, "arg1": 2, "arg2": 3, "arg3": hostile}, ensure_ascii=False)
+        path = os.path.join(self.work, "hostile-text.jsonl")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write('{"t_us":0,"kind":"owner change","name":"com.core.qx","old_owner":"",'
+                    '"new_owner":":1.0","initial":true}\n')
+            f.write('{"t_us":10,"kind":"call","member":"reserve_send_for_debug","sender":":1.1",'
+                    '"serial":2,"args":%s}\n' % args)
+            f.write('{"t_us":20,"kind":"signal","member":"reserve_for_debug_cb","sender":":1.0",'
+                    '"args":%s}\n' % args)
+
+        def terminal_safe(stderr, where):
+            for r in raw:
+                self.assertNotIn(r, stderr, "%s: raw %r" % (where, r))
+            self.assertIn(escaped.encode(), stderr, where)
+
+        # The service's side: the call made with other text, the recorded one shown.
+        s = self.session()
+        sim = start_sim(s, SIM, "--replay", path, stdin=False)
+        conn = connect(s)
+        conn.call_sync("com.core.qx", PATH, IFACE, "reserve_send_for_debug",
+                       GLib.Variant("(iiis)", (1, 2, 3, "plain")), None, Gio.DBusCallFlags.NONE,
+                       int(WAIT * 1000), None)
+        conn.close_sync(None)
+        sim.wait_exit()
+        terminal_safe("\n".join(sim.err).encode(), "qxcore-sim --replay")
+        # The head unit's side: the recorded signal never comes.
+        s2 = self.session()
+        start_sim(s2, SIM, stdin=False)
+        r = s2.run([CLI, "replay", path, "--speed", "100"], timeout=WAIT)
+        self.assertIn(b"recorded signal not received: reserve_for_debug_cb", r.stderr)
+        terminal_safe(r.stderr, "qxcore-cli replay")
+        # The view: each such character a marked box, none raw.
+        page = os.path.join(self.work, "hostile-text.html")
+        r = s2.run([CLI, "view", path, "--output", page])
+        self.assertEqual(r.returncode, 0, r.stderr)
+        with open(page, "rb") as f:
+            html = f.read()
+        for r in raw:
+            self.assertNotIn(r, html, "view: raw %r" % r)
+        for c in ("U+009B", "U+2028", "U+202E", "U+2066", "U+200B", "U+0085"):
+            self.assertIn(('<span class="ctl" title="%s">%s</span>' % (c, c)).encode(), html)
+        print("hostile text: replay reports and the view show %d kinds of control and bidi "
+              "character escaped or marked" % len(raw))
+
+    def test_view_redacts_a_plain_secret(self):
+        """A hand-made recording with the pairing secret in plain text: the
+        view shows its length only, in the row and in the details."""
+        path = os.path.join(self.work, "plain-secret.jsonl")
+        with open(path, "w") as f:
+            f.write('{"t_us":5,"kind":"call","member":"send_bt_auth_data","sender":":1.2",'
+                    '"serial":3,"args":{"authData":"%s","pairingMethod":1}}\n' % SECRET)
+            f.write('{"t_us":6,"kind":"call","member":"send_bt_auth_data","sender":":1.2",'
+                    '"serial":4,"args_raw":["%s",1]}\n' % SECRET)
+        page = os.path.join(self.work, "plain-secret.html")
+        r = self.session().run([CLI, "view", path, "--output", page])
+        self.assertEqual(r.returncode, 0, r.stderr)
+        with open(page) as f:
+            html = f.read()
+        self.assertNotIn(SECRET, html)
+        self.assertIn("&lt;redacted, %d bytes&gt;" % len(SECRET), html)
+
     def test_view_of_odd_phone_status(self):
         """A phone status without its header value is shown, not crashed on."""
         path = os.path.join(self.work, "odd-status.jsonl")
