@@ -8,8 +8,8 @@
 
 #include "../client/hostile-text.h"
 #include "json.h"
-#include "printable-word.h"
 #include "phone-status.h"
+#include "printable-word.h"
 #include "qxcore-dbus.h"
 #include "record-format.h"
 #include "recording.h"

@@ -105,7 +105,8 @@ class HeadUnitReplay {
     end_armed_ = next_ >= n;
     gint64 at = next_ < n ? due(rec_.calls[next_].t_us) : due(rec_.last_us) + kGraceUs;
     gint64 wait_ms = std::max<gint64>(0, (at - g_get_monotonic_time() + 999) / 1000);
-    timer_ = g_timeout_add(static_cast<guint>(std::min<gint64>(wait_ms, G_MAXUINT)), on_timer, this);
+    timer_ =
+        g_timeout_add(static_cast<guint>(std::min<gint64>(wait_ms, G_MAXUINT)), on_timer, this);
   }
 
   static gboolean on_timer(gpointer data) {

@@ -72,8 +72,8 @@ void escape(std::string &out, std::string_view text, bool markup = true) {
         std::snprintf(name, sizeof name, "U+%04X", c);
         out += std::string("<span class=\"ctl\" title=\"") + name + "\">" + name + "</span>";
       } else {
-        out += qxtools::printable_text(std::string_view(reinterpret_cast<const char *>(s),
-                                                        piece.length));
+        out += qxtools::printable_text(
+            std::string_view(reinterpret_cast<const char *>(s), piece.length));
       }
       s += piece.length;
       continue;

@@ -264,8 +264,8 @@ bool redact(const std::string &member, JsonValue &doc) {
   for (JsonMember &m : doc.object) {
     if (m.key == "args" && m.value.type == Type::Object) {
       for (JsonMember &a : m.value.object)
-        if (qxcore_dbus_arg_is_secret(method->name, a.key.c_str()) && a.value.type == Type::String &&
-            !is_redacted_form(a.value.string)) {
+        if (qxcore_dbus_arg_is_secret(method->name, a.key.c_str()) &&
+            a.value.type == Type::String && !is_redacted_form(a.value.string)) {
           a.value.string = "<redacted, " + std::to_string(a.value.string.size()) + " bytes>";
           replaced = true;
         }
@@ -418,8 +418,8 @@ class LineReader {
     t_us_ = std::max<int64_t>(0, recorded - cut_us_);
   }
   static std::string seconds(int64_t us) {
-    return std::to_string(us / G_USEC_PER_SEC) + "." + std::to_string(us % G_USEC_PER_SEC / 100000) +
-           " s";
+    return std::to_string(us / G_USEC_PER_SEC) + "." +
+           std::to_string(us % G_USEC_PER_SEC / 100000) + " s";
   }
   bool fail(const std::string &what) {
     *error_ = what;
@@ -447,6 +447,10 @@ class LineReader {
       return true;
     }
     GVariant *tuple = current_->take_args();
+    if (tuple == nullptr) {
+      note(name + ": its payload was not recorded (too large); left out");
+      return true;
+    }
     if (ordinals_.size() <= static_cast<size_t>(method)) ordinals_.resize(method + 1, 0);
     RecordedCall c;
     c.args = tuple;
@@ -474,8 +478,7 @@ class LineReader {
     call->latency_us = std::max<int64_t>(0, t_us_ - call->t_us);
     if (call->latency_us > kMaxReplayedGapUs) {
       note("answered " + seconds(call->latency_us) + " after its call (line " +
-           std::to_string(call->line) + "); a replay answers after " +
-           seconds(kMaxReplayedGapUs));
+           std::to_string(call->line) + "); a replay answers after " + seconds(kMaxReplayedGapUs));
       call->latency_us = kMaxReplayedGapUs;
     }
     call->answered = true;
@@ -548,9 +551,9 @@ class LineReader {
   std::vector<int> &ordinals_;
   unsigned line_ = 0;
   RecordingLine *current_ = nullptr;  // the line being read
-  int64_t t_us_ = 0;            // the line's time, pauses cut
-  int64_t latest_recorded_ = 0;  // the latest time of a line so far, as recorded
-  int64_t cut_us_ = 0;           // how much of the pauses so far was cut
+  int64_t t_us_ = 0;                  // the line's time, pauses cut
+  int64_t latest_recorded_ = 0;       // the latest time of a line so far, as recorded
+  int64_t cut_us_ = 0;                // how much of the pauses so far was cut
   int64_t line_count_ = 0;
   std::string *error_ = nullptr;
   std::string owner_;  // the service's owner, once known
@@ -561,7 +564,6 @@ class LineReader {
 }  // namespace
 
 namespace {
-
 
 // Parses line `l` into `line` and checks it; false for a blank line.
 bool parse_line(std::string_view l, bool complete, RecordingLine &line) {
