@@ -624,6 +624,9 @@ class RecordFaults(BusTest):
             html = f.read()
         for r in raw:
             self.assertNotIn(r, html, "view: raw %r" % r)
+        # The style of the marks and the script come from the embedded files.
+        self.assertIn(b".ctl{", html)
+        self.assertIn(b'document.getElementById("diagram").addEventListener', html)
         for c in ("U+009B", "U+2028", "U+202E", "U+2066", "U+200B", "U+0085"):
             self.assertIn(('<span class="ctl" title="%s">%s</span>' % (c, c)).encode(), html)
         print("hostile text: replay reports and the view show %d kinds of control and bidi "
