@@ -10,9 +10,10 @@
 // of its own.
 //
 // It stops with 0 when the phone disconnects (usb_connect_status_cb with
-// status 0), with 1 if a handler or completion ever runs off the Qt thread,
-// or with 3 after --seconds N (default 60). --attach-first attaches before
-// the QCoreApplication exists (the library needs no running Qt).
+// status 0) and its requests in flight have ended, with 1 if a handler or
+// completion ever runs off the Qt thread, or with 3 after --seconds N
+// (default 60). --attach-first attaches before the QCoreApplication exists
+// (the library needs no running Qt).
 //
 // Build against the installed package (with the CMake file next to it, or):
 //   c++ -std=c++17 -fPIC qt-host.cpp $(pkg-config --cflags --libs qxcore Qt5Core) -o qt-host
@@ -26,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,19 +46,19 @@ class HeadUnit : public QObject {
     kiv::on_service_status(self, [this](bool present) {
       check_thread();
       say(present ? "core service present" : "core service absent");
-      if (present) kiv::set_call_avail_async(kiv::qt::receiver(this), 1, done("call availability"));
+      if (present)
+        kiv::set_call_avail_async(kiv::qt::receiver(this), 1, report("call availability"));
     });
     kiv::on_navi_focus(self, [this](int32_t type) {
       check_thread();
       say("navigation focus requested");
       kiv::set_navi_focus_async(kiv::qt::receiver(this), type,
-                                [this, type](const kiv::Outcome &outcome) {
-                                  check_thread();
+                                tracked([type](const kiv::Outcome &outcome) {
                                   if (outcome)
                                     say("navi focus " + std::to_string(type) + " taken");
                                   else
                                     say("navi focus: " + std::string(outcome.text()));
-                                });
+                                }));
     });
     kiv::on_navi_next_turn(
         self, [this](std::string_view road, int32_t, int32_t, std::string_view, int32_t, int32_t) {
@@ -66,29 +68,47 @@ class HeadUnit : public QObject {
     kiv::on_usb_connect_status(self, [this](int32_t status) {
       check_thread();
       say(status ? "phone connected" : "phone disconnected");
-      if (status == 0) QCoreApplication::exit(faults_ == 0 ? 0 : 1);
+      if (status == 0) {
+        leaving_ = true;  // once the requests in flight have ended
+        leave_when_idle();
+      }
     });
   }
 
   // The first report, once attached: day.
-  void start() { kiv::report_night_mode_async(kiv::qt::receiver(this), 0, done("night mode")); }
+  void start() { kiv::report_night_mode_async(kiv::qt::receiver(this), 0, report("night mode")); }
 
  private:
+  // A completion that runs `f` and counts the request as ended. Events and
+  // completions take different paths to the Qt thread: a completion may
+  // arrive after a later event.
+  using Completion = std::function<void(const kiv::Outcome &)>;
+  Completion tracked(Completion f) {
+    ++pending_;
+    return [this, f](const kiv::Outcome &outcome) {
+      check_thread();
+      f(outcome);
+      --pending_;
+      leave_when_idle();
+    };
+  }
   // A completion that reports how the request `what` ended.
-  struct Report {
-    HeadUnit *unit;
-    const char *what;
-    void operator()(const kiv::Outcome &outcome) const {
-      unit->check_thread();
+  Completion report(const char *what) {
+    return tracked([what](const kiv::Outcome &outcome) {
       say(std::string(what) + (outcome ? " sent" : ": " + std::string(outcome.text())));
-    }
-  };
-  Report done(const char *what) { return Report{this, what}; }
+    });
+  }
+  void leave_when_idle() {
+    if (leaving_ && pending_ == 0) QCoreApplication::exit(faults_ == 0 ? 0 : 1);
+  }
   void check_thread() {
     if (QThread::currentThread() != thread()) ++faults_;
   }
 
-  int faults_ = 0;  // Qt thread only
+  // Qt thread only:
+  int faults_ = 0;
+  int pending_ = 0;  // requests in flight
+  bool leaving_ = false;
 };
 
 }  // namespace
