@@ -230,6 +230,8 @@ class Receiver : public QObject {
         },
         nullptr);
   }
+  // (A context given with a receiver plays no part: the outcome goes to the
+  // receiver's thread.)
   template <typename R, typename F, typename... A>
   void request(const R &r, F &&done, GMainContext *, A... a) {
     auto fn = std::make_shared<std::decay_t<F>>(std::forward<F>(done));
