@@ -109,7 +109,7 @@ class ContextManager(unittest.TestCase):
             with qxcoresim.Sim(SIM) as sim:
                 hu = sim.spawn(HEADUNIT + ["--seconds", "60"], stdout=subprocess.DEVNULL)
                 sim.wait_for_call("set_bt_info")
-                pids = [sim._daemon.pid, sim._process.pid, hu.pid]
+                pids = [sim.bus.pid, sim.pid, hu.pid]
                 raise RuntimeError("a failing test")
         self.assertEqual(len(pids), 3)
         self.assertEqual([p for p in pids if not gone(p)], [], "bus, sim and head unit stopped")
