@@ -126,10 +126,11 @@ class Install(unittest.TestCase):
                          % (headunit, scenario, out, r.stderr.decode(errors="replace")))
         self.assertIn("headunit: <- phone disconnected", out, "saw the disconnect")
         sim.wait_line("err", "qxcore-sim: end of commands")
-        log = "\n".join(sim.out)
         for call in expected_calls:
             with self.subTest(call=call):
-                self.assertIn(call, log, "sim log")
+                sim.wait_line("out", call)  # the sim log
+        sim.stop()  # the rest of its output read
+        log = "\n".join(sim.out)
         everything = out + r.stderr.decode(errors="replace") + log + "\n".join(sim.err)
         self.assertNotIn(SECRET, everything, "the pairing code appears in an output")
 
