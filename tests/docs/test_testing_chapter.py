@@ -35,7 +35,7 @@ class Chapter:
     examples = headunit = template = None
     env = {}
 
-    def run_example(self, argv, **env):
+    def run_chapter_example(self, argv, **env):
         work = tempfile.TemporaryDirectory(prefix="qxchapter-")
         self.addCleanup(work.cleanup)
         for name in os.listdir(self.examples):
@@ -49,27 +49,30 @@ class Chapter:
     def test_pytest_with_the_fixtures(self):
         if not has_module("pytest", self.env):
             self.skipTest("no pytest")
-        rc, out, _ = self.run_example([PYTHON, "-m", "pytest", "-v", "test_headunit.py"])
-        print(out)
+        rc, out, _ = self.run_chapter_example([PYTHON, "-m", "pytest", "-v",
+                                               "test_headunit.py"])
         self.assertEqual(rc, 0, out)
+        print("testing chapter: pytest: %s" % out.strip().splitlines()[-1].strip("= "))
         self.assertRegex(out, r"plugins: .*qxcoresim", "registered by its entry point")
         self.assertIn("3 passed", out)
 
     def test_unittest(self):
-        rc, out, _ = self.run_example([PYTHON, "-m", "unittest", "-v", "test_headunit_unittest"])
+        rc, out, _ = self.run_chapter_example([PYTHON, "-m", "unittest", "-v",
+                                               "test_headunit_unittest"])
         self.assertEqual(rc, 0, out)
         self.assertIn("Ran 2 tests", out)
 
     def test_dbusmock_with_the_template(self):
         if not has_module("dbusmock", self.env):
             self.skipTest("no python-dbusmock")
-        rc, out, _ = self.run_example([PYTHON, "-m", "unittest", "-v", "test_headunit_dbusmock"],
-                                      QXCORE_TEMPLATE=self.template)
+        rc, out, _ = self.run_chapter_example([PYTHON, "-m", "unittest", "-v",
+                                               "test_headunit_dbusmock"],
+                                              QXCORE_TEMPLATE=self.template)
         self.assertEqual(rc, 0, out)
         self.assertIn("Ran 1 test", out)
 
     def test_record_once_replay_in_ci(self):
-        rc, out, work = self.run_example(["sh", "-c", "./ci.sh record && ./ci.sh replay"])
+        rc, out, work = self.run_chapter_example(["sh", "-c", "./ci.sh record && ./ci.sh replay"])
         self.assertEqual(rc, 0, out)
         junit = open(os.path.join(work, "replay.xml")).read()
         self.assertRegex(junit, r'<testsuite [^>]*failures="0"')

@@ -121,7 +121,8 @@ class HeadUnit(qxcoresim.SimTestCase):
             ended.wait_for_line("two", "stdout", timeout=WAIT)  # fails at the end of it
         self.assertIn("before the end of its output", str(e.exception))
         self.assertEqual(ended.wait(), 3)
-        deaf = qxcoresim.App(["/bin/sh", "-c", "trap '' TERM; echo ready; while :; do sleep 1; done"])
+        deaf = qxcoresim.App(["/bin/sh", "-c",
+                              "trap '' TERM; echo ready; while :; do sleep 1; done"])
         deaf.wait_for_line("^ready$", "stdout")
         self.assertEqual(deaf.stop(timeout=0.5), -signal.SIGKILL, "killed after SIGTERM")
         self.assertFalse(deaf.running())
