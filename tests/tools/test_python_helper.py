@@ -10,13 +10,14 @@ import os
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
 from harness import WAIT, main, program_args, target
 
-SIM_PATH, HEADUNIT_PATH, SCENARIOS, PYTHON_DIR = program_args("SIM", "HEADUNIT", "SCENARIOS",
-                                                              "PYTHON_DIR")
+SIM_PATH, HEADUNIT_PATH, SCENARIOS, PYTHON_DIR, DIST_INFO_DIR = program_args(
+    "SIM", "HEADUNIT", "SCENARIOS", "PYTHON_DIR", "DIST_INFO_DIR")
 # Cross builds: both programs behind the build's emulator.
 SIM, HEADUNIT = target([SIM_PATH]), target([HEADUNIT_PATH])
 sys.path.insert(0, PYTHON_DIR)
@@ -162,6 +163,53 @@ def stopped(pid):
         except (OSError, IndexError):
             pass
     return bool(states) and all(s == "T" for s in states)
+
+
+# The plugin's fixtures across tests: the application stopped after its
+# test, the sim reset before each and started again after one ended it.
+PLUGIN_TESTS = """
+import os
+HEADUNIT = os.environ["HEADUNIT"].split()
+
+
+def test_app_left_running(qxcore_sim, qxcore_app):
+    qxcore_sim.set_result("report_night_mode_data", 3)
+    qxcore_app(HEADUNIT + ["--seconds", "60"])
+    assert qxcore_sim.assert_called("report_night_mode_data")["kiv_result"] == 3
+
+
+def test_reset_and_quit(qxcore_sim, qxcore_bus):
+    assert qxcore_sim.calls() == [], "the last test's app is stopped, the log reset"
+    assert qxcore_sim.address == qxcore_bus.address
+    assert qxcore_sim.quit() == 0
+
+
+def test_started_again(qxcore_sim, qxcore_app):
+    assert qxcore_sim.running()
+    qxcore_app(HEADUNIT + ["--seconds", "60"])
+    assert qxcore_sim.assert_called("report_night_mode_data")["kiv_result"] == 0
+"""
+
+
+class PytestPlugin(unittest.TestCase):
+    def test_fixtures_across_tests(self):
+        if subprocess.run([sys.executable, "-c", "import pytest"]).returncode != 0:
+            self.skipTest("no pytest")
+        if len(SIM) > 1:
+            self.skipTest("the simulator runs behind an emulator")
+        work = tempfile.TemporaryDirectory(prefix="qxplugin-")
+        self.addCleanup(work.cleanup)
+        with open(os.path.join(work.name, "test_plugin.py"), "w") as f:
+            f.write(PLUGIN_TESTS)
+        env = dict(os.environ, HEADUNIT=" ".join(HEADUNIT),
+                   PYTHONPATH=os.pathsep.join([PYTHON_DIR, DIST_INFO_DIR]))
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        r = subprocess.run([sys.executable, "-m", "pytest", "-v", "-p", "no:cacheprovider",
+                            "--qxcore-sim", SIM[0], "test_plugin.py"], cwd=work.name, env=env,
+                           capture_output=True, timeout=WAIT * 4)
+        out = r.stdout.decode(errors="replace") + r.stderr.decode(errors="replace")
+        self.assertEqual(r.returncode, 0, out)
+        self.assertIn("3 passed", out)
 
 
 class ContextManager(unittest.TestCase):

@@ -99,7 +99,10 @@ class Sim:
         """Stops the spawned processes, the simulator and the private bus.
         Safe to call more than once."""
         for p in reversed(self._spawned):
-            p.stop() if isinstance(p, App) else stop_process(p)
+            if isinstance(p, App):
+                p.stop()
+            else:
+                stop_process(p)
         self._spawned = []
         if self._connection is not None:
             try:
