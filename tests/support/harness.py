@@ -43,8 +43,9 @@ class Proc(qxcoresim.App):
 
     def wait_lines(self, stream, n, timeout=WAIT):
         lines = self.out if stream == "out" else self.err
-        try:
-            self._wait_index("std" + stream, lambda l: len(lines) >= n, timeout, n - 1)
+        try:  # the Nth line, once it is there
+            if n > 0:
+                self._wait_index("std" + stream, lambda l: True, timeout, n - 1)
         except qxcoresim.SimTimeout:
             raise AssertionError("%s: %d %s lines expected, got %d: %s"
                                  % (self.argv[0], n, stream, len(lines), lines)) from None
