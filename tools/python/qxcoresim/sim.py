@@ -20,6 +20,7 @@ CONTROL_PATH = "/com/core/qx/sim"
 CONTROL_INTERFACE = "com.halvern.QXCore.Sim"
 CONTROL_TIMEOUT = 10.0  # default bound of one control call, in seconds
 _POLL = 0.05  # how often the assertions read the call log while they wait
+_SHOWN = 20  # calls a failure lists, the last ones
 
 _live = set()  # started Sim objects, stopped at exit at the latest
 
@@ -272,9 +273,16 @@ class Sim:
 
     # ---- Assertions (each failure says what the simulator saw) ----
 
-    def _seen(self, calls):
-        return "calls seen:\n%s" % ("\n".join("  %s %s" % (c["method"], _args_text(c.get("args")))
-                                              for c in calls) or "  (none)")
+    @staticmethod
+    def _seen(calls, method):
+        """What a failure shows: the calls of METHOD, then the last calls."""
+        def lines(some):
+            shown = ["  %s %s" % (c["method"], _args_text(c.get("args"))) for c in some[-_SHOWN:]]
+            if len(some) > _SHOWN:
+                shown.insert(0, "  (%d before)" % (len(some) - _SHOWN))
+            return "\n".join(shown) or "  (none)"
+        return "calls of %s seen:\n%s\nall calls seen (%d):\n%s" % (
+            method, lines([c for c in calls if c["method"] == method]), len(calls), lines(calls))
 
     def assert_called(self, method, args=None, timeout=None):
         """Waits up to `timeout` seconds for a call of `method` (its D-Bus
@@ -290,7 +298,7 @@ class Sim:
                     return c
             if time.monotonic() >= deadline:
                 raise SimTimeout("no call of %s with %s within %ss; %s"
-                                 % (method, _args_text(args), timeout, self._seen(calls)))
+                                 % (method, _args_text(args), timeout, self._seen(calls, method)))
             time.sleep(_POLL)
 
     def assert_not_called(self, method):
@@ -302,7 +310,7 @@ class Sim:
         made = [c for c in calls if c["method"] == method]
         if made:
             raise AssertionError("%d call(s) of %s, expected none; %s"
-                                 % (len(made), method, self._seen(calls)))
+                                 % (len(made), method, self._seen(calls, method)))
 
     def assert_calls_in_order(self, expected, timeout=None):
         """Waits up to `timeout` seconds until the calls include `expected`
@@ -327,7 +335,7 @@ class Sim:
                 method, args = want[len(matched)]
                 raise SimTimeout("calls not in order within %ss: matched %d of %d, then no %s "
                                  "with %s; %s" % (timeout, len(matched), len(want), method,
-                                                  _args_text(args), self._seen(calls)))
+                                                  _args_text(args), self._seen(calls, method)))
             time.sleep(_POLL)
 
     def quit(self, timeout=None):
