@@ -151,7 +151,8 @@ class HeadUnit(qxcoresim.SimTestCase):
             self.assertIn(message, str(e.exception))
             self.assertIn('set_bt_info {"BTAddress": "F0:99:B6:12:34:56"', str(e.exception),
                           "the calls of the method seen")
-            self.assertRegex(str(e.exception), r"all calls seen \(\d+\):\n  (\(\d+ before\)|set_bt_info )",
+            self.assertRegex(str(e.exception),
+                             r"all calls seen \(\d+\):\n  (\(\d+ before\)|set_bt_info )",
                              "and the others")
         self.assertEqual(hu.stop(), 0)
 
