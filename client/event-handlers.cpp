@@ -142,10 +142,10 @@ void invoke(GCallback fn, const Values &values, gpointer user_data) {
                                peek<gboolean>(v + 3), peek<gboolean>(v + 4), peek<gboolean>(v + 5));
     handler(&info, user_data);
   } else if constexpr (I == kSignal<"media_pb_meta_cb">) {
-    const kiv_media_pb_meta_info info = media_pb_meta_record(
-        peek<const gchar *>(v), peek<const gchar *>(v + 1), peek<const gchar *>(v + 2),
-        peek<const gchar *>(v + 3), peek<const gchar *>(v + 4), peek<guint>(v + 5),
-        peek<gint>(v + 6));
+    const kiv_media_pb_meta_info info =
+        media_pb_meta_record(peek<const gchar *>(v), peek<const gchar *>(v + 1),
+                             peek<const gchar *>(v + 2), peek<const gchar *>(v + 3),
+                             peek<const gchar *>(v + 4), peek<guint>(v + 5), peek<gint>(v + 6));
     handler(&info, user_data);
   } else {
     call_flat<I>(fn, v, user_data, std::make_index_sequence<kSignals[I].n_args()>());
@@ -203,8 +203,8 @@ struct ContextQueue {
 struct Watch {
   GDBusConnection *connection;
   guint filter;
-  guint generation;  // the filter's user data: a late call of an older one is ignored
-  gchar *owner;      // unique name of the owner; NULL while the name has none
+  guint generation;      // the filter's user data: a late call of an older one is ignored
+  gchar *owner;          // unique name of the owner; NULL while the name has none
   guint32 owner_serial;  // of the watch's GetNameOwner while it is unanswered
 };
 
@@ -497,7 +497,8 @@ GDBusMessage *filter_message(GDBusConnection *, GDBusMessage *message, gboolean 
     const gchar *member = g_dbus_message_get_member(message);
     if (path == nullptr || interface == nullptr || member == nullptr) return message;
     if (strcmp(sender, kDriver) == 0) {
-      if (strcmp(member, "NameOwnerChanged") != 0 || strcmp(interface, kDriver) != 0) return message;
+      if (strcmp(member, "NameOwnerChanged") != 0 || strcmp(interface, kDriver) != 0)
+        return message;
       pthread_mutex_lock(&state_lock);
       if (watch != nullptr && watch->generation == GPOINTER_TO_UINT(generation))
         follow_owner_change(message);
@@ -512,7 +513,8 @@ GDBusMessage *filter_message(GDBusConnection *, GDBusMessage *message, gboolean 
     if (event == kSignalCount || context_counts[event].load(std::memory_order_acquire) == 0)
       return message;
     GVariant *body = g_dbus_message_get_body(message);
-    if (body == nullptr || strcmp(g_variant_get_type_string(body), kSignalTypes[event].c_str()) != 0)
+    if (body == nullptr ||
+        strcmp(g_variant_get_type_string(body), kSignalTypes[event].c_str()) != 0)
       return message;
     queue_signal(event, body, sender, GPOINTER_TO_UINT(generation));
     return message;
@@ -569,8 +571,8 @@ void ensure_watch(QXCoreDbus *proxy) {
   watch->owner = owner;
   watch->filter = g_dbus_connection_add_filter(connection, filter_message,
                                                GUINT_TO_POINTER(watch->generation), nullptr);
-  GDBusMessage *ask = g_dbus_message_new_method_call(kDriver, "/org/freedesktop/DBus", kDriver,
-                                                     "GetNameOwner");
+  GDBusMessage *ask =
+      g_dbus_message_new_method_call(kDriver, "/org/freedesktop/DBus", kDriver, "GetNameOwner");
   g_dbus_message_set_body(ask, g_variant_new("(s)", kBusName));
   // Sent while the lock is held: the answer cannot be judged before its
   // serial is known.

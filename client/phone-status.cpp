@@ -35,9 +35,8 @@ char *copy_text(const uint8_t *field, char **dest) {
 }
 
 // Offsets of the four texts within an entry's 1036 bytes.
-constexpr size_t kTextOffsets[kTextsPerEntry] = {4, 4 + kPhoneStatusTextSize,
-                                                 4 + 2 * kPhoneStatusTextSize,
-                                                 8 + 3 * kPhoneStatusTextSize};
+constexpr size_t kTextOffsets[kTextsPerEntry] = {
+    4, 4 + kPhoneStatusTextSize, 4 + 2 * kPhoneStatusTextSize, 8 + 3 * kPhoneStatusTextSize};
 
 }  // namespace
 

@@ -1,6 +1,11 @@
 // Event handlers on the bus thread and on other contexts, non-blocking
 // requests against the fake service, and the host API's shutdown.
 #include <gtest/gtest.h>
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
 
 #include <atomic>
 #include <functional>
@@ -209,6 +214,66 @@ TEST(Handlers, RemovalStopsQueuedInvocations) {
   EXPECT_EQ(kiv_remove_handler(bus), 0);
   EXPECT_FALSE(g_main_context_pending(context));
   g_main_context_unref(context);
+}
+
+// Bytes in use on the heap: the sanitizers' allocator, else glibc's.
+size_t heap_in_use() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
+
+TEST(Handlers, RemovalFreesWhatIsQueuedForAContextNobodyRuns) {
+  GMainContext *context = g_main_context_new();
+  Seen first, second, on_bus;
+  const guint bus = kiv_add_core_share_message_handler(on_share, &on_bus, nullptr, nullptr);
+  // Warm-up: GLib's and GDBus's caches reach their working size.
+  constexpr int kEvents = 2000;
+  auto burst = [&](int from) {
+    emit_from(*g_service, [&](QXCoreDbus *s) {
+      for (int i = from; i < from + kEvents; ++i)
+        qxcore_dbus_emit_core_share_message_cb(s, i, 0, 0);
+    });
+    // Queued for `context` by the time the bus thread has run them.
+    return qxtest::wait_until([&] { return on_bus.count.load() == from + kEvents; },
+                              std::chrono::seconds(30));
+  };
+  ASSERT_TRUE(burst(0));
+  const size_t before = heap_in_use();
+  const guint id1 = kiv_add_core_share_message_handler(on_share, &first, count_destroy, context);
+  const guint id2 = kiv_add_core_share_message_handler(on_share, &second, count_destroy, context);
+  ASSERT_TRUE(burst(kEvents));
+  const size_t queued = heap_in_use();
+  ASSERT_GT(queued, before + kEvents * 2 * sizeof(void *));  // something per event and handler
+
+  // The first handler's deliveries go at once; the second's stay queued.
+  EXPECT_EQ(kiv_remove_handler(id1), 0);
+  EXPECT_EQ(first.destroyed.load(), 1);
+  const size_t one_left = heap_in_use();
+  EXPECT_LT(one_left, queued);
+  EXPECT_GT(one_left, before);
+  // With the context's last handler its source goes too: nothing is left
+  // for the context to run, and nothing is delivered when it runs.
+  EXPECT_EQ(kiv_remove_handler(id2), 0);
+  EXPECT_EQ(second.destroyed.load(), 1);
+  const size_t removed = heap_in_use();
+  EXPECT_FALSE(g_main_context_pending(context));
+  drain(context);
+  EXPECT_EQ(first.count.load() + second.count.load(), 0);
+  // Allocator and GLib caches wobble by a few KiB; a queue left behind
+  // would be hundreds.
+  const double per_event = double(queued - before) / kEvents;
+  EXPECT_LT(removed, before + (queued - before) / 20 + 16384)
+      << "before " << before << ", queued " << queued << ", after removal " << removed;
+  EXPECT_EQ(kiv_remove_handler(bus), 0);
+  g_main_context_unref(context);
+  printf(
+      "handlers: %d events queued for a context nobody runs, 2 handlers: %.0f B per event; "
+      "%.1f%% freed by removal\n",
+      kEvents, per_event,
+      100.0 * double(queued - std::min(queued, removed)) / double(queued - before));
 }
 
 // The owner the current proxy follows.
