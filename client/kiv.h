@@ -1941,9 +1941,9 @@ KIV_API int kiv_set_survive_bus_loss(int enable);
  * What a context that nobody iterates costs: each event of a handler on it stays queued
  * until the context runs, without a bound: about 110 bytes per event plus about 50 per
  * handler of it on that context, plus the event's texts at their length (a phone status:
- * its decoded record, about 200 bytes for 10 short entries). kiv_remove_handler() frees
- * what is queued for that handler at once; with the context's last handler the library
- * also takes its idle source off the context and lets go of its reference on it.
+ * its decoded record, about 50 bytes per entry besides its four texts). Removing a handler
+ * frees what is queued for it at once; with the context's last handler the library also
+ * takes its idle source off the context and lets go of its reference on it.
  *
  * Several handlers of one event run in the order they were added. A handler lives until
  * it is removed: across kiv_detach_dbus(), reconnects, service restarts and the loss of
