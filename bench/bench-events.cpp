@@ -6,13 +6,18 @@
 // And the cost of a steady stream: mic_req_cb at 10,000 per second to a
 // fresh host process whose main-loop thread takes them, through a kiv_
 // handler on its context or through a raw GDBusProxy subscribed on it: the
-// CPU time of all the host's threads and their context switches, per event.
+// CPU time of all the host's threads and their context switches, per event,
+// and the median latency from the service's emit to the host's handler.
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "benchmarks.h"
 #include "harness/alternate.h"
@@ -72,7 +77,7 @@ std::map<std::string, double> read_values(const std::string &path) {
 void bm_rate(benchmark::State &state) {
   const Config &c = config();
   const uint32_t events = c.smoke ? 500 : 20000;
-  double cpu[3] = {}, switches[3] = {}, n = 0;
+  double cpu[3] = {}, switches[3] = {}, p50[3] = {}, n = 0;
   static size_t k = 0;
   for (auto _ : state) {
     ++n;
@@ -92,12 +97,28 @@ void bm_rate(benchmark::State &state) {
       }
       cpu[i] += r["cpu_ns"] * 1e-9 / events;
       switches[i] += r["switches"] / events;
+      p50[i] += r["p50_us"] * 1e-6;
     }
   }
   for (size_t i = 0; i < 3; ++i) {
     state.counters[std::string(kRateHosts[i]) + "_cpu"] = cpu[i] / n;
     state.counters[std::string(kRateHosts[i]) + "_switches"] = switches[i] / n;
+    state.counters[std::string(kRateHosts[i]) + "_p50"] = p50[i] / n;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Latencies of the measured stream, microseconds; written by the one thread
+// that takes the events.
+std::vector<int32_t> g_latencies;
+std::atomic<bool> g_measuring{false};
+
+void record_latency(int32_t sent) {
+  if (g_measuring.load(std::memory_order_relaxed) && g_latencies.size() < g_latencies.capacity())
+    g_latencies.push_back(since_sent_us(sent));
 }
 
 }  // namespace
@@ -121,18 +142,30 @@ int child_rate(const char *host_kind, const char *result_path, uint32_t events) 
       g_main_loop_run(loop);
       g_main_context_pop_thread_default(context);
     });
-    kiv_add_mic_req_handler([](uint8_t, uint8_t, uint8_t, int32_t, void *) { g_kiv_mic.hit(); },
-                            nullptr, nullptr, context);
+    kiv_add_mic_req_handler(
+        [](uint8_t, uint8_t, uint8_t, int32_t sent, void *) {
+          record_latency(sent);
+          g_kiv_mic.hit();
+        },
+        nullptr, nullptr, context);
   } else {
+    g_raw_mic_hook = record_latency;
     raw = std::make_unique<RawReceiver>();
   }
+  g_latencies.reserve(events);
   const char *what = kiv ? "mic-paced" : "mic-proxy-paced";
   // Warm-up, then the measured stream.
   if (run_burst(countdown, what, kRate / 10, kRate) == 0) return 1;
   rusage before, after;
+  g_measuring = true;
   getrusage(RUSAGE_SELF, &before);
   if (run_burst(countdown, what, events, kRate) == 0) return 1;
   getrusage(RUSAGE_SELF, &after);
+  g_measuring = false;
+  std::vector<int32_t> latencies = g_latencies;
+  if (latencies.empty()) return 1;
+  std::nth_element(latencies.begin(), latencies.begin() + latencies.size() / 2, latencies.end());
+  const int32_t p50 = latencies[latencies.size() / 2];
   auto ns = [](const timeval &t) {
     return uint64_t(t.tv_sec) * 1000000000ull + t.tv_usec * 1000ull;
   };
@@ -141,7 +174,7 @@ int child_rate(const char *host_kind, const char *result_path, uint32_t events) 
   const long switches = (after.ru_nvcsw + after.ru_nivcsw) - (before.ru_nvcsw + before.ru_nivcsw);
   FILE *f = fopen(result_path, "w");
   if (f == nullptr) return 1;
-  fprintf(f, "cpu_ns %llu\nswitches %ld\n", (unsigned long long)cpu, switches);
+  fprintf(f, "cpu_ns %llu\nswitches %ld\np50_us %d\n", (unsigned long long)cpu, switches, p50);
   fclose(f);
   fflush(stdout);
   // The bus thread is never joined: end the process without teardown.
@@ -192,6 +225,11 @@ void add_event_rows(Table &table, const Samples &samples) {
                 {stream, "events per context switch: kiv_ handler, trace off / raw GDBusProxy",
                  "event/rate:kiv_switches", "event/rate:raw_switches", Display::kRate,
                  Relation::kRatio, 0.98, false, true, 1, "ev/switch"});
+  table.compare(samples, {stream,
+                          "p50 latency, service's emit to the handler: kiv_ handler, trace off / "
+                          "raw GDBusProxy",
+                          "event/rate:kiv_p50", "event/rate:raw_p50", Display::kTime,
+                          Relation::kRatio, 0, true, false});
 }
 
 }  // namespace qxbench

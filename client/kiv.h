@@ -1936,7 +1936,8 @@ KIV_API int kiv_set_survive_bus_loss(int enable);
  *   (an idle source at %G_PRIORITY_DEFAULT); the copy lives until the handler returns. On
  *   one context, handlers see the events in the order the service sent them. The copy is
  *   made on GDBus's worker thread as the event arrives, so it reaches the context without
- *   passing through the bus thread.
+ *   passing through the bus thread. A service-presence report comes from the bus thread:
+ *   on a context, events that a new owner sends at once may come before its report.
  *
  * What a context that nobody iterates costs: each event of a handler on it stays queued
  * until the context runs, without a bound: about 110 bytes per event plus about 50 per

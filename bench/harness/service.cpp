@@ -105,7 +105,7 @@ const char kControlXml[] =
 // the raw path, "mic-proxy"/"phone-proxy" likewise on the raw GDBusProxy's.
 //
 // "mic-paced"/"mic-proxy-paced" emit as "mic"/"mic-proxy" do, `entries`
-// signals per second, each at its own time.
+// signals per second, each at its own time, with the time it was sent.
 void paced(const char *what, guint count, guint rate) {
   const bool proxy = strcmp(what, "mic-proxy-paced") == 0;
   const long step_ns = 1000000000L / long(rate > 0 ? rate : 1);
@@ -118,12 +118,14 @@ void paced(const char *what, guint count, guint rate) {
       ++at.tv_sec;
     }
     clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr);
+    // maxUnacked carries the time of sending (see sent_us in host.h).
+    const gint sent = gint(g_get_monotonic_time() & 0x7fffffff);
     if (proxy)
       g_dbus_connection_emit_signal(g_connection, nullptr, kProxySignalPath, kInterface,
-                                    "mic_req_cb", g_variant_new("(bbbi)", TRUE, FALSE, TRUE, 7),
+                                    "mic_req_cb", g_variant_new("(bbbi)", TRUE, FALSE, TRUE, sent),
                                     nullptr);
     else
-      qxcore_dbus_emit_mic_req_cb(g_skeleton, TRUE, FALSE, TRUE, 7);
+      qxcore_dbus_emit_mic_req_cb(g_skeleton, TRUE, FALSE, TRUE, sent);
   }
 }
 

@@ -1,11 +1,7 @@
 // Event handlers on the bus thread and on other contexts, non-blocking
 // requests against the fake service, and the host API's shutdown.
 #include <gtest/gtest.h>
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#include <sanitizer/allocator_interface.h>
-#else
 #include <malloc.h>
-#endif
 
 #include <atomic>
 #include <functional>
@@ -20,6 +16,11 @@
 #include "host-api.h"
 #include "kiv.h"
 #include "phone-status-payload.h"
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// The sanitizers' runtime replaces malloc and counts for itself.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace {
 
@@ -227,23 +228,28 @@ size_t heap_in_use() {
 
 TEST(Handlers, RemovalFreesWhatIsQueuedForAContextNobodyRuns) {
   GMainContext *context = g_main_context_new();
-  Seen first, second, on_bus;
-  const guint bus = kiv_add_core_share_message_handler(on_share, &on_bus, nullptr, nullptr);
+  Seen first, second;
+  // An event without a callback here, and a count that allocates nothing:
+  // the heap is to show the queue alone.
+  static std::atomic<int> on_bus{0};
+  on_bus = 0;
+  const guint bus = kiv_add_navi_status_handler([](int32_t, void *) { on_bus.fetch_add(1); },
+                                                nullptr, nullptr, nullptr);
   // Warm-up: GLib's and GDBus's caches reach their working size.
   constexpr int kEvents = 2000;
   auto burst = [&](int from) {
     emit_from(*g_service, [&](QXCoreDbus *s) {
-      for (int i = from; i < from + kEvents; ++i)
-        qxcore_dbus_emit_core_share_message_cb(s, i, 0, 0);
+      for (int i = from; i < from + kEvents; ++i) qxcore_dbus_emit_navi_status_cb(s, i);
     });
     // Queued for `context` by the time the bus thread has run them.
-    return qxtest::wait_until([&] { return on_bus.count.load() == from + kEvents; },
+    return qxtest::wait_until([&] { return on_bus.load() == from + kEvents; },
                               std::chrono::seconds(30));
   };
   ASSERT_TRUE(burst(0));
   const size_t before = heap_in_use();
-  const guint id1 = kiv_add_core_share_message_handler(on_share, &first, count_destroy, context);
-  const guint id2 = kiv_add_core_share_message_handler(on_share, &second, count_destroy, context);
+  auto on_navi = [](int32_t, void *data) { static_cast<Seen *>(data)->add("n"); };
+  const guint id1 = kiv_add_navi_status_handler(on_navi, &first, count_destroy, context);
+  const guint id2 = kiv_add_navi_status_handler(on_navi, &second, count_destroy, context);
   ASSERT_TRUE(burst(kEvents));
   const size_t queued = heap_in_use();
   ASSERT_GT(queued, before + kEvents * 2 * sizeof(void *));  // something per event and handler
