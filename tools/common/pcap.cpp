@@ -213,8 +213,8 @@ GDBusMessage *message_of_line(RecordingLine &line, guint32 serial) {
     g_dbus_message_set_sender(m, s);
   if (args != nullptr || k == "call" || k == "signal" || k.ends_with("reply")) {
     JsonValue *a = nullptr;
-    for (auto &m : doc.object)
-      if (a == nullptr && m.key == "args") a = &m.value;
+    for (auto &member_of_doc : doc.object)
+      if (a == nullptr && member_of_doc.key == "args") a = &member_of_doc.value;
     std::string problem;
     GVariant *body = nullptr;
     if (a != nullptr && a->type == JsonValue::Type::Object) {
