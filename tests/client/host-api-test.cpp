@@ -294,6 +294,42 @@ bool proxy_follows(GDBusConnection *service) {
   return same;
 }
 
+// A connection that does not own the service's name sends the service's
+// signal, broadcast and straight to the library's connection: a handler on
+// a context hears neither, and then the owner's next one.
+TEST(Handlers, OnAContextHearOnlyTheOwner) {
+  GMainContext *context = g_main_context_new();
+  Seen seen, on_bus;
+  const guint id = kiv_add_core_share_message_handler(on_share, &seen, nullptr, context);
+  const guint bus = kiv_add_core_share_message_handler(on_share, &on_bus, nullptr, nullptr);
+  QXCoreDbus *proxy = proxy_acquire();
+  ASSERT_NE(proxy, nullptr);
+  const std::string library =
+      g_dbus_connection_get_unique_name(g_dbus_proxy_get_connection(G_DBUS_PROXY(proxy)));
+  g_object_unref(proxy);
+  GDBusConnection *impostor = qxtest::shared_bus().connect();
+  ASSERT_NE(impostor, nullptr);
+  for (const char *destination : {static_cast<const char *>(nullptr), library.c_str()})
+    ASSERT_TRUE(g_dbus_connection_emit_signal(impostor, destination, QXCORE_DBUS_OBJECT_PATH,
+                                              "com.halvern.QXCore.dbus", "core_share_message_cb",
+                                              g_variant_new("(iii)", 666, 0, 0), nullptr));
+  // Answered after the bus has routed both: the owner's signal comes later.
+  GVariant *reply = g_dbus_connection_call_sync(
+      impostor, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "GetId",
+      nullptr, nullptr, G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
+  ASSERT_NE(reply, nullptr);
+  g_variant_unref(reply);
+  emit_share(1);
+  ASSERT_TRUE(qxtest::wait_until([&] { return on_bus.count.load() == 1; }));
+  drain(context);
+  EXPECT_EQ(seen.snapshot(), std::vector<std::string>{"1"});
+  EXPECT_EQ(on_bus.snapshot(), std::vector<std::string>{"1"});
+  EXPECT_EQ(kiv_remove_handler(id), 0);
+  EXPECT_EQ(kiv_remove_handler(bus), 0);
+  g_object_unref(impostor);
+  g_main_context_unref(context);
+}
+
 TEST(Handlers, SurviveServiceRestartsAndReconnectsWithNothingDoubled) {
   ContextThread thread;
   Seen on_bus, on_context;
