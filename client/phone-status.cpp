@@ -23,16 +23,19 @@ size_t text_length(const uint8_t *field) {
   return nul != nullptr ? size_t(static_cast<const uint8_t *>(nul) - field) : kPhoneStatusTextSize;
 }
 
-// Copies the text of one field into `*dest`, NUL-terminated, and moves
-// `*dest` past it; returns where the text starts.
-char *copy_text(const uint8_t *field, char **dest) {
-  const size_t length = text_length(field);
+// Copies the `length` bytes of text of one field into `*dest`,
+// NUL-terminated, and moves `*dest` past it; returns where the text starts.
+char *copy_text(const uint8_t *field, size_t length, char **dest) {
   char *text = *dest;
   memcpy(text, field, length);
   text[length] = '\0';
   *dest = text + length + 1;
   return text;
 }
+
+// The lengths the first pass found, kept for the copy when the payload has
+// at most this many texts (else found again).
+constexpr size_t kKeptLengths = 256 * kTextsPerEntry;
 
 // Offsets of the four texts within an entry's 1036 bytes.
 constexpr size_t kTextOffsets[kTextsPerEntry] = {
@@ -53,10 +56,16 @@ kiv_phone_status_info *phone_status_decode(const uint8_t *bytes, size_t size) {
   // room: each text takes at most its field's 257 bytes and a NUL, so the
   // block is smaller than the payload plus the entries and cannot wrap.
   const uint8_t *first = bytes + kPhoneStatusHeaderSize;
+  const bool keep = uint64_t(entry_count) * kTextsPerEntry <= kKeptLengths;
+  uint16_t lengths[kKeptLengths];
   size_t texts_size = 0;
   for (uint32_t i = 0; i < entry_count; ++i)
-    for (size_t offset : kTextOffsets)
-      texts_size += text_length(first + size_t(i) * kPhoneStatusEntrySize + offset) + 1;
+    for (size_t t = 0; t < kTextsPerEntry; ++t) {
+      const size_t length =
+          text_length(first + size_t(i) * kPhoneStatusEntrySize + kTextOffsets[t]);
+      if (keep) lengths[i * kTextsPerEntry + t] = uint16_t(length);
+      texts_size += length + 1;
+    }
   if (uint64_t(entry_count) * sizeof(kiv_phone_status_entry) >
       SIZE_MAX - sizeof(kiv_phone_status_info) - texts_size)
     return nullptr;
@@ -74,13 +83,18 @@ kiv_phone_status_info *phone_status_decode(const uint8_t *bytes, size_t size) {
 
   const uint8_t *field = first;
   for (uint32_t i = 0; i < entry_count; ++i, field += kPhoneStatusEntrySize) {
+    char *texts[kTextsPerEntry];
+    for (size_t t = 0; t < kTextsPerEntry; ++t) {
+      const uint8_t *at = field + kTextOffsets[t];
+      texts[t] = copy_text(at, keep ? lengths[i * kTextsPerEntry + t] : text_length(at), &text);
+    }
     kiv_phone_status_entry &e = entries[i];
     e.value1 = read_be32(field);
-    e.text1 = copy_text(field + kTextOffsets[0], &text);
-    e.text2 = copy_text(field + kTextOffsets[1], &text);
-    e.text3 = copy_text(field + kTextOffsets[2], &text);
+    e.text1 = texts[0];
+    e.text2 = texts[1];
+    e.text3 = texts[2];
     e.value2 = read_be32(field + 4 + 3 * kPhoneStatusTextSize);
-    e.text4 = copy_text(field + kTextOffsets[3], &text);
+    e.text4 = texts[3];
   }
   return info;
 }
