@@ -489,15 +489,16 @@ GDBusMessage *filter_message(GDBusConnection *, GDBusMessage *message, gboolean 
                              gpointer generation) {
   if (!incoming) return message;
   const GDBusMessageType type = g_dbus_message_get_message_type(message);
-  const gchar *sender = g_dbus_message_get_sender(message);
-  if (sender == nullptr) return message;
   if (type == G_DBUS_MESSAGE_TYPE_SIGNAL) {
-    const gchar *path = g_dbus_message_get_path(message);
-    const gchar *interface = g_dbus_message_get_interface(message);
+    // Each header field costs a lookup: the member first, which rules out
+    // most messages.
     const gchar *member = g_dbus_message_get_member(message);
-    if (path == nullptr || interface == nullptr || member == nullptr) return message;
-    if (strcmp(sender, kDriver) == 0) {
-      if (strcmp(member, "NameOwnerChanged") != 0 || strcmp(interface, kDriver) != 0)
+    if (member == nullptr) return message;
+    if (strcmp(member, "NameOwnerChanged") == 0) {
+      const gchar *sender = g_dbus_message_get_sender(message);
+      const gchar *interface = g_dbus_message_get_interface(message);
+      if (sender == nullptr || strcmp(sender, kDriver) != 0 || interface == nullptr ||
+          strcmp(interface, kDriver) != 0)
         return message;
       pthread_mutex_lock(&state_lock);
       if (watch != nullptr && watch->generation == GPOINTER_TO_UINT(generation))
@@ -506,11 +507,15 @@ GDBusMessage *filter_message(GDBusConnection *, GDBusMessage *message, gboolean 
       return message;
     }
     if (context_total.load(std::memory_order_acquire) == 0) return message;
-    if (strcmp(path, qxcore::iface::kObjectPath) != 0 ||
-        strcmp(interface, qxcore::iface::kInterfaceName) != 0)
-      return message;
     const std::size_t event = qxcore::dbus::signal_index(member);
     if (event == kSignalCount || context_counts[event].load(std::memory_order_acquire) == 0)
+      return message;
+    const gchar *sender = g_dbus_message_get_sender(message);
+    const gchar *path = g_dbus_message_get_path(message);
+    const gchar *interface = g_dbus_message_get_interface(message);
+    if (sender == nullptr || path == nullptr || interface == nullptr ||
+        strcmp(path, qxcore::iface::kObjectPath) != 0 ||
+        strcmp(interface, qxcore::iface::kInterfaceName) != 0)
       return message;
     GVariant *body = g_dbus_message_get_body(message);
     if (body == nullptr ||
@@ -521,7 +526,8 @@ GDBusMessage *filter_message(GDBusConnection *, GDBusMessage *message, gboolean 
   }
   if (type != G_DBUS_MESSAGE_TYPE_METHOD_RETURN && type != G_DBUS_MESSAGE_TYPE_ERROR)
     return message;
-  if (strcmp(sender, kDriver) != 0) return message;
+  const gchar *sender = g_dbus_message_get_sender(message);
+  if (sender == nullptr || strcmp(sender, kDriver) != 0) return message;
   pthread_mutex_lock(&state_lock);
   const bool ours = watch != nullptr && watch->generation == GPOINTER_TO_UINT(generation) &&
                     watch->owner_serial != 0 &&
