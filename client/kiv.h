@@ -1984,7 +1984,17 @@ KIV_API int kiv_set_bus_address(const char *address);
  * - a context: the library copies the event's arguments (texts, the records and what they
  *   point to, the decoded phone-status record) and invokes the handler from that context
  *   (an idle source at %G_PRIORITY_DEFAULT); the copy lives until the handler returns. On
- *   one context, handlers see the events in the order the service sent them.
+ *   one context, handlers see the events in the order the service sent them. The copy is
+ *   made on GDBus's worker thread as the event arrives, so it reaches the context without
+ *   passing through the bus thread. A service-presence report comes from the bus thread:
+ *   on a context, events that a new owner sends at once may come before its report.
+ *
+ * What a context that nobody iterates costs: each event of a handler on it stays queued
+ * until the context runs, without a bound: about 110 bytes per event plus about 50 per
+ * handler of it on that context, plus the event's texts at their length (a phone status:
+ * its decoded record, about 50 bytes per entry besides its four texts). Removing a handler
+ * frees what is queued for it at once; with the context's last handler the library also
+ * takes its idle source off the context and lets go of its reference on it.
  *
  * Several handlers of one event run in the order they were added. A handler lives until
  * it is removed: across kiv_detach_dbus(), reconnects, service restarts and the loss of
@@ -1999,7 +2009,7 @@ KIV_API int kiv_set_bus_address(const char *address);
  * context, with %KIV_ERROR_NOT_ATTACHED.
  *
  * Removal: once kiv_remove_handler() has returned, no new invocation of the handler
- * starts, not even one already queued on its context; an invocation running on another
+ * starts, and what was queued for it is freed; an invocation running on another
  * thread at that moment finishes. A handler may remove itself (or any other) while it
  * runs. The `destroy` notify runs exactly once with `user_data`, after the last invocation
  * has returned: inside kiv_remove_handler() when none runs, otherwise on the thread of the
