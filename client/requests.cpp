@@ -86,7 +86,7 @@ int rule_a_request(A... args) {
   ProxyRef proxy;
   Outcome outcome;
   if (AsyncRequest *async = async_request_starting())
-    return outcome.rule_a(proxy && async->send(proxy.get(), outcome.error(), on_wire(args)...));
+    return outcome.rule_a(proxy && async->send<M>(proxy.get(), outcome.error(), on_wire(args)...));
   return outcome.rule_a(proxy && qxcore::dbus::call_sync<M>(proxy.get(), nullptr, nullptr,
                                                             outcome.error(), on_wire(args)...));
 }
@@ -97,7 +97,7 @@ int rule_b_request(A... args) {
   ProxyRef proxy;
   Outcome outcome;
   if (AsyncRequest *async = async_request_starting())
-    return outcome.rule_a(proxy && async->send(proxy.get(), outcome.error(), on_wire(args)...));
+    return outcome.rule_a(proxy && async->send<M>(proxy.get(), outcome.error(), on_wire(args)...));
   gint kiv_result = 0;
   const bool called = proxy && qxcore::dbus::call_sync<M>(proxy.get(), &kiv_result, nullptr,
                                                           outcome.error(), on_wire(args)...);
