@@ -13,7 +13,18 @@
 #ifndef QXCORE_KIV_H
 #define QXCORE_KIV_H
 
-#include <glib.h>
+/* GIO for GCancellable. Qt's `signals` keyword (a macro, unless the host
+ * builds with QT_NO_KEYWORDS) would turn GIO's struct members of that name
+ * into an access specifier: it is set aside while GIO is read, so kiv.h may
+ * come before or after Qt's headers. */
+#if defined(signals)
+#pragma push_macro("signals")
+#undef signals
+#include <gio/gio.h>
+#pragma pop_macro("signals")
+#else
+#include <gio/gio.h>
+#endif
 #include <stdint.h>
 
 #if defined(QXCORE_BUILDING_LIBRARY)
@@ -511,7 +522,8 @@ KIV_API int kiv_set_request_timeout(int32_t msec);
  * kiv_error:
  * @KIV_ERROR_NONE: no request of this thread has failed yet
  * @KIV_ERROR_NOT_ATTACHED: no attachment: kiv_attach_dbus() has not
- *   succeeded, the bus thread is reconnecting, or the bus has gone
+ *   succeeded, the bus thread is reconnecting, the bus has gone, or
+ *   kiv_shutdown() ended the request
  * @KIV_ERROR_NO_SERVICE: the bus is there, but no service owns com.core.qx
  * @KIV_ERROR_TIMEOUT: the service did not answer within the request timeout
  *   (for kiv_attach_dbus(): the bus or the service; for kiv_shutdown(): the
@@ -561,13 +573,14 @@ KIV_API int kiv_reg_service_status_cb(kiv_service_status_cb cb);
 
 KIV_API int kiv_set_survive_bus_loss(int enable);
 
+KIV_API int kiv_set_bus_address(const char *address);
+
 /* Handlers and non-blocking requests: events with user data on the host's own main context,
- * requests that. Documented in client/event-handlers.cpp. */
+ * requests that never block. Documented in client/event-handlers.cpp. */
 
 /* ---- Handlers and non-blocking requests (opt-in) ------------------------ */
 
-/* GIO's GCancellable, named by its tag: kiv.h includes no GIO header (a Qt
- * host may include it before its own without QT_NO_KEYWORDS). */
+/* GIO's GCancellable, by its tag as the prototypes below name it. */
 struct _GCancellable;
 
 /**

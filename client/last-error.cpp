@@ -77,6 +77,12 @@ int fail_request(kiv_error code, int32_t result, const GError *error) {
   return -1;
 }
 
+int fail_with_text(kiv_error code, const char *text) {
+  fail_request(code);
+  g_strlcpy(writable().text, text, sizeof(LastError::text));
+  return -1;
+}
+
 int fail_from_error(const GError *error) {
   if (is_timeout(error)) return fail_request(KIV_ERROR_TIMEOUT);
   if (is_no_service(error)) return fail_request(KIV_ERROR_NO_SERVICE);
@@ -116,7 +122,8 @@ kiv_error kiv_last_error(void) { return current().code; }
  * stable text: "none", "not attached", "no service owns com.core.qx",
  * "timeout", the D-Bus error name (such as "com.core.qx.Error.Failed"),
  * "kiv_result N", "invalid input", "forked child", "called on the bus
- * thread" or "cancelled".
+ * thread" or "cancelled"; after a failed kiv_attach_dbus() also "no bus: "
+ * or "no proxy: " followed by GLib's reason.
  *
  * Returns: (transfer none): a NUL-terminated UTF-8 text owned by the
  *   library, valid on the calling thread until its next failed request.
