@@ -295,9 +295,10 @@ std::string secret_names() {
   return names;
 }
 
-// Prints `text` in lines of at most `width` columns, indented by two,
-// broken at spaces.
-void print_wrapped(FILE *out, const std::string &text, size_t width) {
+// `text` in lines of at most `width` columns, indented by two, broken at
+// spaces.
+std::string wrapped(const std::string &text, size_t width) {
+  std::string out;
   size_t column = 0;
   size_t start = 0;
   while (start < text.size()) {
@@ -305,14 +306,14 @@ void print_wrapped(FILE *out, const std::string &text, size_t width) {
     if (end == std::string::npos) end = text.size();
     std::string word = text.substr(start, end - start);
     if (column > 0 && column + 1 + word.size() > width) {
-      std::fprintf(out, "\n");
+      out += "\n";
       column = 0;
     }
-    std::fprintf(out, column == 0 ? "  %s" : " %s", word.c_str());
+    out += (column == 0 ? "  " : " ") + word;
     column += (column == 0 ? 2 : 1) + word.size();
     start = end + 1;
   }
-  std::fprintf(out, "\n");
+  return out + "\n";
 }
 
 }  // namespace
@@ -395,23 +396,24 @@ std::string request_synopsis(const Request &request) {
   return s;
 }
 
-void print_requests(FILE *out) {
-  std::fprintf(out, "Requests (kiv_ name, D-Bus method in brackets; either may be used):\n");
+std::string requests_help() {
+  std::string text = "Requests (kiv_ name, D-Bus method in brackets; either may be used):\n";
   for (const Request &r : requests()) {
-    std::fprintf(out, "  %s (%s)\n     ", r.kiv.c_str(), method_name(r));
-    if (r.params.empty()) std::fprintf(out, " (no arguments)");
-    for (const Param &p : r.params) std::fprintf(out, " %s:%s", p.name, kind_name(p.kind));
-    std::fprintf(out, "\n");
+    text += "  " + r.kiv + " (" + method_name(r) + ")\n     ";
+    if (r.params.empty()) text += " (no arguments)";
+    for (const Param &p : r.params) text += std::string(" ") + p.name + ":" + kind_name(p.kind);
+    text += "\n";
   }
-  std::fprintf(out,
-               "\nArgument syntax:\n"
-               "  int32, uint32, uint64  decimal, or hexadecimal with 0x (no sign for unsigned)\n"
-               "  flag                   true, false, or 0 to 255 (any non-zero value is true)\n"
-               "  string                 UTF-8 text (quote it for the shell); %s \"-\"\n"
-               "                         reads the secret from standard input\n"
-               "  T[]                    comma-separated elements, e.g. 1,2,3 or [1,2,3];\n"
-               "                         \"\" or [] for an empty array\n",
-               secret_names().c_str());
+  text +=
+      "\nArgument syntax:\n"
+      "  int32, uint32, uint64  decimal, or hexadecimal with 0x (no sign for unsigned)\n"
+      "  flag                   true, false, or 0 to 255 (any non-zero value is true)\n"
+      "  string                 UTF-8 text (quote it for the shell); " +
+      secret_names() +
+      " \"-\"\n"
+      "                         reads the secret from standard input\n"
+      "  T[]                    comma-separated elements, e.g. 1,2,3 or [1,2,3];\n"
+      "                         \"\" or [] for an empty array\n";
   std::string counts = "An array's length must equal the count it goes with: ";
   for (const Request &r : requests()) {
     // One entry per count of the request, in the order of its arrays.
@@ -430,7 +432,7 @@ void print_requests(FILE *out) {
   }
   counts.resize(counts.size() - 2);
   counts += " (empty when the count is 0 or less).";
-  print_wrapped(out, counts, 76);
+  return text + wrapped(counts, 76);
 }
 
 }  // namespace qxcli
