@@ -25,6 +25,7 @@
 #include "monitor.h"
 #include "numbers.h"
 #include "options.h"
+#include "printable-word.h"
 #include "record.h"
 #include "replay.h"
 #include "requests.h"
@@ -77,7 +78,8 @@ const char kExitStatus[] =
     "when NO_COLOR is not set); JSON goes to standard output.";
 
 int usage_error(const std::string &message) {
-  std::fprintf(stderr, "qxcore-cli: %s\n(run qxcore-cli --help for usage)\n", message.c_str());
+  std::fprintf(stderr, "qxcore-cli: %s\n(run qxcore-cli --help for usage)\n",
+               qxtools::printable_text(message).c_str());
   return 2;
 }
 
@@ -125,34 +127,26 @@ void print_outcome_json(FILE *out, const qxcli::Request &request, int result, co
   std::fputs(line.c_str(), out);
 }
 
-// Until the library's kiv_set_bus_address is in every build, a library
-// without it gets the address as the environment's session bus.
-extern "C" int kiv_set_bus_address(const char *address) __attribute__((weak));
-
 // Attaches to the bus of --address within the --timeout. On failure prints
 // why and returns the exit status, with the outcome as JSON on `json` for
 // `request` when given; 0 once attached.
 int attach(FILE *json = nullptr, const qxcli::Request *request = nullptr) {
-  if (const char *address = qxcli::bus_address()) {
-    if (kiv_set_bus_address != nullptr)
-      kiv_set_bus_address(address);
-    else
-      g_setenv("DBUS_SESSION_BUS_ADDRESS", address, TRUE);
-  }
+  // The address was checked as --address was read.
+  if (const char *address = qxcli::bus_address()) kiv_set_bus_address(address);
   kiv_set_request_timeout(qxcli::timeout_ms());
   if (kiv_attach_dbus() == 0) return qxcli::kExitOk;
   const bool timed_out = kiv_last_error() == KIV_ERROR_TIMEOUT;
-  std::string why;
+  std::string why = kiv_last_error_text();
   if (timed_out) {
-    why = "timeout: no answer from the bus or the core service within " + qxcli::timeout_text() +
-          " s";
-  } else {
-    // The library has written its failure text without a line end: end it.
-    if (g_strcmp0(g_getenv("QXCORE_TRACE"), "off") != 0) std::fputc('\n', stderr);
-    why = "no bus reachable: " + qxcli::bus_label();
-    if (kiv_last_error() != KIV_ERROR_NONE) why += std::string(": ") + kiv_last_error_text();
+    why += ": no answer from the bus or the core service within " + qxcli::timeout_text() + " s";
+  } else if (g_strcmp0(g_getenv("QXCORE_TRACE"), "off") != 0) {
+    // The library has written its failure text without a line end (to
+    // standard output, which is standard error now): end it.
+    std::fflush(stdout);
+    std::fputc('\n', stderr);
   }
-  std::fprintf(stderr, "qxcore-cli: cannot attach: %s\n", why.c_str());
+  std::fprintf(stderr, "qxcore-cli: cannot attach to %s: %s\n", qxcli::bus_label().c_str(),
+               qxtools::printable_text(why).c_str());
   if (json != nullptr)
     print_outcome_json(json, *request, -1, timed_out ? "timeout" : "no session bus reachable");
   return timed_out ? qxcli::kExitTimeout : qxcli::kExitFailed;

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "printable-word.h"
+
 namespace qxcli {
 
 namespace {
@@ -78,7 +80,7 @@ int CommandOptions::usage_error(const std::string &message) const {
   // "qxcore-cli: record --duration x: ...", "qxcore-cli: record: Unknown option ..."
   const char *joint = message.starts_with("--") ? " " : ": ";
   std::fprintf(stderr, "qxcore-cli: %s%s%s\n(run qxcore-cli %s --help for usage)\n",
-               command_.c_str(), joint, message.c_str(), command_.c_str());
+               command_.c_str(), joint, qxtools::printable_text(message).c_str(), command_.c_str());
   return kExitUsage;
 }
 
