@@ -139,7 +139,10 @@ GDBusConnection *connect_to_bus(const char *command, std::string &address, int &
   // On the global default context, which the commands that connect iterate
   // afterwards: the connection emits "closed" there.
   GCancellable *cancellable = g_cancellable_new();
-  auto *connecting = new Connecting;
+  // Static: a completion that comes after the timeout still has somewhere
+  // to go (one connection is made per process).
+  static Connecting state;
+  Connecting *connecting = &state;
   g_dbus_connection_new_for_address(
       address.c_str(),
       GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
@@ -151,7 +154,7 @@ GDBusConnection *connect_to_bus(const char *command, std::string &address, int &
   GDBusConnection *connection = nullptr;
   if (!connecting->done) {
     // The attempt may stay blocked (GDBus cannot cancel its Hello call);
-    // `connecting` is left for its completion, which the exit cuts short.
+    // the exit cuts it short.
     g_cancellable_cancel(cancellable);
     std::fprintf(stderr, "qxcore-cli: %s: timeout: the bus at %s did not answer within %s s\n",
                  command, address.c_str(), timeout_text().c_str());
@@ -163,7 +166,6 @@ GDBusConnection *connect_to_bus(const char *command, std::string &address, int &
       std::fprintf(stderr, "qxcore-cli: %s: cannot connect to %s: %s\n", command, address.c_str(),
                    connecting->error->message);
     g_clear_error(&connecting->error);
-    delete connecting;
   }
   g_object_unref(cancellable);
   return connection;
