@@ -66,13 +66,14 @@ const char kSummary[] =
     "\n"
     "--timeout S: the commands that wait on the bus wait at most S seconds (default\n"
     "25) for the bus and the core service: send for the attach and the request\n"
-    "together, monitor for the attach, record for the connection to the bus, replay\n"
-    "for the connection and for each answer.";
+    "together, monitor for the attach, record for connecting to the bus and becoming\n"
+    "its monitor, replay for connecting and for each answer.";
 
 const char kExitStatus[] =
     "Exit status: 0 done; 1 failed (the request returned -1, no bus, a file that\n"
-    "cannot be read or written, a divergence under --strict); 2 bad arguments;\n"
-    "3 timeout (the bus or the core service did not answer within --timeout).\n"
+    "cannot be read or written, a divergence under --strict); 2 bad arguments (and\n"
+    "a recording that replay cannot read); 3 timeout (the bus or the core service\n"
+    "did not answer within --timeout).\n"
     "\n"
     "Library trace lines go to standard error (coloured only on a terminal and\n"
     "when NO_COLOR is not set); JSON goes to standard output.";
@@ -80,7 +81,7 @@ const char kExitStatus[] =
 int usage_error(const std::string &message) {
   std::fprintf(stderr, "qxcore-cli: %s\n(run qxcore-cli --help for usage)\n",
                qxtools::printable_text(message).c_str());
-  return 2;
+  return qxcli::kExitUsage;
 }
 
 // Points fd 1 at standard error and returns a stream on the original
