@@ -38,14 +38,23 @@ if(TARGET qxcore-sim AND TARGET qxcore-cli)
     COMPONENT tools)
   install(DIRECTORY tools/scenarios/ DESTINATION ${CMAKE_INSTALL_DATADIR}/qxcore/scenarios
     COMPONENT tools FILES_MATCHING PATTERN "*.scenario")
-  # The Python test helper (import qxcoresim): where a package puts it on
-  # python3's path, e.g. lib/python3/dist-packages on Debian.
+  # The Python test helper (import qxcoresim; its pytest plugin is an entry
+  # point of its dist-info), where a package puts it on python3's path (e.g.
+  # lib/python3/dist-packages on Debian), its man page, and the
+  # python-dbusmock template, which reads share/dbus-1/interfaces/ beside it.
+  option(QXCORE_INSTALL_PYTHON "Install the Python test helper and the dbusmock template" ON)
   set(QXCORE_PYTHON_DIR ${CMAKE_INSTALL_DATADIR}/qxcore/python CACHE STRING
-    "Where the Python test helper qxcoresim.py is installed")
-  install(FILES tools/python/qxcoresim.py DESTINATION ${QXCORE_PYTHON_DIR} COMPONENT tools)
-  # The python-dbusmock template; it reads share/dbus-1/interfaces/ beside it.
-  install(FILES tools/dbusmock/qxcore.py DESTINATION ${CMAKE_INSTALL_DATADIR}/qxcore/dbusmock
-    COMPONENT tools)
+    "Where the Python test helper, the package qxcoresim, is installed")
+  if(QXCORE_INSTALL_PYTHON)
+    install(DIRECTORY tools/python/qxcoresim DESTINATION ${QXCORE_PYTHON_DIR} COMPONENT tools
+      FILES_MATCHING PATTERN "*.py" PATTERN "__pycache__" EXCLUDE)
+    install(DIRECTORY ${QXCORE_PYTHON_DIST_INFO} DESTINATION ${QXCORE_PYTHON_DIR}
+      COMPONENT tools)
+    install(FILES ${PROJECT_BINARY_DIR}/share/man/man7/qxcoresim.7
+      DESTINATION ${CMAKE_INSTALL_MANDIR}/man7 COMPONENT tools)
+    install(FILES tools/dbusmock/qxcore.py DESTINATION ${CMAKE_INSTALL_DATADIR}/qxcore/dbusmock
+      COMPONENT tools)
+  endif()
 endif()
 install(FILES examples/headunit.c examples/glib-host.c examples/qt-host.cpp examples/CMakeLists.txt
   examples/Makefile

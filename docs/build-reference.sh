@@ -32,9 +32,9 @@ for h in client/kiv.h dbus/qxcore-dbus.h; do
       { print }' >"$out/headers/$(basename "$h")"
 done
 sed "s/@VERSION@/$version/g" "$src/docs/$module-docs.xml" >"$out/$module-docs.xml"
-# The chapter's example programs, which it includes as text.
+# The chapters' example programs, which they include as text.
 cp -r "$src/docs/examples" "$out/examples"
-cp "$src/docs/using-qxcore.xml" "$out/"
+cp "$src/docs/using-qxcore.xml" "$src/docs/testing-head-unit.xml" "$out/"
 # The sections file gtk-doc reads: the layout, with each exported name of
 # qxcore.map put in its section after the title.
 awk -v map="$src/qxcore.map" '

@@ -65,6 +65,16 @@ class Pages(unittest.TestCase):
                 code = open(os.path.join(HTML, page), encoding="utf-8").read()
                 self.assertIn(marker, html.unescape(re.sub(r"<[^>]+>", "", code)))
 
+    def test_testing_chapter(self):
+        """One page, with each of the chapter's examples whole."""
+        page = os.path.join(HTML, "testing-head-unit.html")
+        code = html.unescape(re.sub(r"<[^>]+>", "", open(page, encoding="utf-8").read()))
+        self.assertIn("Testing your head unit", code)
+        examples = os.path.join(os.path.dirname(SECTIONS), "examples", "testing")
+        for name in sorted(os.listdir(examples)):
+            with self.subTest(example=name):
+                self.assertIn(open(os.path.join(examples, name)).read().strip(), code)
+
 
 if __name__ == "__main__":
     HTML, SECTIONS, VERSION = program_args("HTML", "SECTIONS", "VERSION")

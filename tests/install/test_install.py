@@ -29,7 +29,10 @@ INSTALLED = [
     "share/man/man1/qxcore-sim.1", "share/man/man1/qxcore-cli.1",
     "share/bash-completion/completions/qxcore-sim",
     "share/bash-completion/completions/qxcore-cli",
-    "share/qxcore/python/qxcoresim.py", "share/qxcore/dbusmock/qxcore.py",
+    "share/qxcore/python/qxcoresim/__init__.py",
+    "share/qxcore/python/qxcoresim/pytest_plugin.py",
+    "share/qxcore/python/qxcoresim-*.dist-info/entry_points.txt",
+    "share/qxcore/dbusmock/qxcore.py", "share/man/man7/qxcoresim.7",
 ]
 CMAKE_PACKAGE = ["QXCoreConfig.cmake", "QXCoreConfigVersion.cmake", "QXCoreTargets.cmake"]
 
@@ -77,7 +80,8 @@ class Install(unittest.TestCase):
         self.assertIn("Library soname: [libqxcore.so.1]", dyn, "SONAME libqxcore.so.1")
         for rel in INSTALLED:
             with self.subTest(installed=rel):
-                self.assertTrue(os.path.isfile(os.path.join(self.prefix, rel)))
+                found = glob.glob(os.path.join(self.prefix, rel))
+                self.assertTrue(len(found) == 1 and os.path.isfile(found[0]), found)
         for name in CMAKE_PACKAGE:
             with self.subTest(installed=name):
                 self.assertTrue(os.path.isfile(os.path.join(libdir, "cmake", "QXCore", name)))
@@ -126,10 +130,11 @@ class Install(unittest.TestCase):
                          % (headunit, scenario, out, r.stderr.decode(errors="replace")))
         self.assertIn("headunit: <- phone disconnected", out, "saw the disconnect")
         sim.wait_line("err", "qxcore-sim: end of commands")
-        log = "\n".join(sim.out)
         for call in expected_calls:
             with self.subTest(call=call):
-                self.assertIn(call, log, "sim log")
+                sim.wait_line("out", call)  # the sim log
+        sim.stop()  # the rest of its output read
+        log = "\n".join(sim.out)
         everything = out + r.stderr.decode(errors="replace") + log + "\n".join(sim.err)
         self.assertNotIn(SECRET, everything, "the pairing code appears in an output")
 
