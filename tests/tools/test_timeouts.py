@@ -1,9 +1,10 @@
 """Every command of qxcore-cli that waits on the bus gives up after its
---timeout: against a core service that does not answer a request, a core
-service and a dbus-daemon stopped with SIGSTOP, each says "timeout" in one line on standard error, prints no
-kiv_result and nothing else of its own, and exits with 3. Without
---timeout a send gives up too, after the documented 25 s (the "default"
-part, run on its own for its length)."""
+--timeout: against a core service that does not answer a request, and
+against a core service and a dbus-daemon stopped with SIGSTOP, each says
+"timeout" in one line on standard error, prints no kiv_result and nothing
+else of its own, and exits with 3. Without --timeout a send gives up too,
+after the documented 25 s (the "default" part, run on its own for its
+length)."""
 import glob
 import json
 import os
@@ -59,7 +60,7 @@ def record_one_call(s, path):
     deadline = time.monotonic() + WAIT
     while time.monotonic() < deadline:
         with open(path) as f:
-            if sum(1 for l in f if '"kind":"reply"' in l) >= 1:
+            if any('"kind":"reply"' in l for l in f):
                 break
         time.sleep(0.05)
     rec.stop()
@@ -69,9 +70,8 @@ class TimeoutTest(BusTest):
     def assert_timed_out(self, r, seconds, json_out=False):
         """Exit 3, one line of our own on stderr saying "timeout" (besides
         the library's trace lines; a replay's report comes before it; none
-        for a request's outcome in JSON), no
-        kiv_result, no blank line, and on stdout nothing, or the JSON
-        outcome with reason "timeout"."""
+        for a request's outcome in JSON), no kiv_result, no blank line, and
+        on stdout nothing, or the JSON outcome with reason "timeout"."""
         err = r.stderr.decode(errors="replace").split("\n")
         self.assertEqual(err[-1], "", "standard error ends with a line end")
         own = [l for l in err[:-1] if not l.startswith("[QXCore]")]
@@ -139,7 +139,7 @@ class ExplicitTimeout(TimeoutTest):
         rec = s.start([CLI, "record", "--timeout", "1"], stdin=subprocess.DEVNULL)
         rec.wait_line("err", "qxcore-cli: record: monitoring")
 
-        stopped(self, s.daemon.pid)
+        stopped(self, s.pid)
         bus = self.run_cases(s, self.BUS_CASES, "bus", recording)
         print("timeouts: --timeout 1: send to a service that does not answer %.2f s; against a "
               "stopped service: send %.2f s, monitor %.2f s, replay %.2f s; against a stopped "
@@ -163,7 +163,7 @@ class DefaultTimeout(TimeoutTest):
         service_session, bus_session = self.session(), self.session()
         sim = start_sim(service_session, SIM)
         stopped(self, sim.p.pid)
-        stopped(self, bus_session.daemon.pid)
+        stopped(self, bus_session.pid)
         started = time.monotonic()
         sends = [s.start([CLI, "send", "set_navi_focus", "1"], stdin=subprocess.DEVNULL)
                  for s in (service_session, bus_session)]
