@@ -44,7 +44,7 @@ bool starts_with(const char *s, const char *prefix) {
 }
 
 // Child modes: --serve [NAME], --child=attach|proxy FILE, --child=memory FILE
-// REQ MIC PHONE, --child=instr CALLS.
+// REQ MIC PHONE, --child=instr CALLS, --child=rate kiv|kiv-trace|raw FILE EVENTS.
 int run_child(int argc, char **argv) {
   const char *mode = argv[1];
   if (strcmp(mode, "--serve") == 0) return run_service(argc >= 3 ? argv[2] : nullptr);
@@ -58,6 +58,8 @@ int run_child(int argc, char **argv) {
     c.memory_phone = uint32_t(std::stoul(argv[5]));
     return child_memory(argv[2]);
   }
+  if (child == "rate" && argc >= 5)
+    return child_rate(argv[2], argv[3], uint32_t(std::stoul(argv[4])));
   if (child == "instr" && argc >= 3) return child_instructions(unsigned(std::stoul(argv[2])));
   fprintf(stderr, "qxbench: unknown child mode %s\n", mode);
   return 2;

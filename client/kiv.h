@@ -1984,7 +1984,17 @@ KIV_API int kiv_set_bus_address(const char *address);
  * - a context: the library copies the event's arguments (texts, the records and what they
  *   point to, the decoded phone-status record) and invokes the handler from that context
  *   (an idle source at %G_PRIORITY_DEFAULT); the copy lives until the handler returns. On
- *   one context, handlers see the events in the order the service sent them.
+ *   one context, handlers see the events in the order the service sent them. The copy is
+ *   made on GDBus's worker thread as the event arrives, so it reaches the context without
+ *   passing through the bus thread. A service-presence report comes from the bus thread:
+ *   on a context, events that a new owner sends at once may come before its report.
+ *
+ * What a context that nobody iterates costs: each event of a handler on it stays queued
+ * until the context runs, without a bound: about 110 bytes per event plus about 50 per
+ * handler of it on that context, plus the event's texts at their length (a phone status:
+ * its decoded record, about 50 bytes per entry besides its four texts). Removing a handler
+ * frees what is queued for it at once; with the context's last handler the library also
+ * takes its idle source off the context and lets go of its reference on it.
  *
  * Several handlers of one event run in the order they were added. A handler lives until
  * it is removed: across kiv_detach_dbus(), reconnects, service restarts and the loss of
@@ -1999,7 +2009,7 @@ KIV_API int kiv_set_bus_address(const char *address);
  * context, with %KIV_ERROR_NOT_ATTACHED.
  *
  * Removal: once kiv_remove_handler() has returned, no new invocation of the handler
- * starts, not even one already queued on its context; an invocation running on another
+ * starts, and what was queued for it is freed; an invocation running on another
  * thread at that moment finishes. A handler may remove itself (or any other) while it
  * runs. The `destroy` notify runs exactly once with `user_data`, after the last invocation
  * has returned: inside kiv_remove_handler() when none runs, otherwise on the thread of the
@@ -2032,37 +2042,13 @@ KIV_API int kiv_set_bus_address(const char *address);
  * connection may await (50000 on a standard session bus): a request beyond that limit
  * completes with %KIV_ERROR_DBUS and the bus's error name, as a blocking one would.
  *
- * ## The C++ header ##
+ * ## C++ and Qt ##
  *
- * `<qxcore/kiv.hpp>` (also `<kiv.hpp>`, from the same pkg-config and CMake package) is a
- * header-only C++17 layer on these functions, usable with `-fno-exceptions`:
- *
- * - `kiv::on_<event>(callable, context)` (context %NULL: the bus thread) adds a handler
- *   that calls any callable, capturing lambdas included, and returns a move-only
- *   `kiv::Subscription`, which removes the handler when it is destroyed or `reset()`;
- *   `release()` keeps the handler and gives up the id. The callable is destroyed with the
- *   handler. It gets texts as `std::string_view`, flags as `bool`, the phone-status record
- *   as a `kiv::PhoneStatus` view (entries by index or range-for, each a
- *   `kiv::PhoneStatusEntry` with `std::string_view` texts) and the media records as
- *   `kiv::MediaPbStatus` and `kiv::MediaPbMeta`, all valid for the call.
- * - `kiv::<request>(args)` blocks and returns a `kiv::Outcome` (result(), ok() and
- *   `explicit operator bool`, and the accessors `error`, `text` and `kiv_result`), a value
- *   that owns its text.
- * - `kiv::<request>_async(args, callable, context, cancellable)` calls the callable once
- *   with a `const kiv::Outcome &`, from the context (%NULL: the caller's thread-default
- *   context), and destroys it afterwards.
- *
- * |[<!-- language="C++" -->
- * #include <qxcore/kiv.hpp>
- *
- * kiv::Subscription turn = kiv::on_navi_next_turn (
- *     [this] (std::string_view road, int32_t side, int32_t event, std::string_view image,
- *             int32_t angle, int32_t number) { show_turn (road, number); },
- *     g_main_context_default ());
- * kiv::set_navi_focus_async (1, [this] (const kiv::Outcome &o) {
- *   if (!o) report (o.text ());
- * });
- * ]|
+ * `<qxcore/kiv.hpp>` is a header-only C++17 layer on these functions: any callable as a
+ * handler or completion, RAII subscriptions, `kiv::Scope` for handlers and requests bound
+ * to an object's lifetime (see [The C++ header][cxx-header]). `<qxcore/kiv-qt.hpp>`
+ * delivers them to a `QObject` with any Qt event dispatcher (see
+ * [The Qt adapter][qt-adapter]).
  *
  * |[<!-- language="C" -->
  * static void on_share_message (int32_t what, int32_t arg1, int32_t arg2, void *user_data);

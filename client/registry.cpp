@@ -7,7 +7,7 @@
 #include <type_traits>
 
 #include "attach.h"
-#include "handlers.h"
+#include "callback-dispatch.h"
 #include "host-api.h"
 #include "kiv.h"
 #include "table-derived.h"

@@ -7,7 +7,7 @@ set(QXCORE_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/QXCore)
 
 install(TARGETS qxcore EXPORT QXCoreTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT devel)
-install(FILES dbus/qxcore-dbus.h client/kiv.h client/kiv.hpp
+install(FILES dbus/qxcore-dbus.h client/kiv.h client/kiv.hpp client/kiv-qt.hpp
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qxcore COMPONENT devel)
 
 # pkg-config: paths relative to the .pc file, so the installed tree can be

@@ -21,7 +21,8 @@ SECRET = "493817"  # the example's pairing code
 TOOLCHAIN = os.environ.get("QXINSTALL_TOOLCHAIN")
 
 INSTALLED = [
-    "include/qxcore/kiv.h", "include/qxcore/kiv.hpp", "include/qxcore/qxcore-dbus.h",
+    "include/qxcore/kiv.h", "include/qxcore/kiv.hpp", "include/qxcore/kiv-qt.hpp",
+    "include/qxcore/qxcore-dbus.h",
     "share/dbus-1/interfaces/com.halvern.QXCore.dbus.xml",
     "bin/qxcore-sim", "bin/qxcore-cli",
     "share/qxcore/examples/headunit.c", "share/qxcore/examples/Makefile",
@@ -144,6 +145,15 @@ class Install(unittest.TestCase):
         env = dict(os.environ, PKG_CONFIG_PATH=os.path.join(self.libdir, "pkgconfig"))
         r = run(["make", "-C", src], env=env)
         self.assertEqual(r.returncode, 0, "make against qxcore.pc")
+        # The Qt host's build line (-fPIC), with each Qt whose .pc is there.
+        for qt in ("Qt5Core", "Qt6Core"):
+            if run(["pkg-config", "--exists", qt]).returncode != 0 or TOOLCHAIN:
+                continue
+            with self.subTest(qt=qt):
+                run(["make", "-C", src, "clean"])
+                r = run(["make", "-C", src, "qt-host", "QT=" + qt], env=env)
+                self.assertEqual(r.returncode, 0, "make qt-host against qxcore.pc and " + qt)
+        run(["make", "-C", src, "headunit"], env=env)
         self.run_example(os.path.join(src, "headunit"), "bluetooth-pairing",
                          ['"method":"set_bt_info"', '"method":"bt_on_ready_for_pair"',
                           '"authData":"<redacted, 6 bytes>"'])
