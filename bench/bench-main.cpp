@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "benchmarks.h"
+#include "bus-daemon.h"
 #include "child-process.h"
 #include "harness/config.h"
 #include "harness/host.h"
@@ -106,7 +107,19 @@ int drive(int argc, char **argv) {
 
   int status = 1;
   {
-    qxtest::PrivateBus bus;
+    // A dbus-daemon that lets a connection wait for more replies than a
+    // session bus does: the in-flight rows hold 50,000 requests.
+    qxtest::BusDaemon bus(100000);
+    if (!bus.start()) {
+      fprintf(out, "qxbench: cannot start dbus-daemon\n");
+      return 1;
+    }
+    g_setenv("DBUS_SESSION_BUS_ADDRESS", bus.address().c_str(), TRUE);
+    // The daemon ends before this process: the shared connection must not
+    // end the process when it closes.
+    struct Survive {
+      ~Survive() { qxtest::session_bus_survives_close(); }
+    } survive;
     qxtest::ChildProcess service({c.exe, "--serve"}, {}, c.work_dir + "/service.log");
     c.service_pid = service.pid();
     GDBusConnection *probe = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);

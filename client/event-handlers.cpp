@@ -42,6 +42,107 @@
 #include "phone-status.h"
 #include "table-derived.h"
 
+/**
+ * SECTION:kiv-host-api
+ * @title: Handlers and non-blocking requests
+ * @short_description: events with user data on the host's own main context, requests that
+ *   never block
+ * @include: kiv.h
+ *
+ * An addition to the callbacks and the blocking requests, for hosts with a main loop of
+ * their own; without these calls nothing changes. The `kiv_reg_` callbacks keep running
+ * on the bus thread exactly as before.
+ *
+ * ## Handlers ##
+ *
+ * A handler is a function for one event with the event's arguments plus a `user_data`
+ * pointer, added with the event's `kiv_add_` function, any number per event, and removed
+ * with kiv_remove_handler(). Each add function takes a #GMainContext:
+ *
+ * - %NULL: the handler runs on the bus thread, right after the event's `kiv_reg_`
+ *   callback, with the arguments valid while it runs (as the callback's).
+ * - a context: the library copies the event's arguments (texts, the records and what they
+ *   point to, the decoded phone-status record) and invokes the handler from that context
+ *   (an idle source at %G_PRIORITY_DEFAULT); the copy lives until the handler returns. On
+ *   one context, handlers see the events in the order the service sent them. The copy is
+ *   made on GDBus's worker thread as the event arrives, so it reaches the context without
+ *   passing through the bus thread. A service-presence report comes from the bus thread:
+ *   on a context, events that a new owner sends at once may come before its report.
+ *
+ * What a context that nobody iterates costs: each event of a handler on it stays queued
+ * until the context runs, without a bound: about 110 bytes per event plus about 50 per
+ * handler of it on that context, plus the event's texts at their length (a phone status:
+ * its decoded record, about 50 bytes per entry besides its four texts). Removing a handler
+ * frees what is queued for it at once; with the context's last handler the library also
+ * takes its idle source off the context and lets go of its reference on it.
+ *
+ * Several handlers of one event run in the order they were added. A handler lives until
+ * it is removed: across kiv_detach_dbus(), reconnects, service restarts and the loss of
+ * the bus (see kiv_set_survive_bus_loss()); like the callbacks it hears only the current
+ * owner of `com.core.qx`, from the next connection pass after kiv_attach_dbus() on.
+ * Service-presence handlers are heard from the connection pass that starts after the
+ * first one was added (a pass started without a presence callback or handler watches no
+ * name).
+ *
+ * kiv_shutdown() removes every handler (each destroy notify runs once) and drops the
+ * events still queued for them; a request still in flight then completes, from its
+ * context, with %KIV_ERROR_NOT_ATTACHED.
+ *
+ * Removal: once kiv_remove_handler() has returned, no new invocation of the handler
+ * starts, and what was queued for it is freed; an invocation running on another
+ * thread at that moment finishes. A handler may remove itself (or any other) while it
+ * runs. The `destroy` notify runs exactly once with `user_data`, after the last invocation
+ * has returned: inside kiv_remove_handler() when none runs, otherwise on the thread of the
+ * invocation that returns last.
+ *
+ * ## Non-blocking requests ##
+ *
+ * Each request has a variant with `_async` appended to its name, taking the same
+ * arguments plus a context, a #GCancellable, a completion function and its user data. It
+ * writes the blocking request's trace line, checks the input as the blocking request
+ * does, sends the call with the request timeout (kiv_set_request_timeout()) and returns at
+ * once; the arguments are copied, the caller may free them on return. The completion runs
+ * exactly once per call, from the context given (%NULL: the thread-default context of the
+ * calling thread at the time of the call, as GLib's asynchronous functions do), never from
+ * inside the call, even when it fails at once (no attachment, refused input). It gets a
+ * #kiv_request_outcome with the result the blocking request would have returned (0 or
+ * -1), its reason and the service's kiv_result. Cancelling the #GCancellable completes a
+ * request in flight with %KIV_ERROR_CANCELLED. A %NULL completion sends and forgets. The
+ * calling thread's kiv_last_error() is left as it was.
+ *
+ * Any thread may make a request for any context: a worker thread may pass the context of
+ * the application's main thread, and the completion runs there, on the thread that runs
+ * it; the calling thread's own thread-default context plays no part. When another thread
+ * is running the context given at the time of the call, the call itself is made from that
+ * context, when that thread next dispatches it (the trace line and the input checks are
+ * still the calling thread's, at the time of the call); the request timeout counts from
+ * then, and a request that kiv_shutdown() completes before then is never sent.
+ *
+ * Many requests may be in flight at once; the message bus limits the replies one
+ * connection may await (50000 on a standard session bus): a request beyond that limit
+ * completes with %KIV_ERROR_DBUS and the bus's error name, as a blocking one would.
+ *
+ * ## C++ and Qt ##
+ *
+ * `<qxcore/kiv.hpp>` is a header-only C++17 layer on these functions: any callable as a
+ * handler or completion, RAII subscriptions, `kiv::Scope` for handlers and requests bound
+ * to an object's lifetime (see [The C++ header][cxx-header]). `<qxcore/kiv-qt.hpp>`
+ * delivers them to a `QObject` with any Qt event dispatcher (see
+ * [The Qt adapter][qt-adapter]).
+ *
+ * |[<!-- language="C" -->
+ * static void on_share_message (int32_t what, int32_t arg1, int32_t arg2, void *user_data);
+ * static void on_sent (const kiv_request_outcome *outcome, void *user_data);
+ *
+ * kiv_use_private_context (1);            // the bus thread keeps to itself
+ * kiv_set_request_timeout (2000);         // no request waits longer than 2 s
+ * kiv_add_core_share_message_handler (on_share_message, app, NULL,
+ *                                     g_main_context_default ());
+ * kiv_attach_dbus ();
+ * kiv_set_navi_focus_async (1, NULL, NULL, on_sent, app);   // completes on this loop
+ * ]|
+ */
+
 namespace {
 
 using qxcore::dbus::CType;
@@ -766,6 +867,248 @@ void event_handlers_shutdown() {
 
 extern "C" {
 
+/**
+ * kiv_add_video_focus_req_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+/**
+ * kiv_add_video_playback_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+/**
+ * kiv_add_audio_focus_req_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+/**
+ * kiv_add_audio_playback_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+/**
+ * kiv_add_navi_focus_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+/**
+ * kiv_add_voice_session_notifi_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+/**
+ * kiv_add_battery_notifi_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+/**
+ * kiv_add_mic_req_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+/**
+ * kiv_add_bt_on_pair_req_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+/**
+ * kiv_add_bt_on_auth_result_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+/**
+ * kiv_add_phone_status_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+/**
+ * kiv_add_media_pb_status_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+/**
+ * kiv_add_media_pb_meta_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+/**
+ * kiv_add_navi_status_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+/**
+ * kiv_add_navi_next_turn_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+/**
+ * kiv_add_navi_next_turn_distance_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+/**
+ * kiv_add_sensor_request_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+/**
+ * kiv_add_usb_connect_status_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+/**
+ * kiv_add_core_ready_status_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+/**
+ * kiv_add_core_video_setup_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+/**
+ * kiv_add_core_share_message_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
+/**
+ * kiv_add_reserve_for_debug_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
 // One forwarder per event: the handler type must be the one derived from
 // the interface table for the event's signal.
 #define KIV_HANDLER_ROW(event)                                                             \
@@ -799,12 +1142,33 @@ KIV_HANDLER_ROW(core_share_message)
 KIV_HANDLER_ROW(reserve_for_debug)
 #undef KIV_HANDLER_ROW
 
+/**
+ * kiv_add_service_status_handler:
+ * @handler: (scope notified) (closure user_data) (destroy destroy): the handler
+ * @user_data: passed to @handler and @destroy
+ * @destroy: (nullable): called once with @user_data after the handler's last invocation
+ * @context: (nullable): the context @handler runs from, or %NULL for the bus thread
+ *
+ * Adds a handler of the event; see kiv_remove_handler() for its lifetime. Any thread.
+ *
+ * Returns: the handler's id (never 0), or 0 when @handler is %NULL.
+ */
 guint kiv_add_service_status_handler(kiv_service_status_handler handler, gpointer user_data,
                                      GDestroyNotify destroy, GMainContext *context) {
   static_assert(std::is_same_v<kiv_service_status_handler, HandlerType<kPresence>>);
   return add_handler<kPresence>(handler, user_data, destroy, context);
 }
 
+/**
+ * kiv_remove_handler:
+ * @handler_id: an id that a `kiv_add_` function returned
+ *
+ * Removes a handler: no invocation of it starts after this returns, not even one already
+ * queued; its destroy notify runs once, after the last invocation has returned. Allowed
+ * from inside the handler. Any thread.
+ *
+ * Returns: 0, or -1 when no handler has the id (0, or one removed already).
+ */
 int kiv_remove_handler(guint handler_id) {
   if (handler_id == 0) return -1;
   return remove_handler(handler_id);

@@ -119,6 +119,29 @@ GVariant *text_value(const char *text) {
 
 }  // namespace
 
+/**
+ * qxcore_dbus_phone_status_decode:
+ * @payload: (nullable): the `ay` argument of the signal `phone_status_cb`, as the object
+ *   signal #QXCoreDbus::phone-status-cb gives it
+ * @header_value: (out) (optional): where to store the header's value, bit for bit
+ * @error: return location for a #GError, or %NULL
+ *
+ * Decodes the phone-status payload as the `kiv_` callback #kiv_phone_status_cb receives it:
+ * the same layout, the same texts (each up to its first NUL, all 257 bytes when it has
+ * none) and the same refusals, for hosts that read the signal through the binding, such as
+ * Python through the typelib. Each entry is a dictionary `a{sv}` of its six fields in payload
+ * order: `value1` and `value2` (`u`), `text1` to `text4` (`s`, or `ay` for a text that is
+ * not valid UTF-8, its bytes unchanged without the NUL). From Python,
+ * `entries, header = QXCore.Dbus.phone_status_decode(status)`, and `entries.unpack()` is
+ * a list of dicts (a text that is not UTF-8 as a list of byte values). May be called from
+ * any thread.
+ *
+ * Returns: (transfer full) (nullable): a new #GVariant of type `aa{sv}` with the entries;
+ *   %NULL with @error set (%G_IO_ERROR_INVALID_ARGUMENT) for a @payload that is %NULL or not
+ *   of type `ay`, and (%G_IO_ERROR_INVALID_DATA) for a payload the `kiv_` path does not
+ *   deliver: fewer than 12 bytes, a total length of 0, larger than the payload or smaller
+ *   than its entries need
+ */
 // The binding's view of the same decoding: what the kiv_ callback would
 // receive, as a variant a language binding unpacks into native values.
 GVariant *qxcore_dbus_phone_status_decode(GVariant *payload, guint32 *header_value,

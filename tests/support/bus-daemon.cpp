@@ -7,7 +7,7 @@
 
 namespace qxtest {
 
-BusDaemon::BusDaemon() {
+BusDaemon::BusDaemon(int max_replies_per_connection) {
   gchar *dir = g_dir_make_tmp("qxtest-bus-XXXXXX", nullptr);
   dir_ = dir != nullptr ? dir : "/tmp";
   g_free(dir);
@@ -17,8 +17,8 @@ BusDaemon::BusDaemon() {
   std::ofstream(config_) << "<busconfig><type>session</type><listen>" << address_
                          << "</listen><policy context=\"default\"><allow send_destination=\"*\""
                             " eavesdrop=\"true\"/><allow eavesdrop=\"true\"/><allow own=\"*\"/>"
-                            "</policy><limit name=\"max_replies_per_connection\">50000</limit>"
-                            "</busconfig>\n";
+                            "</policy><limit name=\"max_replies_per_connection\">"
+                         << max_replies_per_connection << "</limit></busconfig>\n";
 }
 
 BusDaemon::~BusDaemon() {
