@@ -40,7 +40,7 @@ static void say(const char *text) {
  * come after the disconnect that follows it on the bus. */
 static void quit(void) {
   static gboolean released;
-  if (!released) g_application_release(app);  /* g_application_run returns */
+  if (!released) g_application_release(app); /* g_application_run returns */
   released = TRUE;
 }
 
