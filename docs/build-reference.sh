@@ -41,9 +41,10 @@ for h in client/kiv.h dbus/qxcore-dbus.h "$src"/client/*.cpp "$src"/dbus/*.cpp; 
 done
 sed "s/@VERSION@/$version/g" "$src/docs/$module-docs.xml" >"$out/$module-docs.xml"
 # The chapters' example programs, which they include as text: those of
-# docs/examples and the Qt host of examples/ with its CMake file.
+# docs/examples and the GApplication and Qt hosts of examples/ with their CMake file.
 cp -r "$src/docs/examples" "$out/examples"
-cp "$src/examples/qt-host.cpp" "$src/examples/CMakeLists.txt" "$out/examples/"
+cp "$src/examples/glib-host.c" "$src/examples/qt-host.cpp" "$src/examples/CMakeLists.txt" \
+  "$out/examples/"
 cp "$src/docs/using-qxcore.xml" "$src/docs/testing-head-unit.xml" "$src/docs/cxx-header.xml" \
   "$src/docs/qt-adapter.xml" "$out/"
 # The sections file gtk-doc reads: the layout, with each exported name of
