@@ -37,6 +37,7 @@
 #include "log.h"
 #include "presence.h"
 #include "registry.h"
+#include "reply-filter.h"
 
 std::atomic<QXCoreDbus *> Proxy_qx{nullptr};
 std::atomic<int32_t> kiv_thread_flag{0};
@@ -184,14 +185,17 @@ struct BusThread {
 
 enum class PassEnd { kDetached, kBusLost, kNoProxy, kStopped };
 
-QXCoreDbus *create_proxy(BusThread &bus, BusWatch &own) {
-  if (!bus.options.survive_bus_loss)
-    return qxcore_dbus_proxy_new_for_bus_sync(G_BUS_TYPE_SESSION, G_DBUS_PROXY_FLAGS_NONE, kBusName,
-                                              kObjectPath, bus.cancellable, nullptr);
-  GDBusConnection *connection = own.open(bus.cancellable);
+// The replies on the connection are judged before the proxy's first call.
+QXCoreDbus *create_proxy(BusThread &bus, BusWatch &own, ReplyFilter &replies) {
+  GDBusConnection *connection = !bus.options.survive_bus_loss
+                                    ? g_bus_get_sync(G_BUS_TYPE_SESSION, bus.cancellable, nullptr)
+                                    : own.open(bus.cancellable);
   if (connection == nullptr) return nullptr;
-  return qxcore_dbus_proxy_new_sync(connection, G_DBUS_PROXY_FLAGS_NONE, kBusName, kObjectPath,
-                                    bus.cancellable, nullptr);
+  replies.watch(connection);
+  QXCoreDbus *proxy = qxcore_dbus_proxy_new_sync(connection, G_DBUS_PROXY_FLAGS_NONE, kBusName,
+                                                 kObjectPath, bus.cancellable, nullptr);
+  if (!bus.options.survive_bus_loss) g_object_unref(connection);
+  return proxy;
 }
 
 // Publishes the wired proxy with the request timeout set by now; false
@@ -235,7 +239,8 @@ void release_proxy(QXCoreDbus *proxy) {
 PassEnd run_one_attachment(BusThread &bus) {
   const bool survive = bus.options.survive_bus_loss;
   BusWatch own;
-  QXCoreDbus *proxy = create_proxy(bus, own);
+  ReplyFilter replies;  // until the pass lets the connection go
+  QXCoreDbus *proxy = create_proxy(bus, own, replies);
   if (proxy == nullptr) {
     own.release(bus.context);
     return PassEnd::kNoProxy;

@@ -12,6 +12,7 @@
 
 #include "bus-cycle.h"
 #include "client-env.h"
+#include "context-thread.h"
 #include "host-api.h"
 #include "kiv.h"
 #include "phone-status-payload.h"
@@ -44,32 +45,7 @@ void emit_share(int what) {
             [&](QXCoreDbus *s) { qxcore_dbus_emit_core_share_message_cb(s, what, 0, 0); });
 }
 
-// A main loop on a context of its own, run by a thread of its own.
-class ContextThread {
- public:
-  ContextThread() : context_(g_main_context_new()), loop_(g_main_loop_new(context_, FALSE)) {
-    thread_ = std::thread([this] {
-      g_main_context_push_thread_default(context_);
-      g_main_loop_run(loop_);
-      g_main_context_pop_thread_default(context_);
-    });
-    EXPECT_TRUE(qxtest::wait_until([this] { return g_main_loop_is_running(loop_); }))
-        << "the context's thread did not start its loop";
-  }
-  ~ContextThread() {
-    g_main_loop_quit(loop_);
-    thread_.join();
-    g_main_loop_unref(loop_);
-    g_main_context_unref(context_);
-  }
-  GMainContext *context() const { return context_; }
-  std::thread::id id() const { return thread_.get_id(); }
-
- private:
-  GMainContext *context_;
-  GMainLoop *loop_;
-  std::thread thread_;
-};
+using qxtest::ContextThread;
 
 // Iterates `context` from this thread until nothing is pending.
 void drain(GMainContext *context) {

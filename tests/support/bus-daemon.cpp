@@ -7,7 +7,7 @@
 
 namespace qxtest {
 
-BusDaemon::BusDaemon() {
+BusDaemon::BusDaemon(const std::string &extra_policy) {
   gchar *dir = g_dir_make_tmp("qxtest-bus-XXXXXX", nullptr);
   dir_ = dir != nullptr ? dir : "/tmp";
   g_free(dir);
@@ -17,7 +17,8 @@ BusDaemon::BusDaemon() {
   std::ofstream(config_) << "<busconfig><type>session</type><listen>" << address_
                          << "</listen><policy context=\"default\"><allow send_destination=\"*\""
                             " eavesdrop=\"true\"/><allow eavesdrop=\"true\"/><allow own=\"*\"/>"
-                            "</policy><limit name=\"max_replies_per_connection\">50000</limit>"
+                         << extra_policy
+                         << "</policy><limit name=\"max_replies_per_connection\">50000</limit>"
                             "</busconfig>\n";
 }
 

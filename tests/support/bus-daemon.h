@@ -13,7 +13,8 @@ namespace qxtest {
 
 class BusDaemon {
  public:
-  BusDaemon();
+  // `extra_policy`: rules appended to the default policy context.
+  explicit BusDaemon(const std::string &extra_policy = {});
   ~BusDaemon();
   BusDaemon(const BusDaemon &) = delete;
   BusDaemon &operator=(const BusDaemon &) = delete;
