@@ -78,7 +78,9 @@ State state;
 // Serials wrap after 2^32 messages: compared as a distance.
 bool later(guint32 a, guint32 b) { return gint32(a - b) > 0; }
 
-bool same(const char *a, const char *b) { return a != nullptr && b != nullptr && strcmp(a, b) == 0; }
+bool same(const char *a, const char *b) {
+  return a != nullptr && b != nullptr && strcmp(a, b) == 0;
+}
 
 void set_owner(const char *owner) {
   if (state.owner != nullptr) g_ref_string_release(state.owner);

@@ -13,6 +13,7 @@
 #include "bus-cycle.h"
 #include "client-env.h"
 #include "context-thread.h"
+#include "figure.h"
 #include "host-api.h"
 #include "kiv.h"
 #include "phone-status-payload.h"
@@ -146,7 +147,8 @@ TEST(Handlers, OtherContextGetsABurstInOrderOnItsThread) {
   EXPECT_EQ(kiv_remove_handler(navi), 0);
   // The last invocation may still be returning: destroy follows it.
   EXPECT_TRUE(qxtest::wait_until([&] { return seen.destroyed.load() == 2; }));
-  printf("handlers: %d events delivered in order on another thread's context\n", seen.count.load());
+  qxtest::figure("handlers: %d events delivered in order on another thread's context\n",
+                 seen.count.load());
 }
 
 TEST(Handlers, RemovalStopsQueuedInvocations) {
@@ -227,8 +229,8 @@ TEST(Handlers, SurviveServiceRestartsAndReconnectsWithNothingDoubled) {
   EXPECT_EQ(on_bus.destroyed.load() + on_context.destroyed.load(), 0);
   kiv_remove_handler(bus);
   kiv_remove_handler(other);
-  printf("handlers: %d service restarts and a reconnect, %d events each, none doubled\n", kRestarts,
-         on_bus.count.load());
+  qxtest::figure("handlers: %d service restarts and a reconnect, %d events each, none doubled\n",
+                 kRestarts, on_bus.count.load());
 }
 
 TEST(Handlers, CopiesStayValidAfterTheBusThreadMovesOn) {
@@ -383,7 +385,8 @@ TEST(NonBlockingRequests, ManyInFlightFromOneThreadEachCompleteOnceInOrder) {
   g_main_context_pop_thread_default(context);
   EXPECT_FALSE(g_main_context_pending(context));
   g_main_context_unref(context);
-  printf("non-blocking: %zu requests in flight from one thread, each completed once\n", kRequests);
+  qxtest::figure("non-blocking: %zu requests in flight from one thread, each completed once\n",
+                 kRequests);
 }
 
 // Completions that may run on any thread, with the thread each ran on.
@@ -545,7 +548,8 @@ TEST(NonBlockingRequests, FromAWorkerCompleteOnceOnTheThreadRunningTheContext) {
   g_service->clear_calls();
   g_object_unref(cancellable);
   g_object_unref(cancelled);
-  printf("non-blocking: from a worker thread, each completed once on the context's thread\n");
+  qxtest::figure(
+      "non-blocking: from a worker thread, each completed once on the context's thread\n");
 }
 
 TEST(Shutdown, DestroysEveryHandlerDropsQueuedEventsCompletesPendingRequests) {

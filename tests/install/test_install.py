@@ -13,6 +13,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
+from figure import figure  # noqa: E402
 from harness import Session, main, program_args, start_sim, target  # noqa: E402
 
 SECRET = "493817"  # the example's pairing code
@@ -95,7 +96,7 @@ class Install(unittest.TestCase):
         sys.path.insert(0, os.path.join(SOURCE, "tests", "docs"))
         import links
         checked, broken = links.check(html)
-        print("reference: %d links checked in %s, %d broken" % (checked, html, len(broken)))
+        figure("reference: %d links checked in %s, %d broken" % (checked, html, len(broken)))
         self.assertGreater(checked, 1000)
         self.assertEqual(broken[:20], [], "%d broken links" % len(broken))
 
@@ -126,10 +127,11 @@ class Install(unittest.TestCase):
                          % (headunit, scenario, out, r.stderr.decode(errors="replace")))
         self.assertIn("headunit: <- phone disconnected", out, "saw the disconnect")
         sim.wait_line("err", "qxcore-sim: end of commands")
-        log = "\n".join(sim.out)
+        # Standard output has a reader thread of its own: wait for each line.
         for call in expected_calls:
             with self.subTest(call=call):
-                self.assertIn(call, log, "sim log")
+                sim.wait_line("out", call)
+        log = "\n".join(sim.out)
         everything = out + r.stderr.decode(errors="replace") + log + "\n".join(sim.err)
         self.assertNotIn(SECRET, everything, "the pairing code appears in an output")
 

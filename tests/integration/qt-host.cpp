@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 
+#include "figure.h"
 #include "integration-support.h"
 #include "kiv.h"
 #include "private-bus.h"
@@ -82,8 +83,8 @@ int main(int argc, char **argv) {
   poll.start(5);
 #endif
   const int status = app->exec();
-  std::printf("qt-host %s: %d events handled, %d faults, exit %d\n", mode, g_handled,
-              g_faults.load(), status);
+  qxtest::figure("qt-host %s: %d events handled, %d faults, exit %d\n", mode, g_handled,
+                 g_faults.load(), status);
   app.reset();
   return status;
 }

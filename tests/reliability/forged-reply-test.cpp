@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "bus-daemon.h"
+#include "figure.h"
 #include "kiv.h"
 #include "private-bus.h"
 #include "raw-service.h"
@@ -181,10 +182,10 @@ class BlindSprayer {
 
  private:
   void spray_round() {
-    GVariant *r = g_dbus_connection_call_sync(
-        connection_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-        "ListNames", nullptr, G_VARIANT_TYPE("(as)"), G_DBUS_CALL_FLAGS_NONE, 10000, nullptr,
-        nullptr);
+    GVariant *r = g_dbus_connection_call_sync(connection_, "org.freedesktop.DBus",
+                                              "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                              "ListNames", nullptr, G_VARIANT_TYPE("(as)"),
+                                              G_DBUS_CALL_FLAGS_NONE, 10000, nullptr, nullptr);
     if (r == nullptr) return;
     GVariantIter *names;
     const char *name;
@@ -193,7 +194,8 @@ class BlindSprayer {
     while (g_variant_iter_loop(names, "&s", &name)) {
       if (name[0] != ':' || strcmp(name, self) == 0 || strcmp(name, g_service->name()) == 0)
         continue;
-      for (guint32 serial = 1; serial <= kBlindSerials; ++serial) send_forgery(connection_, name, serial);
+      for (guint32 serial = 1; serial <= kBlindSerials; ++serial)
+        send_forgery(connection_, name, serial);
       sent_.fetch_add(kBlindSerials);
     }
     g_variant_iter_free(names);
@@ -415,17 +417,18 @@ void run_attack(Forger forger, const char *label) {
     EXPECT_EQ(tally.forged, 0) << label << ", " << form.name;
     EXPECT_EQ(tally.genuine, kAttempts) << label << ", " << form.name;
     EXPECT_EQ(g_missed.load(), 0) << label << ", " << form.name << ": the forger missed calls";
-    printf("forged-replies: %s%s, %s: %d attempts, %d forgeries sent first, %d forged taken, "
-           "%d genuine taken (plain GDBus: %d of 20 forged taken)\n",
-           label, deny_policy() ? " (policy bus)" : "", form.name, kAttempts, g_held.load(),
-           tally.forged, tally.genuine, plain.forged);
+    qxtest::figure(
+        "forged-replies: %s%s, %s: %d attempts, %d forgeries sent first, %d forged taken, "
+        "%d genuine taken (plain GDBus: %d of 20 forged taken)\n",
+        label, deny_policy() ? " (policy bus)" : "", form.name, kAttempts, g_held.load(),
+        tally.forged, tally.genuine, plain.forged);
   }
 }
 
 TEST(ForgedReplies, BlindSprayerTakesNone) {
   BlindSprayer sprayer;
   run_attack(Forger::kBlind, "blind sprayer");
-  printf("forged-replies: blind sprayer sent %ld method returns\n", sprayer.sent());
+  qxtest::figure("forged-replies: blind sprayer sent %ld method returns\n", sprayer.sent());
 }
 
 TEST(ForgedReplies, WatchingForgerTakesNone) {

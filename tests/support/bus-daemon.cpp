@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+#include <gtest/gtest.h>
+
 namespace qxtest {
 
 BusDaemon::BusDaemon(const std::string &extra_policy) {
@@ -42,7 +44,11 @@ void BusDaemon::kill() {
   g_unlink(socket_.c_str());
 }
 
-void BusDaemon::pause() { signal(SIGSTOP); }
+void BusDaemon::pause() {
+  if (running() && process_->pid() > 0) {
+    EXPECT_TRUE(stop_process(process_->pid()));
+  }
+}
 
 void BusDaemon::resume() { signal(SIGCONT); }
 

@@ -25,7 +25,8 @@ class BusDaemon {
   bool start();
   // Kills and reaps it; its clients see their connections close.
   void kill();
-  // SIGSTOP / SIGCONT: a daemon that holds its socket and answers nothing.
+  // SIGSTOP / SIGCONT: a daemon that holds its socket and answers nothing;
+  // pause() returns once it has stopped.
   void pause();
   void resume();
   bool running() const { return process_ != nullptr && process_->running(); }

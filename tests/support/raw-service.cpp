@@ -36,18 +36,18 @@ void RawService::run(const char *interface_xml, bool own_name, const std::string
   loop_ = g_main_loop_new(context_, FALSE);
   GDBusNodeInfo *node = g_dbus_node_info_new_for_xml(interface_xml, nullptr);
   EXPECT_NE(node, nullptr) << "the raw service's description does not parse";
-  connection_ = address.empty() ? shared_bus().connect()
-                                : g_dbus_connection_new_for_address_sync(
-                                      address.c_str(),
-                                      GDBusConnectionFlags(
-                                          G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                          G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-                                      nullptr, nullptr, nullptr);
+  connection_ = address.empty()
+                    ? shared_bus().connect()
+                    : g_dbus_connection_new_for_address_sync(
+                          address.c_str(),
+                          GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                               G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+                          nullptr, nullptr, nullptr);
   EXPECT_NE(connection_, nullptr) << "the raw service cannot reach its bus";
   static const GDBusInterfaceVTable vtable = {on_call, nullptr, nullptr, {nullptr}};
   guint id = node != nullptr ? g_dbus_connection_register_object(connection_, "/com/core/qx",
-                                                                 node->interfaces[0], &vtable,
-                                                                 this, nullptr, nullptr)
+                                                                 node->interfaces[0], &vtable, this,
+                                                                 nullptr, nullptr)
                              : 0;
   EXPECT_NE(id, 0u);
   if (own_name) {

@@ -37,8 +37,8 @@ class RawService {
 
  private:
   static void on_call(GDBusConnection *, const gchar *, const gchar *, const gchar *,
-                      const gchar *method, GVariant *parameters,
-                      GDBusMethodInvocation *invocation, gpointer self);
+                      const gchar *method, GVariant *parameters, GDBusMethodInvocation *invocation,
+                      gpointer self);
   void run(const char *interface_xml, bool own_name, const std::string &address);
 
   Answer answer_;
