@@ -110,11 +110,11 @@ void add_attach_rows(Table &table, const Samples &samples) {
   // Against a C host with a raw GDBusProxy, which does not load the
   // library: the median of the per-repetition differences.
   auto difference = [&](const std::string &measure, const std::string &what, double target_kib) {
-    const std::map<long, double> *kiv = samples.find("attach:kiv_host_" + what);
+    const std::map<long, double> *kiv_host = samples.find("attach:kiv_host_" + what);
     const std::map<long, double> *raw = samples.find("attach:raw_host_" + what);
     std::vector<double> diffs, a, b;
-    if (kiv == nullptr || raw == nullptr) kiv = raw = nullptr;
-    for (auto [rep, v] : kiv != nullptr ? *kiv : std::map<long, double>{}) {
+    if (kiv_host == nullptr || raw == nullptr) kiv_host = raw = nullptr;
+    for (auto [rep, v] : kiv_host != nullptr ? *kiv_host : std::map<long, double>{}) {
       auto it = raw->find(rep);
       if (it == raw->end()) continue;
       diffs.push_back(v - it->second);

@@ -13,10 +13,16 @@
 //
 // What a host may ask for instead: a main context of the bus thread's own
 // (kiv_use_private_context), a request timeout on every proxy and a bounded
-// attach (kiv_set_request_timeout), and a bus thread that outlives the bus
+// attach (kiv_set_request_timeout), a bus thread that outlives the bus
 // (kiv_set_survive_bus_loss): a connection of each pass's own (BusWatch), a
 // pass that ends when it closes, and retries with a bounded backoff for as
-// long as no bus can be reached, from the first attach on.
+// long as no bus can be reached, from the first attach on; and a bus of its
+// choice (kiv_set_bus_address), also on a connection of each pass's own.
+//
+// kiv_shutdown never waits for the service: it cancels the blocking
+// requests in flight (each passes the bus thread's request cancellable),
+// waits for them to let go of the proxy, so that the bus thread drops the
+// last reference on its own context, and then ends the bus thread.
 //
 // The handlers are connected before the proxy is published, so once
 // kiv_attach_dbus has returned 0 every signal the service emits reaches the
@@ -70,6 +76,13 @@ struct HostOptions {
   bool survive_bus_loss = false;
   bool request_timeout_set = false;
   int32_t request_timeout_msec = -1;
+  gchar *bus_address = nullptr;  // NULL: the session bus of the environment
+};
+
+// Why the last pass made no proxy, for the attach that reports it.
+struct Failure {
+  kiv_error code = KIV_ERROR_NONE;
+  char text[200] = "";
 };
 
 // POSIX rather than GLib's lock and condition: the thread sanitizer sees
@@ -84,6 +97,9 @@ struct Attachment {
   pthread_t thread{};
   bool stopping = false;                // kiv_shutdown ends the bus thread
   GCancellable *cancellable = nullptr;  // the bus thread's proxy creation
+  GCancellable *requests = nullptr;     // the blocking requests of this bus thread
+  int requests_in_flight = 0;           // requests holding a proxy reference
+  Failure failure;                      // of the last pass that made no proxy
   bool fork_handler_installed = false;
 };
 
@@ -176,7 +192,7 @@ void apply_request_timeout(QXCoreDbus *proxy) {
 
 // What one bus thread keeps across its passes.
 struct BusThread {
-  HostOptions options;                  // as the host had set them at the start
+  HostOptions options;                  // as the host had set them at the start (own address copy)
   GMainContext *context = nullptr;      // private context, or NULL: the global default
   GCancellable *cancellable = nullptr;  // cancelled by kiv_shutdown; NULL by default
   PresenceWatch presence;
@@ -185,16 +201,38 @@ struct BusThread {
 
 enum class PassEnd { kDetached, kBusLost, kNoProxy, kStopped };
 
+// Records why a pass made no proxy: "no bus" (no connection) or "no
+// proxy" (the proxy's set-up failed), with GLib's message.
+void record_failure(kiv_error code, const char *what, GError *error) {
+  Locked locked;
+  att.failure.code = code;
+  g_snprintf(att.failure.text, sizeof att.failure.text, "%s: %s", what,
+             error != nullptr ? error->message : "unknown");
+  g_clear_error(&error);
+}
+
+// The pass's connection: GLib's shared session connection by default; in
+// survive mode or on a bus of the host's choice, one of the pass's own.
+GDBusConnection *open_connection(BusThread &bus, BusWatch &own, GError **error) {
+  if (!bus.options.survive_bus_loss && bus.options.bus_address == nullptr)
+    return g_bus_get_sync(G_BUS_TYPE_SESSION, bus.cancellable, error);
+  GDBusConnection *connection = own.open(bus.options.bus_address, bus.cancellable, error);
+  return connection != nullptr ? G_DBUS_CONNECTION(g_object_ref(connection)) : nullptr;
+}
+
 // The replies on the connection are judged before the proxy's first call.
 QXCoreDbus *create_proxy(BusThread &bus, BusWatch &own, ReplyFilter &replies) {
-  GDBusConnection *connection = !bus.options.survive_bus_loss
-                                    ? g_bus_get_sync(G_BUS_TYPE_SESSION, bus.cancellable, nullptr)
-                                    : own.open(bus.cancellable);
-  if (connection == nullptr) return nullptr;
+  GError *error = nullptr;
+  GDBusConnection *connection = open_connection(bus, own, &error);
+  if (connection == nullptr) {
+    record_failure(KIV_ERROR_NOT_ATTACHED, "no bus", error);
+    return nullptr;
+  }
   replies.watch(connection);
   QXCoreDbus *proxy = qxcore_dbus_proxy_new_sync(connection, G_DBUS_PROXY_FLAGS_NONE, kBusName,
-                                                 kObjectPath, bus.cancellable, nullptr);
-  if (!bus.options.survive_bus_loss) g_object_unref(connection);
+                                                 kObjectPath, bus.cancellable, &error);
+  g_object_unref(connection);
+  if (proxy == nullptr) record_failure(KIV_ERROR_NOT_ATTACHED, "no proxy", error);
   return proxy;
 }
 
@@ -204,6 +242,7 @@ bool publish_proxy(QXCoreDbus *proxy) {
   Locked locked;
   if (att.stopping) return false;
   apply_request_timeout(proxy);
+  att.failure = Failure();
   Proxy_qx.store(proxy);
   set_state(State::kAttached);
   return true;
@@ -260,7 +299,9 @@ PassEnd run_one_attachment(BusThread &bus) {
   if (survive && !own.quit_on_close(main_loop)) run = false;
   if (run) g_main_loop_run(main_loop);
 
-  const bool lost = own.lost();
+  // Only survive mode reconnects; without it a closed connection of the
+  // host's bus is a pass that ends by a detach, as on the session bus.
+  const bool lost = survive && own.lost();
   unpublish(lost);
   g_main_loop_unref(main_loop);
   release_proxy(proxy);
@@ -333,6 +374,8 @@ bool start_bus_thread() {
   const HostOptions &options = att.options;
   if (options.request_timeout_set || options.survive_bus_loss)
     att.cancellable = g_cancellable_new();
+  att.requests = g_cancellable_new();
+  att.failure = Failure();
   att.thread_running = true;
   // Joined by kiv_shutdown; a failed one detaches itself.
   if (pthread_create(&att.thread, nullptr, dbus_thread, nullptr) == 0) {
@@ -341,6 +384,7 @@ bool start_bus_thread() {
   }
   att.thread_running = false;
   g_clear_object(&att.cancellable);
+  g_clear_object(&att.requests);
   return false;
 }
 
@@ -350,6 +394,7 @@ void join_ended_thread() {
   pthread_join(att.thread, nullptr);
   att.thread_exists = false;
   g_clear_object(&att.cancellable);
+  g_clear_object(&att.requests);
 }
 
 // The outcome of an attach: 0 attached, -1 failed, 1 not decided yet.
@@ -358,9 +403,15 @@ int outcome() {
   switch (att.state) {
     case State::kAttached: return 0;
     case State::kFailed:
+      if (att.failure.code != KIV_ERROR_NONE)
+        return fail_with_text(att.failure.code, att.failure.text);
+      return -1;
     case State::kIdle: return -1;
     // Survive mode with no bus: -1 at once, the bus thread keeps retrying.
-    case State::kReconnecting: return fail_request(KIV_ERROR_NOT_ATTACHED);
+    case State::kReconnecting:
+      return att.failure.code != KIV_ERROR_NONE
+                 ? fail_with_text(KIV_ERROR_NOT_ATTACHED, att.failure.text)
+                 : fail_request(KIV_ERROR_NOT_ATTACHED);
     case State::kForked: return fail_request(KIV_ERROR_FORKED);
     case State::kConnecting: break;
   }
@@ -389,12 +440,29 @@ int wait_for_outcome() {
   }
 }
 
+// Under the lock: cancels the blocking requests in flight and waits until
+// they have dropped their proxy references (they no longer wait for the
+// service), until `deadline`. The bus thread then holds the last reference
+// and releases the proxy on its own context.
+void end_requests(const timespec &deadline) {
+  if (att.requests != nullptr) {
+    GCancellable *requests = G_CANCELLABLE(g_object_ref(att.requests));
+    unlock();
+    g_cancellable_cancel(requests);
+    g_object_unref(requests);
+    lock();
+  }
+  while (att.requests_in_flight > 0)
+    if (!wait_for_change(&deadline)) break;
+}
+
 // Under the lock: asks the bus thread to end and waits for it, at most
 // kShutdownBoundMsec; true once it has ended.
 bool stop_bus_thread() {
   att.stopping = true;
   pthread_cond_broadcast(&att.changed);
   const timespec deadline = deadline_in(kShutdownBoundMsec);
+  end_requests(deadline);
   while (att.thread_running) {
     if (GMainLoop *main_loop = loop_ref().load()) g_main_loop_quit(main_loop);
     GCancellable *cancellable =
@@ -427,6 +495,28 @@ QXCoreDbus *proxy_acquire() {
   return proxy;
 }
 
+QXCoreDbus *request_acquire(GCancellable **cancellable) {
+  Locked locked;
+  *cancellable = nullptr;
+  // Once kiv_shutdown has begun, a request is not attached.
+  if (att.state == State::kForked || att.stopping) return nullptr;
+  QXCoreDbus *proxy = Proxy_qx.load();
+  if (proxy == nullptr) return nullptr;
+  g_object_ref(proxy);
+  if (att.requests != nullptr) *cancellable = G_CANCELLABLE(g_object_ref(att.requests));
+  ++att.requests_in_flight;
+  return proxy;
+}
+
+void request_release(QXCoreDbus *proxy, GCancellable *cancellable) {
+  // The references go first: the shutdown waits for the count, then
+  // expects to hold the last one.
+  g_object_unref(proxy);
+  if (cancellable != nullptr) g_object_unref(cancellable);
+  Locked locked;
+  if (--att.requests_in_flight == 0) pthread_cond_broadcast(&att.changed);
+}
+
 GMainLoop *loop_acquire() {
   Locked locked;
   if (att.state == State::kForked) return nullptr;
@@ -446,6 +536,7 @@ void *dbus_thread(void *) {
   {
     Locked locked;
     bus.options = att.options;
+    bus.options.bus_address = g_strdup(att.options.bus_address);
     if (att.cancellable != nullptr) bus.cancellable = G_CANCELLABLE(g_object_ref(att.cancellable));
   }
   // A private context is the thread-default one for the thread's whole
@@ -469,6 +560,7 @@ void *dbus_thread(void *) {
     g_main_context_release(g_main_context_default());
   }
   g_clear_object(&bus.cancellable);
+  g_free(bus.options.bus_address);
   Locked locked;
   if (!att.stopping) {
     // A failed bus thread: nobody waits to join it, so it leaves no
@@ -476,6 +568,7 @@ void *dbus_thread(void *) {
     pthread_detach(pthread_self());
     att.thread_exists = false;
     g_clear_object(&att.cancellable);
+    g_clear_object(&att.requests);
   }
   att.thread_running = false;
   pthread_cond_broadcast(&att.changed);
@@ -541,6 +634,15 @@ int kiv_use_private_context(int enable) {
 int kiv_set_survive_bus_loss(int enable) {
   Locked locked;
   att.options.survive_bus_loss = enable != 0;
+  return 0;
+}
+
+int kiv_set_bus_address(const char *address) {
+  if (address != nullptr && (!g_utf8_validate(address, -1, nullptr) || !g_dbus_is_address(address)))
+    return fail_request(KIV_ERROR_INVALID_INPUT);
+  Locked locked;
+  g_free(att.options.bus_address);
+  att.options.bus_address = g_strdup(address);
   return 0;
 }
 

@@ -41,19 +41,29 @@ void with_current_proxy(void (*fn)(QXCoreDbus *, gpointer), gpointer data);
 // joined.
 void host_api_shutdown(void);
 
+// For one request: a new reference on the current proxy (NULL when there
+// is none, or kiv_shutdown has begun) and, in `cancellable`, one on the
+// cancellable that kiv_shutdown cancels. kiv_shutdown waits until every
+// request has called request_release.
+QXCoreDbus *request_acquire(GCancellable **cancellable);
+void request_release(QXCoreDbus *proxy, GCancellable *cancellable);
+
 // Holds a reference on the current proxy for the duration of one request.
 class ProxyRef {
  public:
-  ProxyRef() : proxy_(proxy_acquire()) {}
+  ProxyRef() : proxy_(request_acquire(&cancellable_)) {}
   ~ProxyRef() {
-    if (proxy_ != nullptr) g_object_unref(proxy_);
+    if (proxy_ != nullptr) request_release(proxy_, cancellable_);
   }
   ProxyRef(const ProxyRef &) = delete;
   ProxyRef &operator=(const ProxyRef &) = delete;
 
   QXCoreDbus *get() const { return proxy_; }
+  // Cancelled by kiv_shutdown: a blocking call passes it.
+  GCancellable *cancellable() const { return cancellable_; }
   explicit operator bool() const { return proxy_ != nullptr; }
 
  private:
+  GCancellable *cancellable_ = nullptr;
   QXCoreDbus *proxy_;
 };

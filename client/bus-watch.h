@@ -1,6 +1,7 @@
-// The survive-mode side of one connection pass: a message-bus connection of
-// the pass's own (which does not end the process when it closes), the
-// handler that ends the pass when it closes, and whether the bus was lost.
+// One connection pass on a connection of its own (survive mode, or a bus of
+// the host's choice): a message-bus connection that does not end the
+// process when it closes, the handler that ends the pass when it closes, and
+// whether the bus was lost.
 #pragma once
 
 #include <gio/gio.h>
@@ -12,9 +13,10 @@ class BusWatch {
   BusWatch(const BusWatch &) = delete;
   BusWatch &operator=(const BusWatch &) = delete;
 
-  // Opens the connection to the session bus; nullptr when it cannot be
-  // reached. The watch keeps a reference until release().
-  GDBusConnection *open(GCancellable *cancellable);
+  // Opens a message-bus connection to `address` (NULL: the session bus of
+  // the environment); nullptr with `error` when it cannot be reached. The
+  // watch keeps a reference until release().
+  GDBusConnection *open(const char *address, GCancellable *cancellable, GError **error);
   // Quits `main_loop` when the connection closes. False when it has closed
   // already (the loop need not run).
   bool quit_on_close(GMainLoop *main_loop);

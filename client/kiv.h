@@ -44,7 +44,18 @@
 #ifndef QXCORE_KIV_H
 #define QXCORE_KIV_H
 
-#include <glib.h>
+/* GIO for GCancellable. Qt's `signals` keyword (a macro, unless the host
+ * builds with QT_NO_KEYWORDS) would turn GIO's struct members of that name
+ * into an access specifier: it is set aside while GIO is read, so kiv.h may
+ * come before or after Qt's headers. */
+#if defined(signals)
+#pragma push_macro("signals")
+#undef signals
+#include <gio/gio.h>
+#pragma pop_macro("signals")
+#else
+#include <gio/gio.h>
+#endif
 #include <stdint.h>
 
 #if defined(QXCORE_BUILDING_LIBRARY)
@@ -64,7 +75,8 @@ extern "C" {
  * @include: kiv.h
  *
  * The kiv_ API talks to the core service `com.core.qx` at `/com/core/qx` on the session
- * bus (found through `DBUS_SESSION_BUS_ADDRESS`). All state is process-wide: no handle
+ * bus (found through `DBUS_SESSION_BUS_ADDRESS`, or the bus that kiv_set_bus_address()
+ * chose). All state is process-wide: no handle
  * crosses the API, and every function may be called from any thread.
  *
  * A host registers its callbacks with the `kiv_reg_` functions, then calls
@@ -85,6 +97,10 @@ extern "C" {
  * The library writes trace lines (`[QXCore][time:...]`) on standard output; the bus
  * thread's failure text is "Proxy_qx == NULL ". With `QXCORE_TRACE=off` in the environment
  * it writes neither.
+ *
+ * The library exports a global variable named `loop` (the bus thread's #GMainLoop, see
+ * #loop). A host that defines a global of its own named `loop` gets one object for both,
+ * which the bus thread then writes: make such a variable `static`, or rename it.
  */
 
 /* ---- Attachment ---------------------------------------------------- */
@@ -115,6 +131,11 @@ extern "C" {
  * failure text, and the bus thread keeps trying with the backoff until the bus is up; it
  * then attaches with no further call from the host.
  *
+ * After a -1, kiv_last_error() and kiv_last_error_text() say why: %KIV_ERROR_NOT_ATTACHED
+ * with "no bus: " (no bus could be reached) or "no proxy: " (the proxy could not be set
+ * up) followed by GLib's reason, %KIV_ERROR_TIMEOUT "timeout" when the bounded wait ran
+ * out, %KIV_ERROR_NOT_ATTACHED "not attached" while a kiv_shutdown() has not finished.
+ *
  * Returns: 0 when the proxy exists on return; -1 when no session bus could be reached
  *   (the text "Proxy_qx == NULL " is then written on standard output, without a line end),
  *   the bus thread could not be started, the bounded wait ran out, or a kiv_shutdown() has
@@ -138,11 +159,14 @@ KIV_API int kiv_detach_dbus(void);
  *
  * Ends the attachment for good: makes the bus thread's loop end (or its proxy creation or
  * retry stop), waits for the bus thread to end, at most 5 s, and joins it; then releases the
- * host API's handlers and pending non-blocking requests. Once it has returned 0 no code of the
- * library runs on any thread, and the library holds no memory of its own (GLib's caches and
- * the shared session connection stay GLib's). The registered `kiv_reg_` callbacks and the
- * settings stay; a later kiv_attach_dbus() starts afresh. Without an attachment it only
- * releases the host API's state. May be called from any thread but the bus thread (that is,
+ * host API's handlers and pending non-blocking requests. It never waits for the service, in
+ * any mode: the blocking requests in flight on other threads return -1 at once with
+ * %KIV_ERROR_NOT_ATTACHED (their calls are cancelled; the shutdown waits only for them to
+ * return), and the non-blocking ones complete on their contexts with the same reason. Once it has
+ * returned 0 no code of the library runs on any thread, and the library holds no memory of its own
+ * (GLib's caches and the shared session connection stay GLib's). The registered `kiv_reg_`
+ * callbacks and the settings stay; a later kiv_attach_dbus() starts afresh. Without an attachment
+ * it only releases the host API's state. May be called from any thread but the bus thread (that is,
  * not from a callback: the bus thread cannot join itself).
  *
  * Returns: 0 when nothing of the attachment is left; -1 (see kiv_last_error()) with
@@ -1795,7 +1819,8 @@ KIV_API int kiv_set_request_timeout(int32_t msec);
  * kiv_error:
  * @KIV_ERROR_NONE: no request of this thread has failed yet
  * @KIV_ERROR_NOT_ATTACHED: no attachment: kiv_attach_dbus() has not
- *   succeeded, the bus thread is reconnecting, or the bus has gone
+ *   succeeded, the bus thread is reconnecting, the bus has gone, or
+ *   kiv_shutdown() ended the request
  * @KIV_ERROR_NO_SERVICE: the bus is there, but no service owns com.core.qx
  * @KIV_ERROR_TIMEOUT: the service did not answer within the request timeout
  *   (for kiv_attach_dbus(): the bus or the service; for kiv_shutdown(): the
@@ -1846,7 +1871,8 @@ KIV_API kiv_error kiv_last_error(void);
  * stable text: "none", "not attached", "no service owns com.core.qx",
  * "timeout", the D-Bus error name (such as "com.core.qx.Error.Failed"),
  * "kiv_result N", "invalid input", "forked child", "called on the bus
- * thread" or "cancelled".
+ * thread" or "cancelled"; after a failed kiv_attach_dbus() also "no bus: "
+ * or "no proxy: " followed by GLib's reason.
  *
  * Returns: (transfer none): a NUL-terminated UTF-8 text owned by the
  *   library, valid on the calling thread until its next failed request.
@@ -1911,6 +1937,30 @@ KIV_API int kiv_reg_service_status_cb(kiv_service_status_cb cb);
  * Returns: 0.
  */
 KIV_API int kiv_set_survive_bus_loss(int enable);
+
+/**
+ * kiv_set_bus_address:
+ * @address: (nullable): a D-Bus address (as `DBUS_SESSION_BUS_ADDRESS` holds
+ *   one, for example `unix:path=/run/qx/bus`), or %NULL for the session bus
+ *   of the environment, the initial setting
+ *
+ * Chooses the bus that the bus threads started from now on attach to. With
+ * an address, each connection pass connects to it as a message-bus client
+ * (authenticated, with `Hello`) on a connection of its own, with
+ * exit-on-close off, and builds the proxy on it as it would on the session
+ * bus; `DBUS_SESSION_BUS_ADDRESS` is not read. With
+ * kiv_set_survive_bus_loss(), the bus thread reconnects to the same address.
+ * Without it, a bus that goes away ends no process: requests then fail with
+ * %KIV_ERROR_NOT_ATTACHED until a kiv_detach_dbus() connects afresh. A bus
+ * that cannot be reached fails the attach as the session bus would
+ * (kiv_last_error_text() says "no bus: " and GLib's reason). A bus thread
+ * that is already running keeps its bus. Call it before kiv_attach_dbus();
+ * any thread.
+ *
+ * Returns: 0; -1 with %KIV_ERROR_INVALID_INPUT (the setting unchanged) when
+ *   @address is not valid UTF-8 or not a D-Bus address by its syntax.
+ */
+KIV_API int kiv_set_bus_address(const char *address);
 
 /**
  * SECTION:kiv-host-api
@@ -2029,8 +2079,7 @@ KIV_API int kiv_set_survive_bus_loss(int enable);
 
 /* ---- Handlers and non-blocking requests (opt-in) ------------------------ */
 
-/* GIO's GCancellable, named by its tag: kiv.h includes no GIO header (a Qt
- * host may include it before its own without QT_NO_KEYWORDS). */
+/* GIO's GCancellable, by its tag as the prototypes below name it. */
 struct _GCancellable;
 
 /**

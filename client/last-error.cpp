@@ -77,6 +77,12 @@ int fail_request(kiv_error code, int32_t result, const GError *error) {
   return -1;
 }
 
+int fail_with_text(kiv_error code, const char *text) {
+  fail_request(code);
+  g_strlcpy(writable().text, text, sizeof(LastError::text));
+  return -1;
+}
+
 int fail_from_error(const GError *error) {
   if (is_timeout(error)) return fail_request(KIV_ERROR_TIMEOUT);
   if (is_no_service(error)) return fail_request(KIV_ERROR_NO_SERVICE);

@@ -9,6 +9,9 @@
 // cases) as the calling thread's last failure and returns -1.
 int fail_request(kiv_error code, int32_t result = 0, const GError *error = nullptr);
 
+// fail_request with a text of the caller's (an attach's reason).
+int fail_with_text(kiv_error code, const char *text);
+
 // The reason of a failed call, from its GError.
 int fail_from_error(const GError *error);
 

@@ -8,6 +8,8 @@
 
 #include <sys/types.h>
 
+#include "text-escape.h"
+
 std::atomic<int32_t> report_location_count{0};
 std::atomic<int32_t> report_gps_satellite_count{0};
 
@@ -46,51 +48,6 @@ TraceMode trace_mode() {
   if (g_once_init_enter(&mode))
     g_once_init_leave(&mode, gsize(mode_from(getenv("QXCORE_TRACE"), getenv("NO_COLOR"))));
   return TraceMode(mode);
-}
-
-// Length of the well-formed UTF-8 sequence of two to four bytes at `s`
-// (no overlong forms, no surrogates, nothing above U+10FFFF), else 0; the
-// code point it encodes goes to `character`.
-size_t utf8_sequence(const unsigned char *s, gunichar &character) {
-  const unsigned char lead = s[0];
-  unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
-  size_t length;
-  if (lead >= 0xC2 && lead <= 0xDF)
-    length = 2;
-  else if (lead == 0xE0)
-    length = 3, low = 0xA0;
-  else if (lead == 0xED)
-    length = 3, high = 0x9F;
-  else if (lead >= 0xE1 && lead <= 0xEF)
-    length = 3;
-  else if (lead == 0xF0)
-    length = 4, low = 0x90;
-  else if (lead >= 0xF1 && lead <= 0xF3)
-    length = 4;
-  else if (lead == 0xF4)
-    length = 4, high = 0x8F;
-  else
-    return 0;
-  if (s[1] < low || s[1] > high) return 0;  // also stops at the NUL
-  character = lead & (0x7F >> length);
-  for (size_t i = 1; i < length; ++i) {
-    if ((s[i] & 0xC0) != 0x80) return 0;
-    character = (character << 6) | (s[i] & 0x3F);
-  }
-  return length;
-}
-
-// Whether a code point changes how a line is split or shown: a C1 control
-// (Cc), a line or paragraph separator (Zl, Zp) or a format character (Cf:
-// bidi embeddings, overrides, isolates and marks, zero-width characters).
-bool shown_escaped(gunichar character) {
-  switch (g_unichar_type(character)) {
-    case G_UNICODE_CONTROL:
-    case G_UNICODE_FORMAT:
-    case G_UNICODE_LINE_SEPARATOR:
-    case G_UNICODE_PARAGRAPH_SEPARATOR: return true;
-    default: return false;
-  }
 }
 
 // The line under construction: a stack buffer written to stdout with one
@@ -165,21 +122,14 @@ class Line {
     if (text == nullptr) text = "(null)";  // as glibc's printf
     const auto *s = reinterpret_cast<const unsigned char *>(text);
     while (*s != '\0' && !full()) {
-      const unsigned char *run = s;
-      while (*s >= 0x20 && *s < 0x7F) ++s;
-      if (s != run) {
-        put(reinterpret_cast<const char *>(run), size_t(s - run));
-      } else if (*s < 0x20 || *s == 0x7F) {
-        put_escaped(*s++);
-      } else if (gunichar character; size_t n = utf8_sequence(s, character)) {
-        if (shown_escaped(character))
-          put_escaped_character(s, n);
-        else
-          put_character(s, n);
-        s += n;
-      } else {
-        put_escaped(*s++);
+      const qxtext::Piece piece = qxtext::next_piece(s);
+      switch (piece.kind) {
+        case qxtext::Piece::kRun: put(reinterpret_cast<const char *>(s), piece.length); break;
+        case qxtext::Piece::kEscapedByte: put_escaped(*s); break;
+        case qxtext::Piece::kCharacter: put_character(s, piece.length); break;
+        case qxtext::Piece::kEscapedCharacter: put_escaped_character(s, piece.length); break;
       }
+      s += piece.length;
     }
   }
 

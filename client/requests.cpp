@@ -7,6 +7,8 @@
 // would be converted) gives -1 without sending anything; the trace line is
 // written unless writing it would read the invalid input. Called by a
 // non-blocking request (async-requests.h), a request sends and returns.
+// A blocking call passes the cancellable of kiv_shutdown, which ends it at
+// once with "not attached".
 #include "async-requests.h"
 #include "attach.h"
 #include "calls.h"
@@ -49,7 +51,12 @@ class Outcome {
   }
 
  private:
-  int failed() { return error_ != nullptr ? fail_from_error(error_) : not_attached(); }
+  // A blocking call is cancelled only by kiv_shutdown: it is not attached.
+  int failed() {
+    if (error_ == nullptr || g_error_matches(error_, G_IO_ERROR, G_IO_ERROR_CANCELLED))
+      return not_attached();
+    return fail_from_error(error_);
+  }
 
   GError *error_ = nullptr;
 };
@@ -87,8 +94,9 @@ int rule_a_request(A... args) {
   Outcome outcome;
   if (AsyncRequest *async = async_request_starting())
     return outcome.rule_a(proxy && async->send(proxy.get(), outcome.error(), on_wire(args)...));
-  return outcome.rule_a(proxy && qxcore::dbus::call_sync<M>(proxy.get(), nullptr, nullptr,
-                                                            outcome.error(), on_wire(args)...));
+  return outcome.rule_a(proxy &&
+                        qxcore::dbus::call_sync<M>(proxy.get(), nullptr, proxy.cancellable(),
+                                                   outcome.error(), on_wire(args)...));
 }
 
 // Requests of result rule B: the method replies "(i)" with kiv_result.
@@ -99,8 +107,9 @@ int rule_b_request(A... args) {
   if (AsyncRequest *async = async_request_starting())
     return outcome.rule_a(proxy && async->send(proxy.get(), outcome.error(), on_wire(args)...));
   gint kiv_result = 0;
-  const bool called = proxy && qxcore::dbus::call_sync<M>(proxy.get(), &kiv_result, nullptr,
-                                                          outcome.error(), on_wire(args)...);
+  const bool called =
+      proxy && qxcore::dbus::call_sync<M>(proxy.get(), &kiv_result, proxy.cancellable(),
+                                          outcome.error(), on_wire(args)...);
   return outcome.rule_b(called, kiv_result);
 }
 

@@ -21,6 +21,7 @@ list(FILTER integration_targets INCLUDE REGEX "^integration_")
 foreach(target ${client_targets} ${integration_targets} reliability_fork_test
         reliability_inflight_detach_test reliability_call_errors_test
         reliability_shutdown_test reliability_survive_test reliability_bounded_attach_test
+        reliability_shutdown_inflight_test reliability_attach_cycles_test reliability_bus_address_test
         tools_record_format_test)
   if(NOT TARGET ${target})
     continue()

@@ -208,15 +208,19 @@ bool Table::complete() const {
 void Table::print(FILE *out, const std::string &title) const {
   fprintf(out, "\n%s\n", title.c_str());
   std::string section;
-  const char *fmt = "  %-54s %-13s %-13s %-9s %-15s %-15s %-11s %s\n";
-  fprintf(out, fmt, "measure", "A", "B", "A vs B", "IQR", "min..max", "target", "verdict");
+  auto line = [out](const char *measure, const char *a, const char *b, const char *result,
+                    const char *iqr, const char *range, const char *target, const char *verdict) {
+    fprintf(out, "  %-54s %-13s %-13s %-9s %-15s %-15s %-11s %s\n", measure, a, b, result, iqr,
+            range, target, verdict);
+  };
+  line("measure", "A", "B", "A vs B", "IQR", "min..max", "target", "verdict");
   for (const Row &r : rows_) {
     if (r.section != section) {
       section = r.section;
       fprintf(out, "%s\n", section.c_str());
     }
-    fprintf(out, fmt, r.measure.c_str(), r.a.c_str(), r.b.c_str(), r.result.c_str(), r.iqr.c_str(),
-            r.range.c_str(), r.target.c_str(), r.verdict.c_str());
+    line(r.measure.c_str(), r.a.c_str(), r.b.c_str(), r.result.c_str(), r.iqr.c_str(),
+         r.range.c_str(), r.target.c_str(), r.verdict.c_str());
   }
   fflush(out);
 }

@@ -146,7 +146,7 @@ TEST(CxxHeader, RequestsReturnOutcomes) {
 
 // Every event and request of the header, instantiated under the strict
 // flags (never called).
-void instantiate_everything() {
+[[maybe_unused]] static void instantiate_everything() {
   auto any = [](auto &&...) {};
   auto ignore = [](const kiv::Outcome &) {};
   kiv::Subscription s[] = {kiv::on_video_focus_req(any),    kiv::on_video_playback(any),

@@ -11,7 +11,7 @@ namespace {
 
 // Sinks and releases a variant the helpers returned floating.
 struct Owned {
-  explicit Owned(GVariant *v) : v(v != nullptr ? g_variant_ref_sink(v) : nullptr) {}
+  explicit Owned(GVariant *value) : v(value != nullptr ? g_variant_ref_sink(value) : nullptr) {}
   ~Owned() {
     if (v != nullptr) g_variant_unref(v);
   }

@@ -315,9 +315,9 @@ TEST_F(SkeletonTest, PropertiesAreAnEmptyDictionary) {
       g_variant_new("(s)", kInterface), G_VARIANT_TYPE("(a{sv})"), G_DBUS_CALL_FLAGS_NONE, 5000,
       nullptr,
       [](GObject *c, GAsyncResult *res, gpointer data) {
-        auto *r = static_cast<Reply *>(data);
-        r->reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(c), res, nullptr);
-        r->done = true;
+        auto *reply = static_cast<Reply *>(data);
+        reply->reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(c), res, nullptr);
+        reply->done = true;
       },
       &r);
   ASSERT_TRUE(pump_until([&] { return r.done; }));

@@ -66,11 +66,11 @@ TEST_F(HostLoops, GApplicationRunsReceivesEventsAndExitsZero) {
   AppRun run{g_application_new("com.example.QxHost", G_APPLICATION_NON_UNIQUE),
              g_events.count.load()};
   g_signal_connect(run.app, "activate", G_CALLBACK(+[](GApplication *app, gpointer data) {
-                     auto *run = static_cast<AppRun *>(data);
+                     auto *app_run = static_cast<AppRun *>(data);
                      g_application_hold(app);
-                     run->request_ok = kiv_set_navi_focus(2) == 0;
+                     app_run->request_ok = kiv_set_navi_focus(2) == 0;
                      sim_->emit_share_message(1, 0);
-                     g_timeout_add(5, poll_events, run);
+                     g_timeout_add(5, poll_events, app_run);
                    }),
                    &run);
   char arg0[] = "qxhost";

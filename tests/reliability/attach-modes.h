@@ -6,8 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <signal.h>
+
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -68,6 +74,14 @@ class ServiceProcess {
   }
   bool ready() const { return ready_; }
   void probe() { process_.send_line("sync"); }
+  // The method calls it has answered so far; -1 when it does not say.
+  int calls() {
+    std::string line;
+    if (!process_.send_line("calls") ||
+        !process_.wait_for_line("calls ", line, std::chrono::seconds(10)))
+      return -1;
+    return atoi(line.c_str() + 6);
+  }
   pid_t pid() const { return process_.pid(); }
 
  private:
@@ -90,6 +104,36 @@ inline bool events_and_requests_work(ServiceProcess &service) {
       kModeWait);
   EXPECT_TRUE(done) << "event " << event << ", request " << request;
   return done;
+}
+
+// Whether every thread of `pid` is in the stopped state (T in its stat).
+inline bool all_threads_stopped(pid_t pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  DIR *dir = opendir(tasks.c_str());
+  if (dir == nullptr) return false;
+  bool stopped = true, any = false;
+  while (dirent *entry = readdir(dir)) {
+    if (entry->d_name[0] == '.') continue;
+    char buffer[512] = "";
+    FILE *file = fopen((tasks + "/" + entry->d_name + "/stat").c_str(), "r");
+    if (file == nullptr) continue;  // a thread that has just ended
+    const size_t n = fread(buffer, 1, sizeof buffer - 1, file);
+    fclose(file);
+    buffer[n] = '\0';
+    // "tid (comm) S ...": the state follows the last parenthesis.
+    const char *end = strrchr(buffer, ')');
+    any = true;
+    if (end == nullptr || end[1] != ' ' || end[2] != 'T') stopped = false;
+  }
+  closedir(dir);
+  return any && stopped;
+}
+
+// SIGSTOP, then waits until every thread of the process has stopped: kill
+// returns before a multi-threaded process has.
+inline bool stop_process(pid_t pid) {
+  return pid > 0 && kill(pid, SIGSTOP) == 0 &&
+         wait_until([pid] { return all_threads_stopped(pid); }, kModeWait);
 }
 
 }  // namespace qxtest

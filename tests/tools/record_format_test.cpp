@@ -1,12 +1,15 @@
 // The phone-status form of a recording: whatever the payload, its JSON
 // gives back the very bytes, and keeps them ("payload_hex") only when the
-// entries alone would not.
+// entries alone would not. And the tools' terminal text: the bytes of the
+// library's trace lines for every hostile text.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "../client/hostile-text.h"
 #include "json.h"
 #include "phone-status.h"
+#include "printable-word.h"
 #include "qxcore-dbus.h"
 #include "record-format.h"
 #include "recording.h"
@@ -64,6 +67,16 @@ TEST(RecordFormat, PhoneStatusGivesBackItsBytes) {
     g_variant_unref(rebuilt);
     g_variant_unref(tuple);
   }
+}
+
+TEST(ToolsText, ShowsWhatTheTraceLinesShow) {
+  for (const qxtest::HostileText &c : qxtest::hostile_texts()) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(qxtools::printable_text(c.raw), c.written);
+  }
+  // A NUL inside the text (a trace line ends at it) and a cut character at
+  // the very end.
+  EXPECT_EQ(qxtools::printable_text(std::string("a\0b\xe2\x80", 5)), "a\\x00b\\xe2\\x80");
 }
 
 }  // namespace

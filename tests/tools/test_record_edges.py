@@ -248,6 +248,108 @@ class RecordFaults(BusTest):
         if not SANITIZED:  # a sanitizer's allocator keeps freed blocks
             self.assertLess(ratio, 2.0, "replayer memory %.2fx the recording" % ratio)
 
+    def test_head_unit_replay_memory(self):
+        """qxcore-cli replay of a long recording against a service slower
+        than the recording: its peak memory above a one-call recording's,
+        against the file's size (calls in flight are bounded)."""
+        n = 20000
+        lines = ['{"t_us":0,"kind":"owner change","name":"com.core.qx","old_owner":"",'
+                 '"new_owner":":1.0","initial":true}']
+        for i in range(n):
+            t = 1000 + i * 10
+            lines.append('{"t_us":%d,"kind":"call","member":"send_touch_event","sender":":1.1",'
+                         '"serial":%d,"args":%s}' % (t, i + 2, json.dumps(touch_args(i))))
+            lines.append('{"t_us":%d,"kind":"reply","member":"send_touch_event","sender":":1.0",'
+                         '"destination":":1.1","reply_serial":%d,"call_line":%d,'
+                         '"args":{"kiv_result":0}}' % (t + 1, i + 2, len(lines)))
+        big = os.path.join(self.work, "calls.jsonl")
+        small = os.path.join(self.work, "one-call.jsonl")
+        with open(big, "w") as f:
+            f.write("\n".join(lines) + "\n")
+        with open(small, "w") as f:
+            f.write("\n".join(lines[:3]) + "\n")
+        del lines
+
+        def peak(path):
+            s = self.session()
+            start_sim(s, SIM, stdin=False)
+            cli = s.start([CLI, "replay", path, "--speed", "100", "--strict"])
+            hwm = 0  # VmHWM only grows: its last reading before the exit is the peak
+            deadline = GLib.get_monotonic_time() + int(WAIT * 6e6)
+            while cli.running() and GLib.get_monotonic_time() < deadline:
+                try:
+                    hwm = max(hwm, vm_peak_kib(cli.p.pid))
+                except OSError:
+                    pass
+                GLib.usleep(10000)
+            self.assertEqual(cli.wait_exit(WAIT * 3), 0, "replay: %s" % cli.err[-5:])
+            self.assertTrue(cli.err and cli.err[-1].startswith("qxcore-cli: replay: no divergence"),
+                            "replay: %s" % cli.err[-5:])
+            return hwm
+
+        size = os.path.getsize(big)
+        top, base = peak(big), peak(small)
+        ratio = (top - base) * 1024.0 / size
+        print("memory: head-unit replay of %d calls, %d bytes: peak %d KiB, one-call recording "
+              "%d KiB: %.2fx the recording" % (n, size, top, base, ratio))
+        if not SANITIZED:
+            self.assertLess(ratio, 2.0, "head-unit replay memory %.2fx the recording" % ratio)
+
+    def test_long_pauses(self):
+        """A recorded pause of 10^15 us and a latency above the bound replay
+        as the bound (60 s, divided by --speed), and the report says so."""
+        far = 10 ** 15
+        touch = json.dumps(touch_args(1))
+
+        def call(t, serial):
+            return ('{"t_us":%d,"kind":"call","member":"send_touch_event","sender":":1.1",'
+                    '"serial":%d,"args":%s}' % (t, serial, touch))
+
+        def reply(t, serial, line):
+            return ('{"t_us":%d,"kind":"reply","member":"send_touch_event","sender":":1.0",'
+                    '"destination":":1.1","reply_serial":%d,"call_line":%d,'
+                    '"args":{"kiv_result":0}}' % (t, serial, line))
+        owner = ('{"t_us":0,"kind":"owner change","name":"com.core.qx","old_owner":"",'
+                 '"new_owner":":1.0","initial":true}')
+        paused = os.path.join(self.work, "paused.jsonl")
+        with open(paused, "w") as f:
+            f.write("\n".join([owner, call(1000, 2), reply(1001, 2, 2), call(far, 3),
+                               reply(far + 1, 3, 4)]) + "\n")
+        slow = os.path.join(self.work, "slow-answer.jsonl")
+        with open(slow, "w") as f:
+            # Pauses within the bound, a latency beyond it.
+            signal = ('{"t_us":%d,"kind":"signal","member":"usb_connect_status_cb",'
+                      '"sender":":1.0","args":{"status":1}}')
+            f.write("\n".join([owner, call(1000, 2), signal % 50000000, signal % 100000000,
+                               reply(150000000, 2, 2)]) + "\n")
+
+        s = self.session()
+        start_sim(s, SIM, stdin=False)
+        began = GLib.get_monotonic_time()
+        done = s.run([CLI, "replay", paused, "--speed", "100", "--strict"], timeout=WAIT)
+        took = (GLib.get_monotonic_time() - began) / 1e6
+        err = done.stderr.decode(errors="replace").splitlines()
+        self.assertEqual(done.returncode, 0, "\n".join(err))
+        self.assertIn("qxcore-cli: replay: note: line 4: 999999999.9 s after the line before; "
+                      "replayed as 60.0 s", err)
+        self.assertTrue(err[-1].startswith("qxcore-cli: replay: no divergence (2 recorded calls"),
+                        "\n".join(err))
+
+        s2 = self.session()
+        sim = start_sim(s2, SIM, "--replay", slow, "--latency", "--speed", "100", stdin=False)
+        conn = connect(s2)
+        began = GLib.get_monotonic_time()
+        conn.call_sync("com.core.qx", PATH, IFACE, "send_touch_event",
+                       GLib.Variant(TOUCH_TYPE, touch_tuple(1)), None, Gio.DBusCallFlags.NONE,
+                       int(WAIT * 1000), None)
+        answered = (GLib.get_monotonic_time() - began) / 1e6
+        conn.close_sync(None)
+        self.assertEqual(sim.wait_exit(), 0, "replay exit: %s" % sim.err[-5:])
+        self.assertIn("qxcore-sim: replay: note: line 5: answered 149.9 s after its call "
+                      "(line 2); a replay answers after 60.0 s", sim.err)
+        print("pauses: a 10^15 us pause replayed in %.1f s, a 150 s latency answered in "
+              "%.1f s (--speed 100)" % (took, answered))
+
     def test_latency_order_reports(self):
         """--latency answers after the recorded latency (scaled), --order
         finds a call made before the signal recorded ahead of it, and the
@@ -434,6 +536,118 @@ class RecordFaults(BusTest):
                 r = s.run(argv)
                 self.assertEqual(r.returncode, status, r.stderr)
                 self.assertIn(text, r.stderr.decode())
+
+    def test_one_validation(self):
+        """A line that breaks the rules of a recording (a number that is no
+        int64, such as 1e400, where an integer belongs; an unknown kind; a
+        missing owner) is refused by every reader in the same words."""
+        good = ('{"t_us":5,"kind":"call","member":"report_driving_status_data",'
+                '"sender":":1.2","serial":3,"args":{"drivingStatus":1}}')
+        cases = [
+            ('{"t_us":1e400,"kind":"call","member":"set_navi_focus","args":{"type":1}}',
+             'no "t_us": expected the time in microseconds, an integer from 0'),
+            ('{"t_us":-1,"kind":"signal","member":"usb_connect_status_cb","args":{"status":1}}',
+             'no "t_us": expected the time in microseconds, an integer from 0'),
+            ('{"t_us":6,"kind":"reply","member":"report_driving_status_data","call_line":1e400,'
+             '"args":{"kiv_result":0}}', 'no "call_line": expected the line of the call it answers'),
+            ('{"t_us":6,"kind":"reply","member":"report_driving_status_data","call_line":1,'
+             '"args":{"kiv_result":1e400}}', 'the reply of report_driving_status_data has no '
+             '"kiv_result" from -2147483648 to 2147483647'),
+            ('{"t_us":6,"kind":"call","member":"set_navi_focus","serial":1e400,"args":{"type":1}}',
+             '"serial" is not a serial, an integer from 1 to 4294967295'),
+            ('{"t_us":6,"kind":"signal","member":"usb_connect_status_cb","args":{"status":1e400}}',
+             'usb_connect_status_cb: argument "status" is not an integer from -2147483648 to '
+             '2147483647'),
+            ('{"t_us":6,"kind":"owner change","name":"com.core.qx","old_owner":""}',
+             'no "new_owner" string'),
+            ('{"t_us":6,"kind":"party"}', 'unknown "kind" "party"; expected call, reply, error, '
+             'stray reply, stray error, signal, owner change or omitted'),
+        ]
+        path = os.path.join(self.work, "invalid.jsonl")
+        out = os.path.join(self.work, "invalid.out")
+        s = self.session()
+        for line, problem in cases:
+            with open(path, "w") as f:
+                f.write(good + "\n" + line + "\n")
+            for argv in ([CLI, "view", path, "--output", out], [CLI, "pcap", path, out],
+                         [CLI, "replay", path], [SIM, "--replay", path]):
+                with self.subTest(line=line, command=argv[1]):
+                    r = s.run(argv)
+                    self.assertNotEqual(r.returncode, 0, r.stderr)
+                    self.assertIn("line 2: " + problem, r.stderr.decode())
+        print("validation: %d kinds of bad line, refused alike by view, pcap, replay and "
+              "qxcore-sim --replay" % len(cases))
+
+    def test_hostile_text_shown_escaped(self):
+        """Controls, bidi overrides and line separators from a recording or a
+        service reach neither a terminal raw (the replay report of either
+        side, by the trace lines' rule) nor the session view unmarked."""
+        hostile = "a\u009b2Jb\u2028c\u202ed\u2066e\u200bf\u0085g"
+        raw = [c.encode() for c in "\u009b\u2028\u202e\u2066\u200b\u0085"]
+        escaped = "a\\xc2\\x9b2Jb\\xe2\\x80\\xa8c\\xe2\\x80\\xaed\\xe2\\x81\\xa6e\\xe2\\x80\\x8bf\\xc2\\x85g"
+        args = json.dumps({"arg0": 1, "arg1": 2, "arg2": 3, "arg3": hostile}, ensure_ascii=False)
+        path = os.path.join(self.work, "hostile-text.jsonl")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write('{"t_us":0,"kind":"owner change","name":"com.core.qx","old_owner":"",'
+                    '"new_owner":":1.0","initial":true}\n')
+            f.write('{"t_us":10,"kind":"call","member":"reserve_send_for_debug","sender":":1.1",'
+                    '"serial":2,"args":%s}\n' % args)
+            f.write('{"t_us":20,"kind":"signal","member":"reserve_for_debug_cb","sender":":1.0",'
+                    '"args":%s}\n' % args)
+
+        def terminal_safe(stderr, where):
+            for r in raw:
+                self.assertNotIn(r, stderr, "%s: raw %r" % (where, r))
+            self.assertIn(escaped.encode(), stderr, where)
+
+        # The service's side: the call made with other text, the recorded one shown.
+        s = self.session()
+        sim = start_sim(s, SIM, "--replay", path, stdin=False)
+        conn = connect(s)
+        conn.call_sync("com.core.qx", PATH, IFACE, "reserve_send_for_debug",
+                       GLib.Variant("(iiis)", (1, 2, 3, "plain")), None, Gio.DBusCallFlags.NONE,
+                       int(WAIT * 1000), None)
+        conn.close_sync(None)
+        sim.wait_exit()
+        terminal_safe("\n".join(sim.err).encode(), "qxcore-sim --replay")
+        # The head unit's side: the recorded signal never comes.
+        s2 = self.session()
+        start_sim(s2, SIM, stdin=False)
+        r = s2.run([CLI, "replay", path, "--speed", "100"], timeout=WAIT)
+        self.assertIn(b"recorded signal not received: reserve_for_debug_cb", r.stderr)
+        terminal_safe(r.stderr, "qxcore-cli replay")
+        # The view: each such character a marked box, none raw.
+        page = os.path.join(self.work, "hostile-text.html")
+        r = s2.run([CLI, "view", path, "--output", page])
+        self.assertEqual(r.returncode, 0, r.stderr)
+        with open(page, "rb") as f:
+            html = f.read()
+        for r in raw:
+            self.assertNotIn(r, html, "view: raw %r" % r)
+        # The style of the marks and the script come from the embedded files.
+        self.assertIn(b".ctl{", html)
+        self.assertIn(b'document.getElementById("diagram").addEventListener', html)
+        for c in ("U+009B", "U+2028", "U+202E", "U+2066", "U+200B", "U+0085"):
+            self.assertIn(('<span class="ctl" title="%s">%s</span>' % (c, c)).encode(), html)
+        print("hostile text: replay reports and the view show %d kinds of control and bidi "
+              "character escaped or marked" % len(raw))
+
+    def test_view_redacts_a_plain_secret(self):
+        """A hand-made recording with the pairing secret in plain text: the
+        view shows its length only, in the row and in the details."""
+        path = os.path.join(self.work, "plain-secret.jsonl")
+        with open(path, "w") as f:
+            f.write('{"t_us":5,"kind":"call","member":"send_bt_auth_data","sender":":1.2",'
+                    '"serial":3,"args":{"authData":"%s","pairingMethod":1}}\n' % SECRET)
+            f.write('{"t_us":6,"kind":"call","member":"send_bt_auth_data","sender":":1.2",'
+                    '"serial":4,"args_raw":["%s",1]}\n' % SECRET)
+        page = os.path.join(self.work, "plain-secret.html")
+        r = self.session().run([CLI, "view", path, "--output", page])
+        self.assertEqual(r.returncode, 0, r.stderr)
+        with open(page) as f:
+            html = f.read()
+        self.assertNotIn(SECRET, html)
+        self.assertIn("&lt;redacted, %d bytes&gt;" % len(SECRET), html)
 
     def test_view_of_odd_phone_status(self):
         """A phone status without its header value is shown, not crashed on."""

@@ -15,6 +15,7 @@
 
 #include "json.h"
 #include "pcap.h"
+#include "printable-word.h"
 #include "qxcore-dbus.h"
 #include "record-format.h"
 
@@ -56,7 +57,9 @@ class Recorder {
   // who speaks for the service.
   void initial_owner(const char *owner) {
     owner_ = owner;
-    std::string line = "{\"t_us\":0,\"kind\":\"owner change\",\"name\":";
+    std::string line = "{\"t_us\":0,\"kind\":\"" +
+                       std::string(qxtools::line_kind_text(qxtools::LineKind::kOwnerChange)) +
+                       "\",\"name\":";
     qxtools::json_append_string(line, kBusName);
     line += ",\"old_owner\":\"\",\"new_owner\":";
     qxtools::json_append_string(line, owner);
@@ -90,8 +93,9 @@ class Recorder {
   };
   using CallKey = std::pair<std::string, guint32>;  // sender, serial
 
-  static std::string head(gint64 t, const char *kind, const char *member) {
-    std::string line = "{\"t_us\":" + std::to_string(t) + ",\"kind\":\"" + kind + "\",\"member\":";
+  static std::string head(gint64 t, qxtools::LineKind kind, const char *member) {
+    std::string line = "{\"t_us\":" + std::to_string(t) + ",\"kind\":\"" +
+                       qxtools::line_kind_text(kind) + "\",\"member\":";
     qxtools::json_append_cstring(line, member);
     return line;
   }
@@ -128,7 +132,7 @@ class Recorder {
     const char *sender = g_dbus_message_get_sender(m);
     const GDBusMethodInfo *info =
         g_dbus_interface_info_lookup_method(qxcore_dbus_interface_info(), member);
-    std::string line = head(t, "call", member);
+    std::string line = head(t, qxtools::LineKind::kCall, member);
     field(line, "sender", sender);
     line += ",\"serial\":" + std::to_string(g_dbus_message_get_serial(m));
     body(line, member, info != nullptr ? info->in_args : nullptr, g_dbus_message_get_body(m),
@@ -170,8 +174,8 @@ class Recorder {
     const char *sender = g_dbus_message_get_sender(m);
     bool genuine = sender != nullptr &&
                    (c.responder == sender || std::strcmp(sender, "org.freedesktop.DBus") == 0);
-    std::string kind = std::string(genuine ? "" : "stray ") + (error ? "error" : "reply");
-    std::string line = head(t, kind.c_str(), c.member.c_str());
+    const qxtools::LineKind kind = error ? qxtools::LineKind::kError : qxtools::LineKind::kReply;
+    std::string line = head(t, genuine ? kind : qxtools::stray_of(kind), c.member.c_str());
     field(line, "sender", sender);
     field(line, "destination", destination);
     line += ",\"reply_serial\":" + std::to_string(g_dbus_message_get_reply_serial(m));
@@ -205,7 +209,7 @@ class Recorder {
     if (g_strcmp0(interface, kInterface) != 0) return;
     const GDBusSignalInfo *info =
         g_dbus_interface_info_lookup_signal(qxcore_dbus_interface_info(), member);
-    std::string line = head(t, "signal", member);
+    std::string line = head(t, qxtools::LineKind::kSignal, member);
     field(line, "sender", g_dbus_message_get_sender(m));
     body(line, member, info != nullptr ? info->args : nullptr, g_dbus_message_get_body(m),
          info != nullptr);
@@ -222,7 +226,8 @@ class Recorder {
     // The service's name, and callers leaving the bus (a head unit's detach).
     bool caller_left = callers_.count(name) != 0 && new_owner[0] == '\0';
     if (std::strcmp(name, kBusName) != 0 && !caller_left) return;
-    std::string line = "{\"t_us\":" + std::to_string(t) + ",\"kind\":\"owner change\"";
+    std::string line = "{\"t_us\":" + std::to_string(t) + ",\"kind\":\"" +
+                       qxtools::line_kind_text(qxtools::LineKind::kOwnerChange) + '"';
     field(line, "name", name);
     field(line, "old_owner", old_owner);
     field(line, "new_owner", new_owner);
@@ -238,7 +243,8 @@ class Recorder {
       // Never reached with the bus's message limit; the replayer takes
       // every line up to this length, so none longer is written.
       std::string t = line.substr(0, line.find(",\"kind\""));
-      line = t + ",\"kind\":\"omitted\",\"bytes\":" + std::to_string(line.size()) + '}';
+      line = t + ",\"kind\":\"" + qxtools::line_kind_text(qxtools::LineKind::kOmitted) +
+             "\",\"bytes\":" + std::to_string(line.size()) + '}';
     }
     line += '\n';
     ++lines_;
@@ -493,7 +499,7 @@ int run_pcap(const std::vector<std::string> &args) {
   size_t left_out = 0;
   std::string error;
   if (!qxtools::recording_to_pcap(args[0].c_str(), args[1].c_str(), left_out, error)) {
-    std::fprintf(stderr, "qxcore-cli: pcap: %s\n", error.c_str());
+    std::fprintf(stderr, "qxcore-cli: pcap: %s\n", qxtools::printable_text(error).c_str());
     return 1;
   }
   if (left_out > 0)

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "printable-word.h"
 #include "qxcore-dbus.h"
 #include "recording.h"
 #include "replay-report.h"
@@ -29,6 +30,8 @@ const char kReplayUsage[] =
 // How long signals may still come after the recording's last line.
 constexpr gint64 kGraceUs = G_USEC_PER_SEC;
 constexpr size_t kLookAhead = 8;
+// Most calls the replay has unanswered at once.
+constexpr size_t kMaxInFlight = 64;
 
 struct Received {
   int signal;
@@ -40,6 +43,7 @@ class HeadUnitReplay {
   HeadUnitReplay(Recording rec, GDBusConnection *c, double speed)
       : rec_(std::move(rec)), c_(c), speed_(speed) {}
   ~HeadUnitReplay() {
+    if (timer_ != 0) g_source_remove(timer_);
     for (Received &r : received_) g_variant_unref(r.args);
     if (subscription_ != 0) g_dbus_connection_signal_unsubscribe(c_, subscription_);
   }
@@ -53,12 +57,15 @@ class HeadUnitReplay {
     start_us_ = g_get_monotonic_time();
     first_us_ = rec_.calls.empty() ? 0 : rec_.calls.front().t_us;
     next_ = 0;
-    schedule();
+    pump();
     g_main_loop_run(loop_);
     g_main_loop_unref(loop_);
     compare_signals();
     report.divergences = std::move(divergences_);
     report.notes = rec_.notes;
+    if (held_)
+      report.notes.push_back("calls waited for answers: the service had " +
+                             std::to_string(kMaxInFlight) + " calls unanswered");
     if (skipped_signals_ > 0)
       report.notes.push_back(std::to_string(skipped_signals_) +
                              " signals recorded before the first call are not compared");
@@ -80,28 +87,38 @@ class HeadUnitReplay {
     return start_us_ + static_cast<gint64>((t_us - first_us_) / speed_);
   }
 
-  // The timer of the next call, or of the end once all are made.
-  void schedule() {
-    gint64 at =
-        next_ < rec_.calls.size() ? due(rec_.calls[next_].t_us) : due(rec_.last_us) + kGraceUs;
+  // Makes every call due by now, in the recorded order, while fewer than
+  // kMaxInFlight are unanswered (each call in flight holds GDBus's message
+  // and task, some kilobytes: a service slower than the recording would
+  // otherwise make the replay hold the whole recording's calls at once);
+  // then waits for the next call's time, an answer, or the end.
+  void pump() {
+    const size_t n = rec_.calls.size();
+    while (next_ < n && due(rec_.calls[next_].t_us) <= g_get_monotonic_time()) {
+      if (made_ - answered_ >= kMaxInFlight) {
+        held_ = true;
+        return;  // the next answer pumps again
+      }
+      make(next_++);
+    }
+    if (timer_ != 0 || end_armed_) return;
+    end_armed_ = next_ >= n;
+    gint64 at = next_ < n ? due(rec_.calls[next_].t_us) : due(rec_.last_us) + kGraceUs;
     gint64 wait_ms = std::max<gint64>(0, (at - g_get_monotonic_time() + 999) / 1000);
-    g_timeout_add(static_cast<guint>(std::min<gint64>(wait_ms, G_MAXUINT)), on_timer, this);
+    timer_ =
+        g_timeout_add(static_cast<guint>(std::min<gint64>(wait_ms, G_MAXUINT)), on_timer, this);
   }
 
   static gboolean on_timer(gpointer data) {
     auto *self = static_cast<HeadUnitReplay *>(data);
-    if (self->next_ >= self->rec_.calls.size()) {
-      if (self->answered_ >= self->made_)
-        g_main_loop_quit(self->loop_);
-      else
-        self->waiting_end_ = true;  // ends with the last answer
-      return G_SOURCE_REMOVE;
+    self->timer_ = 0;
+    if (!self->end_armed_) {
+      self->pump();
+    } else if (self->answered_ >= self->made_) {
+      g_main_loop_quit(self->loop_);
+    } else {
+      self->waiting_end_ = true;  // ends with the last answer
     }
-    // Every call due by now, in the recorded order.
-    while (self->next_ < self->rec_.calls.size() &&
-           self->due(self->rec_.calls[self->next_].t_us) <= g_get_monotonic_time())
-      self->make(self->next_++);
-    self->schedule();
     return G_SOURCE_REMOVE;
   }
 
@@ -132,7 +149,10 @@ class HeadUnitReplay {
         g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
     ++self->answered_;
     self->compare_answer(self->rec_.calls[p->index], reply, error);
-    if (self->waiting_end_ && self->answered_ >= self->made_) g_main_loop_quit(self->loop_);
+    if (self->waiting_end_ && self->answered_ >= self->made_)
+      g_main_loop_quit(self->loop_);
+    else
+      self->pump();
   }
 
   void compare_answer(const RecordedCall &c, GVariant *reply, GError *error) {
@@ -217,6 +237,9 @@ class HeadUnitReplay {
   double speed_ = 1.0;
   GMainLoop *loop_ = nullptr;
   guint subscription_ = 0;
+  guint timer_ = 0;
+  bool end_armed_ = false;  // timer_ is the end's
+  bool held_ = false;       // a due call waited for an answer
   gint64 start_us_ = 0, first_us_ = 0;
   size_t next_ = 0, made_ = 0, answered_ = 0, skipped_signals_ = 0;
   bool waiting_end_ = false;
@@ -263,7 +286,8 @@ int run_replay(const std::vector<std::string> &args) {
   Recording recording;
   std::string problem;
   if (!qxtools::load_recording(path.c_str(), recording, problem)) {
-    std::fprintf(stderr, "qxcore-cli: replay: %s: %s\n", path.c_str(), problem.c_str());
+    std::fprintf(stderr, "qxcore-cli: replay: %s: %s\n", qxtools::printable_text(path).c_str(),
+                 qxtools::printable_text(problem).c_str());
     return 2;
   }
   g_autoptr(GError) error = nullptr;

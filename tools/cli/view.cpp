@@ -11,13 +11,17 @@
 #include <string_view>
 
 #include "json.h"
+#include "printable-word.h"
+#include "record-format.h"
 #include "recording.h"
+#include "text-escape.h"
 
 namespace qxcli {
 
 namespace {
 
 using qxtools::JsonValue;
+using qxtools::LineKind;
 using qxtools::RecordingLine;
 using Type = JsonValue::Type;
 
@@ -34,59 +38,57 @@ const char kViewUsage[] =
 constexpr size_t kSummaryBytes = 160;
 constexpr size_t kDetailBytes = 64 * 1024;
 
-const char kStyle[] = R"(
-body{font:13px/1.35 system-ui,sans-serif;margin:0;color:#1d2329;background:#fff}
-header{padding:10px 16px;border-bottom:1px solid #ccd;background:#f4f6f8;position:sticky;top:0;z-index:2}
-header h1{font-size:15px;margin:0 0 4px}
-.legend span{margin-right:14px}
-.lanes,.msg{display:grid;grid-template-columns:92px 150px 1fr 150px;align-items:center}
-.lanes{position:sticky;top:58px;background:#fff;z-index:1;border-bottom:1px solid #dde;font-weight:600}
-.lanes div{padding:4px 6px}
-.lanes .hu{text-align:center}.lanes .svc{text-align:center}
-#diagram{padding:0 16px 40px;background:linear-gradient(90deg,transparent 0,transparent 182px,#c8ced6 182px,#c8ced6 184px,transparent 184px) ,#fff}
-.msg{border-bottom:1px solid #f0f2f4;cursor:pointer;content-visibility:auto;contain-intrinsic-size:auto 24px}
-.msg:hover{background:#f7f9fc}
-.t{color:#667;font-variant-numeric:tabular-nums;padding:2px 4px}
-.who{font-size:11px;color:#667;text-align:center;overflow:hidden;text-overflow:ellipsis;white-space:nowrap}
-.arrow{position:relative;padding:3px 8px;white-space:nowrap;overflow:hidden;text-overflow:ellipsis}
-.to-service .arrow{border-bottom:2px solid #2a6fdb}
-.to-service .arrow:after{content:"\25B6";color:#2a6fdb;position:absolute;right:-2px;bottom:-9px;font-size:11px}
-.to-headunit .arrow{border-bottom:2px solid #3b8f4a}
-.to-headunit .arrow:before{content:"\25C0";color:#3b8f4a;position:absolute;left:-2px;bottom:-9px;font-size:11px}
-.signal .arrow{border-bottom-style:dashed;border-color:#8a5bd6}
-.signal .arrow:before{color:#8a5bd6}
-.error .arrow,.error .arrow:before{border-color:#c62828;color:#c62828}
-.stray .arrow,.stray .arrow:before{border-color:#e08a00;color:#b36b00}
-.note .who{display:none}
-.note .arrow{grid-column:2/5;text-align:center;border:0;color:#556;background:#eef1f4;border-radius:3px}
-.lat{color:#556;font-size:11px;margin-left:6px}
-.res{font-weight:600;margin-left:6px}
-.diverged{background:#fff3f3}
-.diverged .arrow{outline:2px solid #d32f2f;outline-offset:-2px}
-.divergence{grid-column:3/5;color:#b71c1c;font-weight:600;padding:1px 8px}
-.details{grid-column:1/5;margin:2px 0 6px 92px;padding:6px;background:#f5f6f8;border:1px solid #dde;white-space:pre-wrap;word-break:break-all;font:12px ui-monospace,monospace}
-#loose{margin:8px 16px;padding:6px 10px;border:1px solid #d32f2f;color:#b71c1c;background:#fff3f3}
-)";
+// The page's style or script: files of their own, embedded in the program
+// as a GResource.
+std::string asset(const char *name) {
+  const std::string path = std::string("/com/halvern/qxcore/view/") + name;
+  g_autoptr(GBytes) bytes =
+      g_resources_lookup_data(path.c_str(), G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr);
+  if (bytes == nullptr) return {};  // not built in: the page still reads, unstyled
+  gsize size = 0;
+  const auto *data = static_cast<const char *>(g_bytes_get_data(bytes, &size));
+  return std::string(data, size);
+}
 
-const char kScript[] = R"(
-document.getElementById("diagram").addEventListener("click", function (e) {
-  var row = e.target.closest(".msg");
-  if (!row) return;
-  var d = row.querySelector(".details");
-  if (d) d.hidden = !d.hidden;
-});
-)";
-
-void escape(std::string &out, std::string_view text) {
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c;
+// Appends `text` as HTML text (or, with `markup` false, as the value of an
+// attribute). A character that changes how text is split or shown (Cc, Cf,
+// Zl, Zp: controls, bidi overrides and isolates, zero-width characters,
+// line separators: the characters a trace line escapes) is never written
+// as it is: as text it is a marked box naming its code point, in an
+// attribute its bytes as \xHH, as a terminal line shows them.
+void escape(std::string &out, std::string_view text, bool markup = true) {
+  const std::string copy(text);  // NUL-terminated, as the look-ahead needs
+  const auto *s = reinterpret_cast<const unsigned char *>(copy.c_str());
+  const auto *end = s + copy.size();
+  while (s < end) {
+    const qxtext::Piece piece = qxtext::next_piece(s);
+    if (piece.kind == qxtext::Piece::kEscapedByte ||
+        piece.kind == qxtext::Piece::kEscapedCharacter) {
+      if (markup) {
+        gunichar c = piece.kind == qxtext::Piece::kEscapedByte
+                         ? *s
+                         : g_utf8_get_char(reinterpret_cast<const char *>(s));
+        char name[16];
+        std::snprintf(name, sizeof name, "U+%04X", c);
+        out += std::string("<span class=\"ctl\" title=\"") + name + "\">" + name + "</span>";
+      } else {
+        out += qxtools::printable_text(
+            std::string_view(reinterpret_cast<const char *>(s), piece.length));
+      }
+      s += piece.length;
+      continue;
     }
+    for (size_t i = 0; i < piece.length; ++i) {
+      switch (char c = static_cast<char>(s[i])) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&#39;"; break;
+        default: out += c;
+      }
+    }
+    s += piece.length;
   }
 }
 
@@ -198,8 +200,13 @@ bool read_report(const std::string &path, Marks &marks, std::string &error) {
 bool each_line(const std::string &path, std::string &error,
                const std::function<void(const RecordingLine &)> &each) {
   qxtools::LinesRead read = qxtools::read_recording_lines(path.c_str(), [&](RecordingLine &line) {
-    if (line.fault != RecordingLine::Fault::None || line.doc.type != Type::Object) {
-      error = path + ": line " + std::to_string(line.number) + ": not a JSON object";
+    if (line.fault != RecordingLine::Fault::None) {
+      // A line that is no JSON object as before; one that breaks the rules
+      // of a recording in the words of every reader.
+      error = path + ": line " + std::to_string(line.number) + ": " +
+              (line.fault == RecordingLine::Fault::Invalid && line.doc.type == Type::Object
+                   ? line.problem
+                   : std::string("not a JSON object"));
       return false;
     }
     each(line);
@@ -211,7 +218,7 @@ bool each_line(const std::string &path, std::string &error,
          read.end != qxtools::LinesRead::End::Stopped;
 }
 
-// The "kind" or "member" of a line, empty when it has none.
+// The "member" of a line, empty when it has none.
 const std::string &or_empty(const std::string *text) {
   static const std::string kEmpty;
   return text != nullptr ? *text : kEmpty;
@@ -243,13 +250,13 @@ class Page {
       const JsonValue &doc = line.doc;
       int64_t number = line.number;
       ++rows_;
-      const std::string &kind = or_empty(line.kind);
-      if (kind == "call") call_time[number] = int_of(doc, "t_us", 0);
+      if (line.kind == LineKind::kCall) call_time[number] = line.t_us;
       int64_t of = int_of(doc, "call_line");
-      if ((kind == "reply" || kind == "error") && call_time.count(of) != 0) {
+      if ((line.kind == LineKind::kReply || line.kind == LineKind::kError) &&
+          call_time.count(of) != 0) {
         Answer &a = answers_[of];
-        a.latency_us = int_of(doc, "t_us", 0) - call_time[of];
-        a.error = kind == "error";
+        a.latency_us = line.t_us - call_time[of];
+        a.error = line.kind == LineKind::kError;
         a.result = a.error ? text_of(doc, "error") : summary(doc);
       }
     });
@@ -261,7 +268,7 @@ class Page {
     out_ = out;
     put(header());
     bool ok = each_line(path_, error, [&](const RecordingLine &line) { put(row(line)); });
-    put(std::string("</div><script>") + kScript + "</script></body></html>\n");
+    put("</div><script>" + asset("view.js") + "</script></body></html>\n");
     if (ok && !written_) error = "cannot write the page";
     return ok && written_;
   }
@@ -277,9 +284,9 @@ class Page {
         "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
         "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
         "style-src 'unsafe-inline'; script-src 'unsafe-inline'\"><title>";
-    escape(html, std::string("qxcore session ") + base);
+    escape(html, std::string("qxcore session ") + base, false);
     html += "</title><style>";
-    html += kStyle;
+    html += asset("view.css");
     html += "</style></head><body><header><h1>";
     escape(html, base);
     html += "</h1><div class=\"legend\"><span>" + std::to_string(rows_) +
@@ -309,17 +316,24 @@ class Page {
   }
 
   // What the arrow of a row says.
-  static std::string label(const std::string &kind, const std::string &member,
-                           const JsonValue &doc) {
-    if (kind == "owner change") {
-      std::string owner = text_of(doc, "new_owner");
-      return text_of(doc, "name") + (owner.empty() ? " left the bus" : " now owned by " + owner);
+  static std::string label(LineKind kind, const std::string &member, const JsonValue &doc) {
+    switch (kind) {
+      case LineKind::kOwnerChange: {
+        std::string owner = text_of(doc, "new_owner");
+        return text_of(doc, "name") + (owner.empty() ? " left the bus" : " now owned by " + owner);
+      }
+      case LineKind::kOmitted: return "a message too large for a recording line";
+      case LineKind::kCall:
+      case LineKind::kSignal: return member + "(" + summary(doc) + ")";
+      case LineKind::kReply:
+      case LineKind::kError:
+      case LineKind::kStrayReply:
+      case LineKind::kStrayError: break;
     }
-    if (kind == "omitted") return "a message too large for a recording line";
-    if (kind == "call" || kind == "signal") return member + "(" + summary(doc) + ")";
-    std::string from =
-        kind.starts_with("stray") ? kind + " from " + text_of(doc, "sender") + " to " : "";
-    if (kind.ends_with("error"))
+    std::string from = is_stray(kind) ? std::string(line_kind_text(kind)) + " from " +
+                                            text_of(doc, "sender") + " to "
+                                      : "";
+    if (is_error(kind))
       return from + member + " failed: " + text_of(doc, "error") + " " + text_of(doc, "message");
     return from + member + " returned " + summary(doc);
   }
@@ -327,43 +341,39 @@ class Page {
   std::string row(const RecordingLine &line) {
     const JsonValue &doc = line.doc;
     int64_t number = line.number;
-    std::string_view text = line.text;
-    const std::string &kind = or_empty(line.kind), &member = or_empty(line.member);
-    bool answer = kind == "reply" || kind == "error" || kind.starts_with("stray");
-    const char *lane = kind == "call"               ? "to-service"
-                       : answer || kind == "signal" ? "to-headunit"
-                                                    : "note";
+    const LineKind kind = line.kind;
+    const std::string &member = or_empty(line.member);
+    const bool call = kind == LineKind::kCall, signal = kind == LineKind::kSignal;
+    const char *lane = call ? "to-service" : is_answer(kind) || signal ? "to-headunit" : "note";
     std::string classes = "msg " + std::string(lane);
-    if (kind == "signal") classes += " signal";
-    if (kind.ends_with("error")) classes += " error";
-    if (kind.starts_with("stray")) classes += " stray";
+    if (signal) classes += " signal";
+    if (is_error(kind)) classes += " error";
+    if (is_stray(kind)) classes += " stray";
     auto mark = marks_.by_line.find(number);
     if (mark != marks_.by_line.end()) classes += " diverged";
     const Answer *a = nullptr;
-    int64_t of = kind == "call" ? number : answer ? int_of(doc, "call_line") : -1;
-    if (auto it = answers_.find(of);
-        it != answers_.end() && (kind == "call" || !kind.starts_with("stray")))
+    int64_t of = call ? number : is_answer(kind) ? int_of(doc, "call_line") : -1;
+    if (auto it = answers_.find(of); it != answers_.end() && (call || !is_stray(kind)))
       a = &it->second;
 
-    std::string html =
-        "<div class=\"" + classes + "\" data-line=\"" + std::to_string(number) + "\" data-kind=\"";
-    escape(html, kind);
-    html += "\" data-lane=\"" + std::string(lane) + "\" data-member=\"";
-    escape(html, member);
+    std::string html = "<div class=\"" + classes + "\" data-line=\"" + std::to_string(number) +
+                       "\" data-kind=\"" + line_kind_text(kind) + "\" data-lane=\"" +
+                       std::string(lane) + "\" data-member=\"";
+    escape(html, member, false);
     html += "\"";
     if (a != nullptr) html += " data-latency-us=\"" + std::to_string(a->latency_us) + "\"";
-    html += "><span class=\"t\">" + seconds(int_of(doc, "t_us", 0)) + "</span><span class=\"who\">";
-    escape(html, kind == "call" ? text_of(doc, "sender") : text_of(doc, "destination"));
+    html += "><span class=\"t\">" + seconds(line.t_us) + "</span><span class=\"who\">";
+    escape(html, call ? text_of(doc, "sender") : text_of(doc, "destination"));
     html += "</span><span class=\"arrow\">";
     escape(html, cut(label(kind, member, doc), kSummaryBytes * 2));
-    if (a != nullptr && kind == "call") {
+    if (a != nullptr && call) {
       html += "<span class=\"res\">";
       escape(html, a->error ? a->result : "→ " + std::string(cut(a->result, 40)));
       html += "</span>";
     }
     if (a != nullptr) html += "<span class=\"lat\">" + millis(a->latency_us) + "</span>";
     html += "</span><span class=\"who\">";
-    escape(html, kind == "call" ? "" : text_of(doc, "sender"));
+    escape(html, call ? "" : text_of(doc, "sender"));
     html += "</span>";
     if (mark != marks_.by_line.end())
       for (const std::string &d : mark->second) {
@@ -371,6 +381,11 @@ class Page {
         escape(html, d);
         html += "</span>";
       }
+    // The line as the file has it, unless it held a secret in plain text:
+    // then as read, the secret replaced by its length.
+    std::string redacted;
+    if (line.redacted) qxtools::json_append_value(redacted, doc);
+    std::string_view text = line.redacted ? std::string_view(redacted) : line.text;
     html += "<pre class=\"details\" hidden>line " + std::to_string(number) + ": ";
     escape(html, cut(text, kDetailBytes));
     if (text.size() > kDetailBytes) html += " ...(" + std::to_string(text.size()) + " bytes)";
@@ -387,7 +402,7 @@ class Page {
 };
 
 int fail(const std::string &what, int status) {
-  std::fprintf(stderr, "qxcore-cli: view: %s\n", what.c_str());
+  std::fprintf(stderr, "qxcore-cli: view: %s\n", qxtools::printable_text(what).c_str());
   return status;
 }
 

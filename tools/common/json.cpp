@@ -317,6 +317,7 @@ class Parser {
   }
 
   bool number(JsonValue &out) {
+    const size_t start = pos_;
     bool negative = false;
     if (s_[pos_] == '-') {
       negative = true;
@@ -351,6 +352,7 @@ class Parser {
     }
     if (fraction) {
       out.type = JsonValue::Type::Fraction;
+      out.string = s_.substr(start, pos_ - start);
       return true;
     }
     out.type = JsonValue::Type::Integer;
@@ -370,6 +372,37 @@ class Parser {
 };
 
 }  // namespace
+
+void json_append_value(std::string &out, const JsonValue &v) {
+  switch (v.type) {
+    case JsonValue::Type::Null: out += "null"; return;
+    case JsonValue::Type::Bool: out += v.boolean ? "true" : "false"; return;
+    case JsonValue::Type::Integer:
+      // An integer outside int64_t keeps no value: null stands for it.
+      out += v.integer_overflow ? "null" : std::to_string(v.integer);
+      return;
+    case JsonValue::Type::Fraction: out += v.string; return;
+    case JsonValue::Type::String: json_append_string(out, v.string); return;
+    case JsonValue::Type::Array:
+      out += '[';
+      for (size_t i = 0; i < v.array.size(); ++i) {
+        if (i > 0) out += ',';
+        json_append_value(out, v.array[i]);
+      }
+      out += ']';
+      return;
+    case JsonValue::Type::Object:
+      out += '{';
+      for (size_t i = 0; i < v.object.size(); ++i) {
+        if (i > 0) out += ',';
+        json_append_string(out, v.object[i].key);
+        out += ':';
+        json_append_value(out, v.object[i].value);
+      }
+      out += '}';
+      return;
+  }
+}
 
 bool json_parse(std::string_view text, JsonValue &out, std::string &error) {
   out = JsonValue{};

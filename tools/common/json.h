@@ -30,7 +30,7 @@ struct JsonValue {
   bool boolean = false;
   bool integer_overflow = false;  // an integer literal outside int64_t
   int64_t integer = 0;
-  std::string string;
+  std::string string;  // a string's value; a fraction's literal
   std::vector<JsonValue> array;
   std::vector<JsonMember> object;  // in document order
 };
@@ -41,6 +41,10 @@ struct JsonMember {
   std::string key;
   JsonValue value;
 };
+
+// Appends the JSON text of a parsed value (members in document order, a
+// fraction as its literal).
+void json_append_value(std::string &out, const JsonValue &value);
 
 // Parses one complete JSON document. On failure returns false and sets
 // `error` to a short description with the byte offset.

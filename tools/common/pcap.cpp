@@ -152,11 +152,10 @@ GDBusMessage *message_of_line(RecordingLine &line, guint32 serial) {
   JsonValue &doc = line.doc;
   const char *member = line.member != nullptr ? line.member->c_str() : nullptr;
   GDBusInterfaceInfo *info = qxcore_dbus_interface_info();
-  if (line.kind == nullptr) return nullptr;
-  const std::string &k = *line.kind;
+  const LineKind k = line.kind;
   GDBusMessage *m = nullptr;
   GDBusArgInfo *const *args = nullptr;
-  if (k == "owner change") {
+  if (k == LineKind::kOwnerChange) {
     const char *name = text(doc, "name"), *old_owner = text(doc, "old_owner"),
                *new_owner = text(doc, "new_owner");
     if (name == nullptr || old_owner == nullptr || new_owner == nullptr) return nullptr;
@@ -169,17 +168,17 @@ GDBusMessage *message_of_line(RecordingLine &line, guint32 serial) {
   }
   if (member == nullptr || get(doc, "args_raw") != nullptr) return nullptr;
   const GDBusMethodInfo *method = line.method >= 0 ? info->methods[line.method] : nullptr;
-  if (k == "call") {
+  if (k == LineKind::kCall) {
     if (method == nullptr) return nullptr;
     m = g_dbus_message_new_method_call(QXCORE_DBUS_BUS_NAME, QXCORE_DBUS_OBJECT_PATH, info->name,
                                        member);
     args = method->in_args;
     int64_t s = number(doc, "serial");
     g_dbus_message_set_serial(m, s > 0 && s <= G_MAXUINT32 ? static_cast<guint32>(s) : serial);
-  } else if (k == "reply" || k == "stray reply" || k == "error" || k == "stray error") {
+  } else if (is_answer(k)) {
     int64_t reply_serial = number(doc, "reply_serial");
     if (method == nullptr || reply_serial <= 0 || reply_serial > G_MAXUINT32) return nullptr;
-    bool error = k.ends_with("error");
+    bool error = is_error(k);
     m = g_dbus_message_new();
     g_dbus_message_set_message_type(
         m, error ? G_DBUS_MESSAGE_TYPE_ERROR : G_DBUS_MESSAGE_TYPE_METHOD_RETURN);
@@ -200,7 +199,7 @@ GDBusMessage *message_of_line(RecordingLine &line, guint32 serial) {
     } else {
       args = method->out_args;
     }
-  } else if (k == "signal") {
+  } else if (k == LineKind::kSignal) {
     if (line.signal < 0) return nullptr;
     const GDBusSignalInfo *signal = info->signals[line.signal];
     m = g_dbus_message_new_signal(QXCORE_DBUS_OBJECT_PATH, info->name, member);
@@ -211,10 +210,10 @@ GDBusMessage *message_of_line(RecordingLine &line, guint32 serial) {
   }
   if (const char *s = text(doc, "sender"); s != nullptr && g_dbus_is_name(s))
     g_dbus_message_set_sender(m, s);
-  if (args != nullptr || k == "call" || k == "signal" || k.ends_with("reply")) {
+  if (args != nullptr || !is_error(k)) {  // a call, a signal or a reply
     JsonValue *a = nullptr;
-    for (auto &m : doc.object)
-      if (a == nullptr && m.key == "args") a = &m.value;
+    for (auto &member_of_doc : doc.object)
+      if (a == nullptr && member_of_doc.key == "args") a = &member_of_doc.value;
     std::string problem;
     GVariant *body = nullptr;
     if (a != nullptr && a->type == JsonValue::Type::Object) {
@@ -292,7 +291,10 @@ bool recording_to_pcap(const char *recording, const char *pcap, size_t &left_out
   read_recording_lines(in, [&](RecordingLine &line) {
     if (!ok) return false;
     if (line.fault != RecordingLine::Fault::None) {
-      error = std::string(recording) + ": line " + std::to_string(line.number) + ": not JSON";
+      // A line that is no JSON as the other commands say; one that breaks
+      // the rules of a recording in the words of every reader.
+      error = std::string(recording) + ": line " + std::to_string(line.number) + ": " +
+              (line.fault == RecordingLine::Fault::Invalid ? line.problem : "not JSON");
       ok = false;
       return false;
     }

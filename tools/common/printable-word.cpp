@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "text-escape.h"
+
 namespace qxtools {
 
 std::string printable_word(std::string_view word) {
@@ -16,6 +18,29 @@ std::string printable_word(std::string_view word) {
     }
   }
   if (word.size() > 40) out += "...";
+  return out;
+}
+
+std::string printable_text(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  const std::string copy(text);  // NUL-terminated, as the look-ahead needs
+  const auto *s = reinterpret_cast<const unsigned char *>(copy.c_str());
+  const auto *end = s + copy.size();
+  std::string out;
+  out.reserve(copy.size());
+  while (s < end) {
+    const qxtext::Piece piece = qxtext::next_piece(s);
+    if (piece.kind == qxtext::Piece::kRun || piece.kind == qxtext::Piece::kCharacter) {
+      out.append(reinterpret_cast<const char *>(s), piece.length);
+    } else {
+      for (size_t i = 0; i < piece.length; ++i) {
+        out += "\\x";
+        out += kHex[s[i] >> 4];
+        out += kHex[s[i] & 0xF];
+      }
+    }
+    s += piece.length;
+  }
   return out;
 }
 

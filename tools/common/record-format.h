@@ -7,9 +7,77 @@
 
 #include <gio/gio.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace qxtools {
+
+// What a line of a recording stands for: its "kind". A stray answer came
+// from another connection than the one the call went to.
+enum class LineKind {
+  kCall,
+  kReply,
+  kError,
+  kStrayReply,
+  kStrayError,
+  kSignal,
+  kOwnerChange,
+  kOmitted,  // a message too large for a line: its size only
+};
+
+struct LineKindName {
+  LineKind kind;
+  const char *text;
+};
+
+// The "kind" text of each kind, in the order of LineKind.
+inline constexpr LineKindName kLineKinds[] = {
+    {LineKind::kCall, "call"},
+    {LineKind::kReply, "reply"},
+    {LineKind::kError, "error"},
+    {LineKind::kStrayReply, "stray reply"},
+    {LineKind::kStrayError, "stray error"},
+    {LineKind::kSignal, "signal"},
+    {LineKind::kOwnerChange, "owner change"},
+    {LineKind::kOmitted, "omitted"},
+};
+
+constexpr const char *line_kind_text(LineKind kind) { return kLineKinds[int(kind)].text; }
+
+// The kind whose text is `text`; false for none.
+constexpr bool line_kind_of(std::string_view text, LineKind &kind) {
+  for (const LineKindName &k : kLineKinds)
+    if (text == k.text) {
+      kind = k.kind;
+      return true;
+    }
+  return false;
+}
+
+// An answer to a call: a reply or an error, genuine or stray.
+constexpr bool is_answer(LineKind kind) {
+  return kind == LineKind::kReply || kind == LineKind::kError || kind == LineKind::kStrayReply ||
+         kind == LineKind::kStrayError;
+}
+constexpr bool is_error(LineKind kind) {
+  return kind == LineKind::kError || kind == LineKind::kStrayError;
+}
+constexpr bool is_stray(LineKind kind) {
+  return kind == LineKind::kStrayReply || kind == LineKind::kStrayError;
+}
+// The answer of `kind` as a stray one.
+constexpr LineKind stray_of(LineKind kind) {
+  return kind == LineKind::kError ? LineKind::kStrayError : LineKind::kStrayReply;
+}
+
+constexpr bool line_kinds_in_order() {
+  int i = 0;
+  for (const LineKindName &k : kLineKinds)
+    if (int(k.kind) != i++) return false;
+  return i == int(LineKind::kOmitted) + 1;
+}
+static_assert(line_kinds_in_order(), "kLineKinds has each LineKind, in its order");
 
 // Largest phone-status payload whose bytes a recording keeps.
 inline constexpr size_t kMaxRecordedPayload = 1 << 20;
@@ -18,6 +86,13 @@ inline constexpr size_t kMaxRecordedPayload = 1 << 20;
 // D-Bus message is at most 128 MiB, and no value's JSON form takes more
 // than 6 bytes per byte of the message, so every message fits.
 inline constexpr size_t kMaxRecordingLine = size_t(1) << 30;
+
+// Longest pause a replay keeps between two lines of a recording, and the
+// longest latency it keeps for an answer (before --speed divides them, as
+// qxcore-sim bounds a --delay): a longer one replays as this long, and the
+// report says so. A recorded pause of years would otherwise stall the
+// replay for as long.
+inline constexpr int64_t kMaxReplayedGapUs = 60 * int64_t(1000000);
 
 // Deepest nesting of a message's values that a recording writes as JSON
 // values; the reader takes 16 levels, the line and the arguments take two.

@@ -216,63 +216,217 @@ GVariant *tuple_from_json(GDBusArgInfo *const *args, const JsonValue &json, std:
 
 namespace {
 
+template <typename Info>
+int index_of(Info *const *list, const std::string &name) {
+  for (int i = 0; list[i] != nullptr; ++i)
+    if (name == list[i]->name) return i;
+  return -1;
+}
+
+const std::string *string_of(const JsonValue &doc, std::string_view key) {
+  const JsonValue *v = member(doc, key);
+  return v != nullptr && v->type == Type::String ? &v->string : nullptr;
+}
+
+std::string quoted(std::string_view s) {
+  std::string q;
+  json_append_string(q, s.substr(0, 80));
+  return q;
+}
+
+bool integer_in(const JsonValue *v, int64_t min, int64_t max) {
+  return v != nullptr && v->type == Type::Integer && !v->integer_overflow && v->integer >= min &&
+         v->integer <= max;
+}
+
+// "call, reply, ... or omitted"
+std::string kind_list() {
+  std::string list;
+  const size_t n = std::size(kLineKinds);
+  for (size_t i = 0; i < n; ++i)
+    list += std::string(i == 0 ? "" : i + 1 == n ? " or " : ", ") + kLineKinds[i].text;
+  return list;
+}
+
+bool is_redacted_form(const std::string &text) {
+  return text.starts_with("<redacted") && text.ends_with(">");
+}
+
+// The secret arguments of a call of `member` as their length only, as the
+// recorder writes them, when a hand-made file holds them in plain text;
+// with an undeclared body ("args_raw"), every value that is not a
+// placeholder. True when something was replaced.
+bool redact(const std::string &member, JsonValue &doc) {
+  GDBusInterfaceInfo *info = qxcore_dbus_interface_info();
+  const GDBusMethodInfo *method = g_dbus_interface_info_lookup_method(info, member.c_str());
+  if (method == nullptr || !has_secret_argument(method->name, method->in_args)) return false;
+  bool replaced = false;
+  for (JsonMember &m : doc.object) {
+    if (m.key == "args" && m.value.type == Type::Object) {
+      for (JsonMember &a : m.value.object)
+        if (qxcore_dbus_arg_is_secret(method->name, a.key.c_str()) &&
+            a.value.type == Type::String && !is_redacted_form(a.value.string)) {
+          a.value.string = "<redacted, " + std::to_string(a.value.string.size()) + " bytes>";
+          replaced = true;
+        }
+    } else if (m.key == "args_raw" && m.value.type == Type::Array) {
+      for (JsonValue &v : m.value.array)
+        if (v.type != Type::String || !is_redacted_form(v.string)) {
+          v = JsonValue();
+          v.type = Type::String;
+          v.string = "<redacted>";
+          replaced = true;
+        }
+    }
+  }
+  return replaced;
+}
+
+// The checks of a line that every reader of a recording makes: the time,
+// the kind, the member of a call or signal and its arguments, the call an
+// answer names, a D-Bus error name, serials and owners. False with
+// `problem` saying what is wrong.
+bool check_line(RecordingLine &line, std::string &problem) {
+  JsonValue &doc = line.doc;
+  auto fail = [&](std::string what) {
+    problem = std::move(what);
+    return false;
+  };
+  if (doc.type != Type::Object) return fail("not a JSON object");
+  const JsonValue *t = member(doc, "t_us");
+  if (!integer_in(t, 0, INT64_MAX))
+    return fail("no \"t_us\": expected the time in microseconds, an integer from 0");
+  line.t_us = t->integer;
+  const std::string *kind = string_of(doc, "kind");
+  if (kind == nullptr) return fail("no \"kind\" string");
+  if (!line_kind_of(*kind, line.kind))
+    return fail("unknown \"kind\" " + quoted(*kind) + "; expected " + kind_list());
+  for (const char *key : {"serial", "reply_serial"})
+    if (const JsonValue *v = member(doc, key); v != nullptr && !integer_in(v, 1, G_MAXUINT32))
+      return fail(std::string("\"") + key + "\" is not a serial, an integer from 1 to 4294967295");
+  line.member = string_of(doc, "member");
+  GDBusInterfaceInfo *info = qxcore_dbus_interface_info();
+  if (line.member != nullptr) {
+    if (line.kind == LineKind::kSignal)
+      line.signal = index_of(info->signals, *line.member);
+    else if (line.kind == LineKind::kCall || is_answer(line.kind))
+      line.method = index_of(info->methods, *line.member);
+  }
+  switch (line.kind) {
+    case LineKind::kCall:
+    case LineKind::kSignal: {
+      const bool call = line.kind == LineKind::kCall;
+      if (line.member == nullptr) return fail("no \"member\" string");
+      if (call) line.redacted = redact(*line.member, doc);
+      if (!call && line.signal < 0) return true;  // a replay leaves it out
+      const JsonValue *args = member(doc, "args");
+      if (args == nullptr && member(doc, "args_raw") != nullptr) return true;
+      if (args == nullptr || args->type != Type::Object)
+        return fail("no \"args\" object (arguments by name)");
+      if (call && line.method < 0) return true;
+      GDBusArgInfo *const *declared =
+          call ? info->methods[line.method]->in_args : info->signals[line.signal]->args;
+      std::string why;
+      line.args = tuple_from_json(declared, *args, why);
+      if (line.args != nullptr) return true;
+      if (!why.empty()) return fail(*line.member + ": " + why);
+      line.payload_left_out = true;
+      return true;
+    }
+    case LineKind::kReply:
+    case LineKind::kError: {
+      if (!integer_in(member(doc, "call_line"), INT64_MIN, INT64_MAX))
+        return fail("no \"call_line\": expected the line of the call it answers");
+      if (line.kind == LineKind::kError) {
+        const std::string *name = string_of(doc, "error");
+        if (name == nullptr) return fail("no \"error\" string");
+        if (!g_dbus_is_interface_name(name->c_str()))
+          return fail("\"error\" " + quoted(*name) + " is not a D-Bus error name");
+        const std::string *text = string_of(doc, "message");
+        if (text != nullptr && text->find('\0') != std::string::npos)
+          return fail("\"message\" is not a UTF-8 text");
+        return true;
+      }
+      const JsonValue *args = member(doc, "args");
+      if (line.method < 0 || args == nullptr || args->type != Type::Object) return true;
+      const GDBusMethodInfo *m = info->methods[line.method];
+      if (m->out_args != nullptr && m->out_args[0] != nullptr &&
+          !integer_in(member(*args, m->out_args[0]->name), INT32_MIN, INT32_MAX))
+        return fail(std::string("the reply of ") + m->name + " has no \"" + m->out_args[0]->name +
+                    "\" from -2147483648 to 2147483647");
+      return true;
+    }
+    case LineKind::kOwnerChange:
+      for (const char *key : {"name", "old_owner", "new_owner"})
+        if (string_of(doc, key) == nullptr) return fail(std::string("no \"") + key + "\" string");
+      return true;
+    case LineKind::kStrayReply:
+    case LineKind::kStrayError:
+    case LineKind::kOmitted: return true;
+  }
+  return true;
+}
+
+}  // namespace
+
+namespace {
+
 // Reads one line into the recording; false with `error` for a bad line.
 class LineReader {
  public:
   LineReader(Recording &out, std::vector<int> &ordinals) : out_(out), ordinals_(ordinals) {}
 
-  bool read(const RecordingLine &line, std::string &error) {
-    const JsonValue &doc = line.doc;
+  // `line` has passed the shared checks of read_recording_lines; what is
+  // left is what only a replay needs (the call an answer belongs to).
+  bool read(RecordingLine &line, std::string &error) {
     line_ = static_cast<unsigned>(line.number);
     current_ = &line;
     error_ = &error;
-    if (doc.type != Type::Object) return fail("not a JSON object");
-    const JsonValue *t = member(doc, "t_us");
-    if (t == nullptr || t->type != Type::Integer || t->integer_overflow || t->integer < 0)
-      return fail("no \"t_us\": expected the time in microseconds, an integer from 0");
-    t_us_ = t->integer;
+    bound_gap(line.t_us);
     out_.last_us = std::max(out_.last_us, t_us_);
-    if (line.kind == nullptr) return fail("no \"kind\" string");
-    const std::string &kind = *line.kind;
-    if (kind == "call") return call(doc);
-    if (kind == "reply" || kind == "error") return answer(doc, kind == "error");
-    if (kind == "signal") return signal(doc);
-    if (kind == "owner change") return owner_change(doc);
-    if (kind == "stray reply" || kind == "stray error") {
-      const JsonValue *sender = member(doc, "sender");
-      note("an answer from " +
-           (sender != nullptr && sender->type == Type::String ? quoted(sender->string) : "?") +
-           ", not from the connection the call went to; left out");
-      return true;
+    switch (line.kind) {
+      case LineKind::kCall: return call(line.doc);
+      case LineKind::kReply:
+      case LineKind::kError: return answer(line.doc, line.kind == LineKind::kError);
+      case LineKind::kSignal: return signal(line.doc);
+      case LineKind::kOwnerChange: return owner_change(line.doc);
+      case LineKind::kStrayReply:
+      case LineKind::kStrayError: {
+        const std::string *sender = string_of(line.doc, "sender");
+        note("an answer from " + (sender != nullptr ? quoted(*sender) : "?") +
+             ", not from the connection the call went to; left out");
+        return true;
+      }
+      case LineKind::kOmitted:
+        note("a message too large for a recording line; left out");
+        return true;
     }
-    if (kind == "omitted") {
-      note("a message too large for a recording line; left out");
-      return true;
-    }
-    return fail("unknown \"kind\" " + quoted(kind) +
-                "; expected call, reply, error, stray reply, stray error, signal, owner change "
-                "or omitted");
+    return true;
   }
 
  private:
+  // The line's time on the replay's clock: a pause after the latest line
+  // longer than kMaxReplayedGapUs is cut to that, and every later line
+  // moves earlier by what was cut.
+  void bound_gap(int64_t recorded) {
+    if (line_count_++ > 0 && recorded - latest_recorded_ > kMaxReplayedGapUs) {
+      const int64_t gap = recorded - latest_recorded_;
+      cut_us_ += gap - kMaxReplayedGapUs;
+      note(seconds(gap) + " after the line before; replayed as " + seconds(kMaxReplayedGapUs));
+    }
+    latest_recorded_ = std::max(latest_recorded_, recorded);
+    t_us_ = std::max<int64_t>(0, recorded - cut_us_);
+  }
+  static std::string seconds(int64_t us) {
+    return std::to_string(us / G_USEC_PER_SEC) + "." +
+           std::to_string(us % G_USEC_PER_SEC / 100000) + " s";
+  }
   bool fail(const std::string &what) {
     *error_ = what;
     return false;
   }
   void note(const std::string &what) {
     out_.notes.push_back("line " + std::to_string(line_) + ": " + what);
-  }
-  static std::string quoted(std::string_view s) {
-    std::string q;
-    json_append_string(q, s.substr(0, 80));
-    return q;
-  }
-  bool string_member(const JsonValue &doc, const char *key, std::string &out) {
-    const JsonValue *v = member(doc, key);
-    if (v == nullptr || v->type != Type::String)
-      return fail(std::string("no \"") + key + "\" string");
-    out = v->string;
-    return true;
   }
   bool args_object(const JsonValue &doc, const JsonValue *&args) {
     args = member(doc, "args");
@@ -281,30 +435,22 @@ class LineReader {
     return true;
   }
 
-  // The "member" string of the line, or false with the error set.
-  bool member_name(const std::string *&name) {
-    name = current_->member;
-    return name != nullptr || fail("no \"member\" string");
-  }
-
   bool call(const JsonValue &doc) {
-    const std::string *member_text;
-    if (!member_name(member_text)) return false;
-    const std::string &name = *member_text;
-    const JsonValue *args;
-    if (member(doc, "args_raw") != nullptr && member(doc, "args") == nullptr) {
+    const std::string &name = *current_->member;
+    if (member(doc, "args") == nullptr) {
       note(quoted(name) + " was called with arguments the interface does not declare; left out");
       return true;
     }
-    if (!args_object(doc, args)) return false;
     int method = current_->method;
     if (method < 0) {
       note(quoted(name) + " is not a method of com.halvern.QXCore.dbus; left out");
       return true;
     }
-    GVariant *tuple = nullptr;
-    if (!build_tuple(name, qxcore_dbus_interface_info()->methods[method]->in_args, *args, tuple))
-      return false;
+    GVariant *tuple = current_->take_args();
+    if (tuple == nullptr) {
+      note(name + ": its payload was not recorded (too large); left out");
+      return true;
+    }
     if (ordinals_.size() <= static_cast<size_t>(method)) ordinals_.resize(method + 1, 0);
     RecordedCall c;
     c.args = tuple;
@@ -320,8 +466,6 @@ class LineReader {
 
   bool answer(const JsonValue &doc, bool error) {
     const JsonValue *of = member(doc, "call_line");
-    if (of == nullptr || of->type != Type::Integer || of->integer_overflow)
-      return fail("no \"call_line\": expected the line of the call it answers");
     auto found = call_at_line_.find(of->integer);
     RecordedCall *call = found != call_at_line_.end() ? &out_.calls[found->second] : nullptr;
     if (call == nullptr) {
@@ -332,16 +476,16 @@ class LineReader {
     const GDBusMethodInfo *m = qxcore_dbus_interface_info()->methods[call->method];
     RecordedAnswer &a = call->answer;
     call->latency_us = std::max<int64_t>(0, t_us_ - call->t_us);
+    if (call->latency_us > kMaxReplayedGapUs) {
+      note("answered " + seconds(call->latency_us) + " after its call (line " +
+           std::to_string(call->line) + "); a replay answers after " + seconds(kMaxReplayedGapUs));
+      call->latency_us = kMaxReplayedGapUs;
+    }
     call->answered = true;
     if (error) {
-      if (!string_member(doc, "error", a.error_name)) return false;
-      if (!g_dbus_is_interface_name(a.error_name.c_str()))
-        return fail("\"error\" " + quoted(a.error_name) + " is not a D-Bus error name");
-      const JsonValue *text = member(doc, "message");
-      a.error_message = text != nullptr && text->type == Type::String ? text->string : "";
-      if (!g_utf8_validate(a.error_message.data(), a.error_message.size(), nullptr) ||
-          a.error_message.find('\0') != std::string::npos)
-        return fail("\"message\" is not a UTF-8 text");
+      a.error_name = *string_of(doc, "error");
+      const std::string *text = string_of(doc, "message");
+      a.error_message = text != nullptr ? *text : "";
       a.error = true;
       return true;
     }
@@ -360,9 +504,7 @@ class LineReader {
   }
 
   bool signal(const JsonValue &doc) {
-    const std::string *member_text;
-    if (!member_name(member_text)) return false;
-    const std::string &name = *member_text;
+    const std::string &name = *current_->member;
     int index = current_->signal;
     if (index < 0) {
       note(quoted(name) + " is not a signal of com.halvern.QXCore.dbus; not sent");
@@ -373,16 +515,15 @@ class LineReader {
       note(name + " came from " + quoted(s->string) + ", not from the service; not sent");
       return true;
     }
-    const JsonValue *args;
-    if (member(doc, "args_raw") != nullptr && member(doc, "args") == nullptr) {
+    if (member(doc, "args") == nullptr) {
       note(name + " has arguments the interface does not declare; not sent");
       return true;
     }
-    if (!args_object(doc, args)) return false;
-    const GDBusSignalInfo *info = qxcore_dbus_interface_info()->signals[index];
-    GVariant *tuple = nullptr;
-    if (!build_tuple(name, info->args, *args, tuple)) return false;
-    if (tuple == nullptr) return true;  // left out with a note
+    GVariant *tuple = current_->take_args();
+    if (tuple == nullptr) {
+      note(name + ": its payload was not recorded (too large); not sent");
+      return true;
+    }
     RecordedSignal r;
     r.line = line_;
     r.signal = index;
@@ -396,11 +537,8 @@ class LineReader {
   }
 
   bool owner_change(const JsonValue &doc) {
-    std::string name, old_owner, new_owner;
-    if (!string_member(doc, "name", name) || !string_member(doc, "old_owner", old_owner) ||
-        !string_member(doc, "new_owner", new_owner))
-      return false;
-    if (name != "com.core.qx") return true;
+    const std::string &name = *string_of(doc, "name"), &new_owner = *string_of(doc, "new_owner");
+    if (name != QXCORE_DBUS_BUS_NAME) return true;
     owner_ = new_owner;
     const JsonValue *initial = member(doc, "initial");
     bool started = !new_owner.empty() &&
@@ -409,24 +547,14 @@ class LineReader {
     return true;
   }
 
-  // The argument tuple of `args` from the JSON object `json`; false with
-  // the error set for a bad argument, true with `tuple` NULL for one left
-  // out with a note.
-  bool build_tuple(const std::string &name, GDBusArgInfo *const *args, const JsonValue &json,
-                   GVariant *&tuple) {
-    std::string problem;
-    tuple = tuple_from_json(args, json, problem);
-    if (tuple != nullptr) return true;
-    if (!problem.empty()) return fail(name + ": " + problem);
-    note(name + ": its payload was not recorded (too large); not sent");
-    return true;
-  }
-
   Recording &out_;
   std::vector<int> &ordinals_;
   unsigned line_ = 0;
-  const RecordingLine *current_ = nullptr;  // the line being read
-  int64_t t_us_ = 0;
+  RecordingLine *current_ = nullptr;  // the line being read
+  int64_t t_us_ = 0;                  // the line's time, pauses cut
+  int64_t latest_recorded_ = 0;       // the latest time of a line so far, as recorded
+  int64_t cut_us_ = 0;                // how much of the pauses so far was cut
+  int64_t line_count_ = 0;
   std::string *error_ = nullptr;
   std::string owner_;  // the service's owner, once known
   std::unordered_map<int64_t, size_t> call_at_line_;
@@ -437,25 +565,18 @@ class LineReader {
 
 namespace {
 
-template <typename Info>
-int index_of(Info *const *list, const std::string &name) {
-  for (int i = 0; list[i] != nullptr; ++i)
-    if (name == list[i]->name) return i;
-  return -1;
-}
-
-const std::string *string_of(const JsonValue &doc, std::string_view key) {
-  const JsonValue *v = member(doc, key);
-  return v != nullptr && v->type == Type::String ? &v->string : nullptr;
-}
-
-// Parses line `l` into `line`; false for a blank line.
+// Parses line `l` into `line` and checks it; false for a blank line.
 bool parse_line(std::string_view l, bool complete, RecordingLine &line) {
   line.text = l;
   line.complete = complete;
   line.fault = RecordingLine::Fault::None;
-  line.kind = line.member = nullptr;
+  line.problem.clear();
+  line.kind = LineKind::kCall;
+  line.t_us = 0;
+  line.member = nullptr;
   line.method = line.signal = -1;
+  line.clear_args();
+  line.payload_left_out = line.redacted = false;
   if (l.size() > kMaxRecordingLine) {
     line.fault = RecordingLine::Fault::TooLong;
     return true;
@@ -465,16 +586,7 @@ bool parse_line(std::string_view l, bool complete, RecordingLine &line) {
     line.fault = RecordingLine::Fault::NotJson;
     return true;
   }
-  line.kind = string_of(line.doc, "kind");
-  line.member = string_of(line.doc, "member");
-  if (line.kind == nullptr || line.member == nullptr) return true;
-  const std::string &kind = *line.kind;
-  GDBusInterfaceInfo *info = qxcore_dbus_interface_info();
-  if (kind == "signal")
-    line.signal = index_of(info->signals, *line.member);
-  else if (kind == "call" || kind == "reply" || kind == "error" || kind == "stray reply" ||
-           kind == "stray error")
-    line.method = index_of(info->methods, *line.member);
+  if (!check_line(line, line.problem)) line.fault = RecordingLine::Fault::Invalid;
   return true;
 }
 
@@ -492,6 +604,7 @@ LinesRead read_recording_lines(std::string_view text, const RecordingLineHandler
     line.number = ++read.lines;
     bool go_on = !parse_line(l, complete, line) || each(line);
     line.doc = JsonValue();
+    line.clear_args();
     if (!go_on) {
       read.end = LinesRead::End::Stopped;
       break;
@@ -525,6 +638,7 @@ LinesRead read_recording_lines(FILE *file, const RecordingLineHandler &each) {
         !parse_line(std::string_view(buffer, complete ? n - 1 : n), complete, line) || each(line);
     line.text = {};
     line.doc = JsonValue();
+    line.clear_args();
     // A long line's buffer goes before the next one is read.
     if (capacity > (1u << 16)) {
       std::free(buffer);
@@ -553,6 +667,7 @@ std::string line_fault(const RecordingLine &line) {
     case RecordingLine::Fault::NotJson:
       return line.complete ? "not JSON (" + line.problem + ")"
                            : "cut off: the recording ends inside this line (" + line.problem + ")";
+    case RecordingLine::Fault::Invalid: return line.problem;
   }
   return {};
 }

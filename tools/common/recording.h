@@ -65,23 +65,51 @@ struct Recording {
 };
 
 // One line of a recording as read_recording_lines hands it on: parsed once,
-// its "kind" and "member" read once, and the member found in the interface
-// once.
+// its "kind" and "member" read once, the member found in the interface
+// once, and checked once by the rules every reader of a recording shares:
+// a line that one reader refuses, every reader refuses with the same words.
 struct RecordingLine {
   int64_t number = 0;     // from 1, blank lines counted
   std::string_view text;  // without its line end
   bool complete = false;  // whether a line end followed it
-  // Why the line is no JSON document (the limit of a line, the parser's
-  // `problem`); then nothing below is set.
-  enum class Fault { None, TooLong, NotJson } fault = Fault::None;
+  // Why the line cannot be read: longer than the limit of a line, no JSON
+  // document (the parser's `problem`), or a JSON document that is no line
+  // of a recording (`problem` says what is wrong: a time that is no
+  // integer from 0, an unknown kind, an argument of the wrong type...).
+  enum class Fault { None, TooLong, NotJson, Invalid } fault = Fault::None;
   std::string problem;
+  // Below, set for a line without a fault (and `doc` also for an Invalid
+  // one). The values of secret arguments are in `doc` as their length only
+  // ("<redacted, N bytes>"), whatever the file holds.
   JsonValue doc;
-  const std::string *kind = nullptr;    // the "kind" string, else NULL
+  LineKind kind = LineKind::kCall;
+  int64_t t_us = 0;
   const std::string *member = nullptr;  // the "member" string, else NULL
   // The member in qxcore_dbus_interface_info(): a method for a call and
   // each kind of answer, a signal for a signal; -1 when it names none.
   int method = -1;
   int signal = -1;
+  // The argument tuple of a call of a method or of a signal of the
+  // interface, given by name, of its declared type; NULL otherwise, and for
+  // a phone-status payload too large to record (`payload_left_out`). The
+  // line owns it until a reader takes it (take_args).
+  GVariant *args = nullptr;
+  bool payload_left_out = false;
+  bool redacted = false;  // a secret argument was in the file in plain text
+
+  RecordingLine() = default;
+  RecordingLine(const RecordingLine &) = delete;
+  RecordingLine &operator=(const RecordingLine &) = delete;
+  ~RecordingLine() { clear_args(); }
+  GVariant *take_args() {
+    GVariant *a = args;
+    args = nullptr;
+    return a;
+  }
+  void clear_args() {
+    if (args != nullptr) g_variant_unref(args);
+    args = nullptr;
+  }
 };
 
 // Called for every line that is not blank; false stops the reading.

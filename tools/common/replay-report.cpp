@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "json.h"
+#include "printable-word.h"
 #include "qxcore-dbus.h"
 
 namespace qxtools {
@@ -168,24 +169,29 @@ std::string ReplayReport::junit(const std::vector<RecordedCall> &calls) const {
 
 void ReplayReport::write(FILE *out, const std::vector<RecordedCall> &calls,
                          const std::string &json_path, const std::string &junit_path) const {
+  // The texts come from the recording and the other side of the bus: a
+  // terminal sees them by the trace lines' rule.
   for (const std::string &note : notes)
-    std::fprintf(out, "%s: replay: note: %s\n", tool, note.c_str());
+    std::fprintf(out, "%s: replay: note: %s\n", tool, printable_text(note).c_str());
   for (const Divergence &d : divergences)
-    std::fprintf(out, "%s: replay: divergence: %s\n", tool, d.text().c_str());
+    std::fprintf(out, "%s: replay: divergence: %s\n", tool, printable_text(d.text()).c_str());
   if (divergences.empty())
-    std::fprintf(out, "%s: replay: no divergence (%s)\n", tool, summary.c_str());
+    std::fprintf(out, "%s: replay: no divergence (%s)\n", tool, printable_text(summary).c_str());
   else
     std::fprintf(out, "%s: replay: %zu divergence%s (%s)\n", tool, divergences.size(),
-                 divergences.size() == 1 ? "" : "s", summary.c_str());
+                 divergences.size() == 1 ? "" : "s", printable_text(summary).c_str());
   std::fflush(out);
-  auto write_file = [&](const std::string &path, const std::string &text) {
+  // Each form is built only when asked for: a long replay's JUnit XML
+  // alone takes more than its recording's calls.
+  auto write_file = [&](const std::string &path, auto build) {
     if (path.empty()) return;
+    const std::string text = build();
     g_autoptr(GError) error = nullptr;
     if (!g_file_set_contents(path.c_str(), text.data(), text.size(), &error))
       std::fprintf(stderr, "%s: replay: cannot write the report: %s\n", tool, error->message);
   };
-  write_file(json_path, json());
-  write_file(junit_path, junit(calls));
+  write_file(json_path, [&] { return json(); });
+  write_file(junit_path, [&] { return junit(calls); });
 }
 
 }  // namespace qxtools

@@ -15,6 +15,7 @@
 
 #include "control.h"
 #include "numbers.h"
+#include "printable-word.h"
 #include "qxcore-dbus.h"
 #include "replay.h"
 #include "request-names.h"
@@ -245,7 +246,8 @@ int load_replay(const Options &o, qxtools::Recording &recording,
   }
   std::string problem;
   if (!qxtools::load_recording(o.replay_path, recording, problem)) {
-    std::fprintf(stderr, "qxcore-sim: %s: %s\n", o.replay_path, problem.c_str());
+    std::fprintf(stderr, "qxcore-sim: %s: %s\n", qxtools::printable_text(o.replay_path).c_str(),
+                 qxtools::printable_text(problem).c_str());
     return 2;
   }
   return kContinue;
