@@ -35,8 +35,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kGenuine = 0;  // the service's kiv_result: the request returns 0
-constexpr int kForged = 7;   // the forger's: the request would fail with it
+constexpr int kGenuineResult = 0;  // the service's kiv_result: the request returns 0
+constexpr int kForgedResult = 7;   // the forger's: the request would fail with it
 constexpr const char *kInterface = "com.halvern.QXCore.dbus";
 constexpr const char *kMethod = "report_driving_status_data";
 constexpr int kAttempts = 500;  // per forger and form: 1,000 per forger
@@ -76,7 +76,7 @@ void send_forgery(GDBusConnection *from, const char *to, guint32 reply_serial) {
   g_dbus_message_set_flags(m, G_DBUS_MESSAGE_FLAGS_NO_REPLY_EXPECTED);
   g_dbus_message_set_reply_serial(m, reply_serial);
   g_dbus_message_set_destination(m, to);
-  g_dbus_message_set_body(m, g_variant_new("(i)", kForged));
+  g_dbus_message_set_body(m, g_variant_new("(i)", kForgedResult));
   g_dbus_connection_send_message(from, m, G_DBUS_SEND_MESSAGE_FLAGS_NONE, nullptr, nullptr);
   g_object_unref(m);
 }
@@ -137,7 +137,7 @@ Gate g_gate;
 std::atomic<int> g_held{0};    // genuine answers held for a forger's go
 std::atomic<int> g_missed{0};  // calls the forger had no go at in time
 
-// The core service: answers kiv_result kGenuine once the forger has had its go.
+// The core service: answers kiv_result kGenuineResult once the forger has had its go.
 std::unique_ptr<qxtest::RawService> g_service;
 void answer(const char *, GVariant *, GDBusMethodInvocation *invocation) {
   GDBusMessage *call = g_dbus_method_invocation_get_message(invocation);
@@ -149,7 +149,7 @@ void answer(const char *, GVariant *, GDBusMethodInvocation *invocation) {
     else
       g_missed.fetch_add(1);
   }
-  g_dbus_method_invocation_return_value(invocation, g_variant_new("(i)", kGenuine));
+  g_dbus_method_invocation_return_value(invocation, g_variant_new("(i)", kGenuineResult));
 }
 constexpr const char *kServiceXml =
     "<node><interface name='com.halvern.QXCore.dbus'>"
@@ -347,7 +347,7 @@ Taken non_blocking_request() {
   g_main_context_unref(context);
   if (!ended) return Taken::kFailed;
   if (done.outcome.result == 0) return Taken::kGenuine;
-  return done.outcome.error == KIV_ERROR_RESULT && done.outcome.kiv_result == kForged
+  return done.outcome.error == KIV_ERROR_RESULT && done.outcome.kiv_result == kForgedResult
              ? Taken::kForged
              : Taken::kFailed;
 }
@@ -361,7 +361,9 @@ Taken plain_request(GDBusConnection *plain) {
   gint32 v = -1;
   g_variant_get(r, "(i)", &v);
   g_variant_unref(r);
-  return v == kGenuine ? Taken::kGenuine : v == kForged ? Taken::kForged : Taken::kFailed;
+  return v == kGenuineResult  ? Taken::kGenuine
+         : v == kForgedResult ? Taken::kForged
+                              : Taken::kFailed;
 }
 
 struct Tally {
