@@ -7,7 +7,8 @@
 // of the replies around them.
 //
 // Which calls are judged, and who may answer:
-// - a call to a unique name on the service's object path: that name;
+// - a call to the service's owner, or to a unique name on the service's
+//   object path: that name;
 // - a call to the service's well-known name: its owner when the call was
 //   sent, or its owner when the answer arrives (the bus routed the call to
 //   the owner of its time, whose NameOwnerChanged arrives first); nobody is
@@ -82,6 +83,25 @@ bool same(const char *a, const char *b) {
   return a != nullptr && b != nullptr && strcmp(a, b) == 0;
 }
 
+// Header fields read as GDBus stores them: its accessors check the
+// variant's type twice per call, which would be most of the filter's cost
+// per message. A string or object path's serialized form is the string.
+const char *string_header(GDBusMessage *message, GDBusMessageHeaderField field) {
+  GVariant *value = g_dbus_message_get_header(message, field);
+  if (value == nullptr) return nullptr;
+  const GVariantClass type = g_variant_classify(value);
+  if (type != G_VARIANT_CLASS_STRING && type != G_VARIANT_CLASS_OBJECT_PATH) return nullptr;
+  return static_cast<const char *>(g_variant_get_data(value));
+}
+
+guint32 reply_serial_of(GDBusMessage *message) {
+  GVariant *value = g_dbus_message_get_header(message, G_DBUS_MESSAGE_HEADER_FIELD_REPLY_SERIAL);
+  guint32 serial = 0;
+  if (value != nullptr && g_variant_classify(value) == G_VARIANT_CLASS_UINT32)
+    memcpy(&serial, g_variant_get_data(value), sizeof serial);
+  return serial;
+}
+
 void set_owner(const char *owner) {
   if (state.owner != nullptr) g_ref_string_release(state.owner);
   state.owner = owner != nullptr && owner[0] != '\0' ? g_ref_string_new(owner) : nullptr;
@@ -104,13 +124,14 @@ void note_written(GDBusMessage *message) {
   if (g_dbus_message_get_message_type(message) != G_DBUS_MESSAGE_TYPE_METHOD_CALL ||
       (g_dbus_message_get_flags(message) & G_DBUS_MESSAGE_FLAGS_NO_REPLY_EXPECTED) != 0)
     return;
-  const char *destination = g_dbus_message_get_destination(message);
+  const char *destination = string_header(message, G_DBUS_MESSAGE_HEADER_FIELD_DESTINATION);
   if (destination == nullptr) return;
   Call call{Kind::kUniqueName, false, nullptr, 0};
-  if (destination[0] == ':') {
-    if (!same(g_dbus_message_get_path(message), kServicePath)) return;
-    call.sender = same(state.owner, destination) ? g_ref_string_acquire(state.owner)
-                                                 : g_ref_string_new(destination);
+  if (same(state.owner, destination)) {
+    call.sender = g_ref_string_acquire(state.owner);
+  } else if (destination[0] == ':') {
+    if (!same(string_header(message, G_DBUS_MESSAGE_HEADER_FIELD_PATH), kServicePath)) return;
+    call.sender = g_ref_string_new(destination);
   } else if (strcmp(destination, kServiceName) == 0) {
     call.kind = Kind::kWellKnownName;
     call.owner_known = state.owner_known;
@@ -155,7 +176,7 @@ void learn_owner(GDBusMessage *answer) {
 }
 
 void note_owner_change(GDBusMessage *signal) {
-  if (!same(g_dbus_message_get_sender(signal), kBusDriver) ||
+  if (!same(string_header(signal, G_DBUS_MESSAGE_HEADER_FIELD_SENDER), kBusDriver) ||
       !same(g_dbus_message_get_member(signal), "NameOwnerChanged"))
     return;
   GVariant *body = g_dbus_message_get_body(signal);
@@ -173,12 +194,12 @@ bool judge_received(GDBusMessage *message) {
     return true;
   }
   if (type != G_DBUS_MESSAGE_TYPE_METHOD_RETURN && type != G_DBUS_MESSAGE_TYPE_ERROR) return true;
-  const guint32 reply_serial = g_dbus_message_get_reply_serial(message);
+  const guint32 reply_serial = reply_serial_of(message);
   if (state.written_any && later(reply_serial, state.last_written)) return false;
   gpointer key = GUINT_TO_POINTER(reply_serial);
   auto *call = static_cast<Call *>(g_hash_table_lookup(state.calls, key));
   if (call == nullptr) return true;
-  const char *sender = g_dbus_message_get_sender(message);
+  const char *sender = string_header(message, G_DBUS_MESSAGE_HEADER_FIELD_SENDER);
   // A connection without a bus has no senders to judge.
   if (sender != nullptr && !may_answer(*call, type, sender)) return false;
   if (call->kind == Kind::kOwnerQuery) learn_owner(message);
