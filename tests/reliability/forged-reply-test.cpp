@@ -209,12 +209,30 @@ class BlindSprayer {
   std::atomic<long> sent_{0};
 };
 
+// The calls a monitor connection has seen, for the forger's thread. Built
+// before any thread of GDBus exists, so its worker sees it built.
+struct SeenCall {
+  std::string sender;
+  guint32 serial;
+};
+struct WatchedCalls {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::deque<SeenCall> queue;
+  bool stop = false;
+} g_watched;
+
 // Watches every call to the service from a monitor connection and answers
 // it at once from a second connection.
 class WatchingForger {
  public:
   WatchingForger() : monitor_(connect_bus()), sender_(connect_bus()) {
-    filter_id_ = g_dbus_connection_add_filter(monitor_, on_message, this, nullptr);
+    {
+      std::lock_guard<std::mutex> lock(g_watched.mutex);
+      g_watched.queue.clear();
+      g_watched.stop = false;
+    }
+    filter_id_ = g_dbus_connection_add_filter(monitor_, on_message, nullptr, nullptr);
     GVariantBuilder rules;
     g_variant_builder_init(&rules, G_VARIANT_TYPE("as"));
     g_variant_builder_add(&rules, "s", "type='method_call',interface='com.halvern.QXCore.dbus'");
@@ -230,10 +248,10 @@ class WatchingForger {
   }
   ~WatchingForger() {
     {
-      std::lock_guard<std::mutex> lock(mutex_);
-      stop_ = true;
+      std::lock_guard<std::mutex> lock(g_watched.mutex);
+      g_watched.stop = true;
     }
-    changed_.notify_all();
+    g_watched.changed.notify_all();
     thread_.join();
     g_dbus_connection_remove_filter(monitor_, filter_id_);
     for (GDBusConnection *c : {monitor_, sender_}) {
@@ -241,46 +259,38 @@ class WatchingForger {
       g_object_unref(c);
     }
   }
-  int forged() const { return forged_.load(); }
 
  private:
-  struct Seen {
-    std::string sender;
-    guint32 serial;
-  };
-
   // On GDBus's worker thread: every message the monitor gets. Calls seen
   // go to the forger's thread; nothing reaches the monitor's own dispatch
   // but the answer to BecomeMonitor.
-  static GDBusMessage *on_message(GDBusConnection *, GDBusMessage *m, gboolean incoming,
-                                  gpointer data) {
-    auto *self = static_cast<WatchingForger *>(data);
+  static GDBusMessage *on_message(GDBusConnection *monitor, GDBusMessage *m, gboolean incoming,
+                                  gpointer) {
     if (!incoming) return m;
     if (g_dbus_message_get_message_type(m) == G_DBUS_MESSAGE_TYPE_METHOD_CALL &&
         g_strcmp0(g_dbus_message_get_interface(m), kInterface) == 0 &&
         g_dbus_message_get_sender(m) != nullptr) {
-      std::lock_guard<std::mutex> lock(self->mutex_);
-      self->queue_.push_back({g_dbus_message_get_sender(m), g_dbus_message_get_serial(m)});
-      self->changed_.notify_all();
+      std::lock_guard<std::mutex> lock(g_watched.mutex);
+      g_watched.queue.push_back({g_dbus_message_get_sender(m), g_dbus_message_get_serial(m)});
+      g_watched.changed.notify_all();
     }
     const bool mine = g_strcmp0(g_dbus_message_get_destination(m),
-                                g_dbus_connection_get_unique_name(self->monitor_)) == 0;
+                                g_dbus_connection_get_unique_name(monitor)) == 0;
     if (g_dbus_message_get_message_type(m) != G_DBUS_MESSAGE_TYPE_SIGNAL && mine) return m;
     g_object_unref(m);
     return nullptr;
   }
 
   void run() {
-    std::unique_lock<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(g_watched.mutex);
     for (;;) {
-      changed_.wait(lock, [this] { return stop_ || !queue_.empty(); });
-      if (stop_) return;
-      Seen seen = queue_.front();
-      queue_.pop_front();
+      g_watched.changed.wait(lock, [] { return g_watched.stop || !g_watched.queue.empty(); });
+      if (g_watched.stop) return;
+      SeenCall seen = g_watched.queue.front();
+      g_watched.queue.pop_front();
       lock.unlock();
       send_forgery(sender_, seen.sender.c_str(), seen.serial);
       settle(sender_);
-      forged_.fetch_add(1);
       g_gate.forged(seen.sender, seen.serial);
       lock.lock();
     }
@@ -290,11 +300,6 @@ class WatchingForger {
   GDBusConnection *sender_;
   guint filter_id_ = 0;
   std::thread thread_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::deque<Seen> queue_;
-  bool stop_ = false;
-  std::atomic<int> forged_{0};
 };
 
 class Environment : public ::testing::Environment {
