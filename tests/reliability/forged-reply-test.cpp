@@ -1,8 +1,10 @@
 // Forged answers. A session bus routes a method return nobody asked for,
 // and GDBus matches a reply by serial alone: two peers answer the
 // library's requests before the service does, one blind (method returns
-// with reply serials 1..200 at every unique name, over and over), one that
-// watches the calls from a monitor connection and answers each at once.
+// with reply serials 1..200 at every unique name, once per call), against
+// connections of the library's passes of their own, and one that watches
+// the calls from a monitor connection and answers each at once, against
+// GLib's shared session connection.
 // The service holds each genuine answer back until the forger has had its
 // go and the bus has routed the forgery, so every forgery arrives first.
 // Not one is taken, by blocking or non-blocking requests, and every genuine
@@ -376,10 +378,13 @@ struct Tally {
   void add(Taken t) { ++(t == Taken::kGenuine ? genuine : t == Taken::kForged ? forged : failed); }
 };
 
-// A blind forger reaches only the first serials of a connection: a fresh
-// attachment, on a fresh shared connection, before each batch.
-void reattach() {
+// Attaches afresh: with `own_connection`, on a connection of the pass's own
+// (a bus address chosen), whose serials start again at 1; a blind forger
+// reaches only the first serials of a connection. Else on GLib's shared
+// session connection, the default.
+void reattach(bool own_connection) {
   kiv_shutdown();
+  kiv_set_bus_address(own_connection ? bus_address().c_str() : nullptr);
   ASSERT_EQ(kiv_attach_dbus(), 0);
   qxtest::session_bus_survives_close();
 }
@@ -413,7 +418,7 @@ void run_attack(Forger forger, const char *label) {
     g_held.store(0);
     g_missed.store(0);
     for (int done = 0; done < kAttempts;) {
-      if (blind) reattach();
+      if (blind) reattach(true);
       // Serials of a fresh connection stay within the sprayer's range.
       const int batch = blind ? std::min(kAttempts - done, 150) : kAttempts;
       g_forger.store(forger);
@@ -436,6 +441,7 @@ TEST(ForgedReplies, BlindSprayerTakesNone) {
   BlindSprayer sprayer;
   run_attack(Forger::kBlind, "blind sprayer");
   qxtest::figure("forged-replies: blind sprayer sent %ld method returns\n", sprayer.sent());
+  reattach(false);
 }
 
 TEST(ForgedReplies, WatchingForgerTakesNone) {
@@ -445,7 +451,7 @@ TEST(ForgedReplies, WatchingForgerTakesNone) {
 
 // The bus's own errors still end a request: a missing service.
 TEST(ForgedReplies, TheBusStillAnswersForAMissingService) {
-  reattach();
+  reattach(true);
   BlindSprayer sprayer;
   g_service.reset();
   EXPECT_TRUE(qxtest::wait_until([] { return kiv_report_driving_status(1) == -1; }, 20s));
