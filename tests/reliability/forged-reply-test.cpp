@@ -136,14 +136,16 @@ class Gate {
 enum class Forger { kNone, kBlind, kWatcher };
 std::atomic<Forger> g_forger{Forger::kNone};
 Gate g_gate;
-std::atomic<int> g_held{0};    // genuine answers held for a forger's go
-std::atomic<int> g_missed{0};  // calls the forger had no go at in time
+std::atomic<int> g_held{0};     // genuine answers held for a forger's go
+std::atomic<int> g_missed{0};   // calls the forger had no go at in time
+std::atomic<int> g_holding{0};  // calls held now
 
 // The core service: answers kiv_result kGenuineResult once the forger has had its go.
 std::unique_ptr<qxtest::RawService> g_service;
 void answer(const char *, GVariant *, GDBusMethodInvocation *invocation) {
   GDBusMessage *call = g_dbus_method_invocation_get_message(invocation);
   const Forger forger = g_forger.load();
+  g_holding.fetch_add(1);
   if (forger != Forger::kNone) {
     if (g_gate.wait(g_dbus_message_get_sender(call), g_dbus_message_get_serial(call),
                     forger == Forger::kBlind))
@@ -151,6 +153,7 @@ void answer(const char *, GVariant *, GDBusMethodInvocation *invocation) {
     else
       g_missed.fetch_add(1);
   }
+  g_holding.fetch_sub(1);
   g_dbus_method_invocation_return_value(invocation, g_variant_new("(i)", kGenuineResult));
 }
 constexpr const char *kServiceXml =
@@ -404,6 +407,8 @@ void run_attack(Forger forger, const char *label) {
     g_forger.store(forger);
     for (int i = 0; i < 20; ++i) plain.add(plain_request(c));
     g_forger.store(Forger::kNone);
+    // A forgery taken ends the call before the service's held answer.
+    EXPECT_TRUE(qxtest::wait_until([] { return g_holding.load() == 0; }));
     g_dbus_connection_close_sync(c, nullptr, nullptr);
     g_object_unref(c);
   }
