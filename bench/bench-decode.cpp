@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "handlers.h"
+#include "callback-dispatch.h"
 #include "harness/payload.h"
 #include "harness/report.h"
 #include "phone-status.h"

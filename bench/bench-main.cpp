@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "benchmarks.h"
+#include "bus-daemon.h"
 #include "child-process.h"
 #include "harness/config.h"
 #include "harness/host.h"
@@ -44,7 +45,7 @@ bool starts_with(const char *s, const char *prefix) {
 }
 
 // Child modes: --serve [NAME], --child=attach|proxy FILE, --child=memory FILE
-// REQ MIC PHONE, --child=instr CALLS.
+// REQ MIC PHONE, --child=instr CALLS, --child=rate kiv|kiv-trace|raw FILE EVENTS.
 int run_child(int argc, char **argv) {
   const char *mode = argv[1];
   if (strcmp(mode, "--serve") == 0) return run_service(argc >= 3 ? argv[2] : nullptr);
@@ -58,6 +59,8 @@ int run_child(int argc, char **argv) {
     c.memory_phone = uint32_t(std::stoul(argv[5]));
     return child_memory(argv[2]);
   }
+  if (child == "rate" && argc >= 5)
+    return child_rate(argv[2], argv[3], uint32_t(std::stoul(argv[4])));
   if (child == "instr" && argc >= 3) return child_instructions(unsigned(std::stoul(argv[2])));
   fprintf(stderr, "qxbench: unknown child mode %s\n", mode);
   return 2;
@@ -104,7 +107,19 @@ int drive(int argc, char **argv) {
 
   int status = 1;
   {
-    qxtest::PrivateBus bus;
+    // A dbus-daemon that lets a connection wait for more replies than a
+    // session bus does: the in-flight rows hold 50,000 requests.
+    qxtest::BusDaemon bus(100000);
+    if (!bus.start()) {
+      fprintf(out, "qxbench: cannot start dbus-daemon\n");
+      return 1;
+    }
+    g_setenv("DBUS_SESSION_BUS_ADDRESS", bus.address().c_str(), TRUE);
+    // The daemon ends before this process: the shared connection must not
+    // end the process when it closes.
+    struct Survive {
+      ~Survive() { qxtest::session_bus_survives_close(); }
+    } survive;
     qxtest::ChildProcess service({c.exe, "--serve"}, {}, c.work_dir + "/service.log");
     c.service_pid = service.pid();
     GDBusConnection *probe = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);

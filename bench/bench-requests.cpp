@@ -2,6 +2,7 @@
 // connection; 8 host threads at once; and the service side, our skeleton
 // against a raw register_object service. Variants alternate call by call
 // (or slice by slice) inside each repetition, so they share its conditions.
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -165,6 +166,94 @@ void bm_service(benchmark::State &state) {
   state.counters["raw_cpu"] = double(cpu[1]) * 1e-9 / double(calls);
 }
 
+// Many non-blocking requests at once that the service never answers (it
+// is stopped meanwhile): `in_flight` set_navi_focus calls made back to
+// back on this thread's own context with a 1 s timeout, then the context
+// iterated until every one has timed out and completed; through
+// kiv_set_navi_focus_async and through g_dbus_proxy_call on the binding's
+// proxy, in alternating order. All time out together, so completing them
+// is one burst on the host's loop. Counters: this process's CPU time (all
+// threads) per request, and the wall time from the timeout to the last
+// completion, of each.
+constexpr int kInFlightTimeoutMs = 1000;
+
+struct Batch {
+  unsigned done = 0, failed = 0;  // failed: ended otherwise than by the timeout
+};
+
+void on_kiv_done(const kiv_request_outcome *o, void *data) {
+  auto *b = static_cast<Batch *>(data);
+  ++b->done;
+  if (o->error != KIV_ERROR_TIMEOUT) ++b->failed;
+}
+
+void on_proxy_done(GObject *proxy, GAsyncResult *res, gpointer data) {
+  auto *b = static_cast<Batch *>(data);
+  GError *error = nullptr;
+  GVariant *r = g_dbus_proxy_call_finish(G_DBUS_PROXY(proxy), res, &error);
+  ++b->done;
+  if (r != nullptr) g_variant_unref(r);
+  if (!g_error_matches(error, G_IO_ERROR, G_IO_ERROR_TIMED_OUT)) ++b->failed;
+  g_clear_error(&error);
+}
+
+bool run_batch(GMainContext *context, bool kiv, unsigned n) {
+  Batch b;
+  for (unsigned i = 0; i < n; ++i) {
+    if (kiv)
+      kiv_set_navi_focus_async(2, nullptr, nullptr, on_kiv_done, &b);
+    else
+      g_dbus_proxy_call(G_DBUS_PROXY(host().proxy), "set_navi_focus", g_variant_new("(i)", 2),
+                        G_DBUS_CALL_FLAGS_NONE, kInFlightTimeoutMs, nullptr, on_proxy_done, &b);
+  }
+  while (b.done < n) g_main_context_iteration(context, TRUE);
+  return b.failed == 0;
+}
+
+void bm_in_flight(benchmark::State &state) {
+  const auto in_flight = unsigned(state.range(0));
+  const pid_t service = config().service_pid;
+  GMainContext *context = g_main_context_new();
+  g_main_context_push_thread_default(context);
+  kiv_set_request_timeout(kInFlightTimeoutMs);
+  uint64_t ns[2] = {}, cpu[2] = {}, requests = 0, batches = 0;
+  static size_t k = 0;  // carries the rotation on across repetitions
+  bool ok = true;
+  for (auto _ : state) {
+    for (size_t i : ordering<2>(k++)) {
+      kill(service, SIGSTOP);
+      const uint64_t cpu0 = process_cpu_ns(getpid()), t0 = now_ns();
+      ok = run_batch(context, i == 0, in_flight) && ok;
+      ns[i] += now_ns() - t0;
+      cpu[i] += process_cpu_ns(getpid()) - cpu0;
+      kill(service, SIGCONT);
+      // The service answers the calls queued for it in order: once this
+      // one returns, it has worked through the batch.
+      ok = raw_navi_focus(kCoreName, kCorePath) && ok;
+    }
+    requests += in_flight;
+    ++batches;
+  }
+  kiv_set_request_timeout(-1);
+  g_main_context_pop_thread_default(context);
+  g_main_context_unref(context);
+  if (!ok) {
+    state.SkipWithError("a request ended otherwise than by its timeout");
+    return;
+  }
+  if (requests == 0) return;
+  const char *names[2] = {"kiv", "proxy"};
+  for (size_t i = 0; i < 2; ++i) {
+    const std::string n = names[i];
+    state.counters[n + "_cpu"] = double(cpu[i]) * 1e-9 / double(requests);
+    state.counters[n + "_late"] =
+        (double(ns[i]) * 1e-9 / double(batches)) - kInFlightTimeoutMs * 1e-3;
+  }
+}
+
+constexpr unsigned kInFlight[] = {1, 1000, 5000, 50000};
+std::string in_flight_key(unsigned n) { return "inflight/" + std::to_string(n); }
+
 }  // namespace
 
 void register_request_benchmarks() {
@@ -178,6 +267,13 @@ void register_request_benchmarks() {
   }
   benchmark::RegisterBenchmark("req8", bm_threads)->Iterations(1)->UseRealTime();
   benchmark::RegisterBenchmark("service", bm_service)->Iterations(smoke ? 1 : 6)->UseRealTime();
+  // Each batch waits out the timeout: one batch per repetition; a
+  // repetition of three for the single request, whose cost is small.
+  for (unsigned n : kInFlight)
+    benchmark::RegisterBenchmark(in_flight_key(n).c_str(), bm_in_flight)
+        ->Arg(n)
+        ->Iterations(n == 1 && !smoke ? 3 : 1)
+        ->UseRealTime();
 }
 
 void add_request_rows(Table &table, const Samples &samples) {
@@ -206,6 +302,34 @@ void add_request_rows(Table &table, const Samples &samples) {
               "service:raw_cpu"};
   cpu.judged = false;
   table.compare(samples, cpu);
+  const std::string fl =
+      "Non-blocking set_navi_focus: N in flight on one context, unanswered, all timing out after "
+      "1 s; host CPU (all threads) per request";
+  const std::string one = in_flight_key(1), thousand = in_flight_key(1000);
+  for (unsigned n : kInFlight) {
+    const std::string key = in_flight_key(n), count = std::to_string(n);
+    if (n != 1)
+      table.compare(samples,
+                    {fl, "kiv_: " + count + " in flight / 1", key + ":kiv_cpu", one + ":kiv_cpu",
+                     Display::kTime, Relation::kRatio, 1.02, true, n == 5000});
+    // A single request pays the loop's wake-ups alone; from 1,000 on the
+    // cost per request is the growth with the number in flight.
+    if (n > 1000)
+      table.compare(samples,
+                    {fl, "kiv_: " + count + " in flight / 1000", key + ":kiv_cpu",
+                     thousand + ":kiv_cpu", Display::kTime, Relation::kRatio, 0, true, false});
+    table.compare(samples,
+                  {fl, "kiv_ / g_dbus_proxy_call, " + count + " in flight", key + ":kiv_cpu",
+                   key + ":proxy_cpu", Display::kTime, Relation::kRatio, 0, true, false});
+  }
+  // From the timeout to the last completion: how long the host's loop is
+  // busy completing them (time per batch, not per request).
+  const std::string last = in_flight_key(50000);
+  Compare late{fl,
+               "50000 in flight, from the timeout to the last completion: kiv_ / g_dbus_proxy_call",
+               last + ":kiv_late", last + ":proxy_late"};
+  late.judged = false;
+  table.compare(samples, late);
 }
 
 }  // namespace qxbench

@@ -2,6 +2,8 @@
 // benchmarks and, after the run, adds its rows to the table.
 #pragma once
 
+#include <cstdint>
+
 #include "harness/report.h"
 
 namespace qxbench {
@@ -17,6 +19,10 @@ void add_attach_rows(Table &table, const Samples &samples);
 
 // Child processes: one attach (or proxy creation) measured in a fresh process.
 int child_attach(bool kiv, const char *result_path);
+
+// A stream of `events` mic_req_cb at 10,000/s to a fresh host (child
+// process): "kiv" or "kiv-trace" (a handler on a context), "raw".
+int child_rate(const char *host_kind, const char *result_path, uint32_t events);
 
 // Heap growth of a fresh host over many requests and events (child process).
 void measure_memory(Table &table);

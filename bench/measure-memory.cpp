@@ -2,6 +2,8 @@
 // after a warm-up, the bytes in use on the malloc heap must not grow.
 #include <unistd.h>
 
+#include <string.h>
+
 #include <algorithm>
 #include <atomic>
 #include <map>
@@ -12,6 +14,7 @@
 #include "benchmarks.h"
 #include "harness/config.h"
 #include "harness/host.h"
+#include "harness/payload.h"
 #include "harness/process.h"
 #include "kiv.h"
 
@@ -52,6 +55,76 @@ bool settle() {
   return done;
 }
 
+// A phone status as a careful host would copy it for a queue of its own:
+// the header, an array of entries, each text at its length, and the
+// queue's link.
+struct HandEntry {
+  uint32_t value1, value2;
+  char *text1, *text2, *text3, *text4;
+};
+struct HandCopy {
+  uint32_t header_value, entry_count;
+  HandEntry *entries;
+};
+
+uint32_t be32(const uint8_t *p) {
+  return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+}
+char *text_of(const uint8_t *field) {
+  const char *text = reinterpret_cast<const char *>(field);
+  return g_strndup(text, strnlen(text, 257));
+}
+
+void hand_copy(GQueue *queue, GVariant *payload) {
+  gsize size = 0;
+  const auto *b = static_cast<const uint8_t *>(g_variant_get_fixed_array(payload, &size, 1));
+  auto *copy = g_new(HandCopy, 1);
+  copy->entry_count = be32(b + 4);
+  copy->header_value = be32(b + 8);
+  copy->entries = g_new(HandEntry, copy->entry_count);
+  for (uint32_t i = 0; i < copy->entry_count; ++i) {
+    const uint8_t *e = b + 12 + size_t(1036) * i;
+    copy->entries[i] = {be32(e),          be32(e + 775),    text_of(e + 4),
+                        text_of(e + 261), text_of(e + 518), text_of(e + 779)};
+  }
+  g_queue_push_tail(queue, copy);
+}
+
+void hand_free(gpointer data) {
+  auto *copy = static_cast<HandCopy *>(data);
+  for (uint32_t i = 0; i < copy->entry_count; ++i) {
+    HandEntry &e = copy->entries[i];
+    g_free(e.text1);
+    g_free(e.text2);
+    g_free(e.text3);
+    g_free(e.text4);
+  }
+  g_free(copy->entries);
+  g_free(copy);
+}
+
+// Heap per phone status queued for a context that nobody runs: a kiv_
+// handler's copy, and the hand-written copy of the same payload.
+bool queued_phone(FILE *f, uint32_t n, uint32_t entries) {
+  GMainContext *context = g_main_context_new();
+  const uint64_t h0 = heap_in_use();
+  const guint id = kiv_add_phone_status_handler([](const kiv_phone_status_info *, void *) {},
+                                                nullptr, nullptr, context);
+  if (run_burst(g_kiv_phone, "phone", n, entries) == 0 || !settle()) return false;
+  const uint64_t h1 = heap_in_use();
+  kiv_remove_handler(id);
+  g_main_context_unref(context);
+  GVariant *payload = phone_status_variant(entries);
+  GQueue queue = G_QUEUE_INIT;
+  const uint64_t h2 = heap_in_use();
+  for (uint32_t i = 0; i < n; ++i) hand_copy(&queue, payload);
+  const uint64_t h3 = heap_in_use();
+  g_queue_clear_full(&queue, hand_free);
+  g_variant_unref(payload);
+  fprintf(f, "queued_kiv %f\nqueued_hand %f\n", double(h1 - h0) / n, double(h3 - h2) / n);
+  return true;
+}
+
 }  // namespace
 
 // Each kind of operation runs in kWindows windows; the heap is read after
@@ -84,6 +157,7 @@ int child_memory(const char *result_path) {
       return 1;
     fprintf(f, "phone %llu\n", (unsigned long long)heap_in_use());
   }
+  if (!queued_phone(f, c.memory_phone / kWindows, c.phone_entries)) return 1;
   fclose(f);
   fflush(stdout);
   _exit(0);
@@ -121,6 +195,19 @@ void measure_memory(Table &table) {
       {"phone", "heap growth over " + std::to_string(c.memory_phone) + " phone_status_cb events",
        "B/ev", double(c.memory_phone)},
   };
+  // A queued phone status: bytes per event, the library's copy against the
+  // hand-written one.
+  {
+    const std::string label = "phone_status_cb, " + std::to_string(c.phone_entries) +
+                              " entries, queued for a context nobody runs: kiv_ copy / "
+                              "hand-written copy";
+    const std::vector<double> &kiv = series["queued_kiv"], &hand = series["queued_hand"];
+    if (code != 0 || kiv.size() != 1 || hand.size() != 1 || hand[0] <= 0)
+      table.add_note(sec, label, "", "", "", "no data");
+    else
+      table.add_value(sec, label, format_bytes(kiv[0]), format_bytes(hand[0]), kiv[0] / hand[0],
+                      format_number(kiv[0] / hand[0], 3), 1.1, true);
+  }
   for (const Kind &k : kinds) {
     const std::vector<double> &v = series[k.key];
     if (code != 0 || v.size() != size_t(kWindows)) {

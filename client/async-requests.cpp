@@ -18,6 +18,7 @@
 #include <pthread.h>
 
 #include <atomic>
+#include <type_traits>
 
 #include "host-api.h"
 #include "kiv.h"
@@ -53,7 +54,14 @@ void deferred_free(Deferred *d) {
   g_free(d);
 }
 
-struct Pending {
+// A request's place in the list of sent requests (both NULL while it is
+// not listed).
+struct Link {
+  Link *prev;
+  Link *next;
+};
+
+struct Pending : Link {
   std::atomic<int> refs;
   std::atomic<bool> completed;
   std::size_t method;
@@ -70,7 +78,24 @@ struct Pending {
 // Guards the list and hands each request's fields from thread to thread
 // (a pthread mutex: thread checkers see its ordering, not GLib's own).
 pthread_mutex_t pending_lock = PTHREAD_MUTEX_INITIALIZER;
-GList *pending_requests = nullptr;  // sent, not yet completed
+// Sent, not yet completed: a circular list through `pending_head`, linked
+// in the requests themselves, so that adding and removing one takes the
+// same time however many are in flight.
+Link pending_head = {&pending_head, &pending_head};
+
+// Both with the lock held.
+void list_add(Pending *p) {
+  p->next = pending_head.next;
+  p->prev = &pending_head;
+  pending_head.next->prev = p;
+  pending_head.next = p;
+}
+void list_remove(Pending *p) {
+  if (p->next == nullptr) return;  // never listed
+  p->prev->next = p->next;
+  p->next->prev = p->prev;
+  p->prev = p->next = nullptr;
+}
 
 GPrivate starting_key;  // the AsyncRequest this thread is starting
 
@@ -92,7 +117,7 @@ void pending_unref(gpointer data) {
 void complete(Pending *p, int result, const SavedError *reason) {
   if (p->completed.exchange(true)) return;
   pthread_mutex_lock(&pending_lock);
-  pending_requests = g_list_remove(pending_requests, p);
+  list_remove(p);
   if (reason == nullptr) {
     result = p->result;
     reason = &p->reason;
@@ -214,7 +239,7 @@ void drop_deferred(gpointer data) {
   auto *p = static_cast<Pending *>(data);
   pthread_mutex_lock(&pending_lock);
   const bool unsent = p->deferred != nullptr;
-  if (unsent && !p->completed.exchange(true)) pending_requests = g_list_remove(pending_requests, p);
+  if (unsent && !p->completed.exchange(true)) list_remove(p);
   pthread_mutex_unlock(&pending_lock);
   pending_unref(p);
 }
@@ -224,10 +249,9 @@ void drop_deferred(gpointer data) {
 // request that was not sent.
 class Starting {
  public:
-  Starting(std::size_t method, const Completion &c) : request_(method, this) {
+  explicit Starting(const Completion &c) : request_(this) {
     p_ = g_new0(Pending, 1);
     p_->refs.store(1);
-    p_->method = method;
     p_->context =
         c.context != nullptr ? g_main_context_ref(c.context) : g_main_context_ref_thread_default();
     p_->cancellable =
@@ -253,7 +277,7 @@ class Starting {
   Starting(const Starting &) = delete;
   Starting &operator=(const Starting &) = delete;
 
-  void send(QXCoreDbus *proxy, GVariant *tuple) {
+  void send(QXCoreDbus *proxy, std::size_t method, GVariant *tuple) {
     sent_ = true;
     GMainContext *current = g_main_context_ref_thread_default();
     // The reply callback runs on the thread-default context of the call.
@@ -274,7 +298,8 @@ class Starting {
     gchar *owner = g_dbus_proxy_get_name_owner(base);
     const gchar *destination = owner != nullptr ? owner : g_dbus_proxy_get_name(base);
     pthread_mutex_lock(&pending_lock);
-    pending_requests = g_list_prepend(pending_requests, p_);
+    p_->method = method;
+    list_add(p_);
     if (deferred) {
       p_->deferred = g_new(Deferred, 1);
       *p_->deferred = {G_DBUS_CONNECTION(g_object_ref(g_dbus_proxy_get_connection(base))),
@@ -307,16 +332,18 @@ class Starting {
   bool sent_ = false;
 };
 
-template <qxcore::iface::Name M, typename Blocking>
-void request_async(const Completion &c, Blocking blocking) {
-  Starting starting(qxcore::dbus::kMethod<M>, c);
-  blocking();
+// Calls the blocking request function as the start of a non-blocking
+// request; the function's own row gives the method it sends.
+template <typename... P>
+void request_async(int (*blocking)(P...), const Completion &c, std::type_identity_t<P>... args) {
+  Starting starting(c);
+  blocking(args...);
 }
 
 }  // namespace
 
-void AsyncRequest::send_tuple(QXCoreDbus *proxy, GVariant *tuple) {
-  static_cast<Starting *>(owner_)->send(proxy, tuple);
+void AsyncRequest::send_tuple(QXCoreDbus *proxy, std::size_t method, GVariant *tuple) {
+  static_cast<Starting *>(owner_)->send(proxy, method, tuple);
 }
 
 AsyncRequest *async_request_starting() {
@@ -325,8 +352,8 @@ AsyncRequest *async_request_starting() {
 
 void async_requests_shutdown() {
   pthread_mutex_lock(&pending_lock);
-  for (GList *l = pending_requests; l != nullptr; l = l->next) {
-    auto *p = static_cast<Pending *>(l->data);
+  for (Link *l = pending_head.next; l != &pending_head; l = l->next) {
+    auto *p = static_cast<Pending *>(l);
     p->ended = true;
     complete_later(p, complete_not_attached);
   }
@@ -340,93 +367,412 @@ void host_api_shutdown(void) {
 
 extern "C" {
 
+/**
+ * kiv_set_video_focus_async:
+ * @focus_mode: as for kiv_set_video_focus()
+ * @unsolicited: as for kiv_set_video_focus()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_set_video_focus(): same trace line, same input checks, same result, given to
+ * @done (see #kiv_request_outcome).
+ */
 // clang-format off
 void kiv_set_video_focus_async(int32_t focus_mode, uint8_t unsolicited, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
-  request_async<"set_video_focus">({context, cancellable, done, user_data}, [&] { kiv_set_video_focus(focus_mode, unsolicited); });
+  request_async(kiv_set_video_focus, {context, cancellable, done, user_data}, focus_mode, unsolicited);
 }
 
+/**
+ * kiv_set_audio_focus_async:
+ * @focus_state: as for kiv_set_audio_focus()
+ * @unsolicited: as for kiv_set_audio_focus()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_set_audio_focus(): same trace line, same input checks, same result, given to
+ * @done (see #kiv_request_outcome).
+ */
 void kiv_set_audio_focus_async(int32_t focus_state, uint8_t unsolicited, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
-  request_async<"set_audio_focus">({context, cancellable, done, user_data}, [&] { kiv_set_audio_focus(focus_state, unsolicited); });
+  request_async(kiv_set_audio_focus, {context, cancellable, done, user_data}, focus_state, unsolicited);
 }
 
+/**
+ * kiv_send_key_event_async:
+ * @timestamp: as for kiv_send_key_event()
+ * @keycode: as for kiv_send_key_event()
+ * @isDown: as for kiv_send_key_event()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_send_key_event(): same trace line, same input checks, same result, given to
+ * @done (see #kiv_request_outcome).
+ */
 void kiv_send_key_event_async(uint64_t timestamp, uint32_t keycode, uint8_t isDown, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
-  request_async<"send_key_event">({context, cancellable, done, user_data}, [&] { kiv_send_key_event(timestamp, keycode, isDown); });
+  request_async(kiv_send_key_event, {context, cancellable, done, user_data}, timestamp, keycode, isDown);
 }
 
+/**
+ * kiv_send_key_event_lp_async:
+ * @timestamp: as for kiv_send_key_event_lp()
+ * @keycode: as for kiv_send_key_event_lp()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_send_key_event_lp(): same trace line, same input checks, same result, given
+ * to
+ * @done (see #kiv_request_outcome).
+ */
 void kiv_send_key_event_lp_async(uint64_t timestamp, uint32_t keycode, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
-  request_async<"send_key_event_long_press">({context, cancellable, done, user_data}, [&] { kiv_send_key_event_lp(timestamp, keycode); });
+  request_async(kiv_send_key_event_lp, {context, cancellable, done, user_data}, timestamp, keycode);
 }
 
+/**
+ * kiv_send_touch_event_async:
+ * @timestamp: as for kiv_send_touch_event()
+ * @numPointers: as for kiv_send_touch_event()
+ * @pointerIds: as for kiv_send_touch_event()
+ * @x: as for kiv_send_touch_event()
+ * @y: as for kiv_send_touch_event()
+ * @action: as for kiv_send_touch_event()
+ * @actionIndex: as for kiv_send_touch_event()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_send_touch_event(): same trace line, same input checks, same result, given
+ * to
+ * @done (see #kiv_request_outcome).
+ */
 void kiv_send_touch_event_async(uint64_t timestamp, int32_t numPointers, const uint32_t *pointerIds, const uint32_t *x, const uint32_t *y, int32_t action, int32_t actionIndex, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
-  request_async<"send_touch_event">({context, cancellable, done, user_data}, [&] { kiv_send_touch_event(timestamp, numPointers, pointerIds, x, y, action, actionIndex); });
+  request_async(kiv_send_touch_event, {context, cancellable, done, user_data}, timestamp, numPointers, pointerIds, x, y, action, actionIndex);
 }
 
+/**
+ * kiv_set_navi_focus_async:
+ * @type: as for kiv_set_navi_focus()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_set_navi_focus(): same trace line, same input checks, same result, given to
+ * @done (see #kiv_request_outcome).
+ */
 void kiv_set_navi_focus_async(int32_t type, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
-  request_async<"set_navi_focus">({context, cancellable, done, user_data}, [&] { kiv_set_navi_focus(type); });
+  request_async(kiv_set_navi_focus, {context, cancellable, done, user_data}, type);
 }
 
+/**
+ * kiv_set_call_avail_async:
+ * @callAvailable: as for kiv_set_call_avail()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_set_call_avail(): same trace line, same input checks, same result, given to
+ * @done (see #kiv_request_outcome).
+ */
 void kiv_set_call_avail_async(uint8_t callAvailable, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
-  request_async<"set_call_availability">({context, cancellable, done, user_data}, [&] { kiv_set_call_avail(callAvailable); });
+  request_async(kiv_set_call_avail, {context, cancellable, done, user_data}, callAvailable);
 }
 
+/**
+ * kiv_report_location_async:
+ * @timestamp: as for kiv_report_location()
+ * @latitudeE7: as for kiv_report_location()
+ * @longitudeE7: as for kiv_report_location()
+ * @hasAccuracy: as for kiv_report_location()
+ * @accuracyE3: as for kiv_report_location()
+ * @hasAltitude: as for kiv_report_location()
+ * @altitudeE2: as for kiv_report_location()
+ * @hasSpeed: as for kiv_report_location()
+ * @speedE3: as for kiv_report_location()
+ * @hasBearing: as for kiv_report_location()
+ * @bearingE6: as for kiv_report_location()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_report_location(): same trace line, same input checks, same result, given to
+ * @done (see #kiv_request_outcome).
+ */
 void kiv_report_location_async(uint64_t timestamp, int32_t latitudeE7, int32_t longitudeE7, uint8_t hasAccuracy, int32_t accuracyE3, uint8_t hasAltitude, int32_t altitudeE2, uint8_t hasSpeed, int32_t speedE3, uint8_t hasBearing, int32_t bearingE6, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
-  request_async<"report_location_data">({context, cancellable, done, user_data}, [&] { kiv_report_location(timestamp, latitudeE7, longitudeE7, hasAccuracy, accuracyE3, hasAltitude, altitudeE2, hasSpeed, speedE3, hasBearing, bearingE6); });
+  request_async(kiv_report_location, {context, cancellable, done, user_data}, timestamp, latitudeE7, longitudeE7, hasAccuracy, accuracyE3, hasAltitude, altitudeE2, hasSpeed, speedE3, hasBearing, bearingE6);
 }
 
+/**
+ * kiv_report_gps_satellite_async:
+ * @numberInUse: as for kiv_report_gps_satellite()
+ * @hasNumberInView: as for kiv_report_gps_satellite()
+ * @numberInView: as for kiv_report_gps_satellite()
+ * @prns: as for kiv_report_gps_satellite()
+ * @snrsE3: as for kiv_report_gps_satellite()
+ * @usedInFix: as for kiv_report_gps_satellite()
+ * @azimuthsE3: as for kiv_report_gps_satellite()
+ * @elevationsE3: as for kiv_report_gps_satellite()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_report_gps_satellite(): same trace line, same input checks, same result,
+ * given to
+ * @done (see #kiv_request_outcome).
+ */
 void kiv_report_gps_satellite_async(int32_t numberInUse, uint8_t hasNumberInView, int32_t numberInView, const int32_t *prns, const int32_t *snrsE3, const uint8_t *usedInFix, const int32_t *azimuthsE3, const int32_t *elevationsE3, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
-  request_async<"report_gps_satellite_data">({context, cancellable, done, user_data}, [&] { kiv_report_gps_satellite(numberInUse, hasNumberInView, numberInView, prns, snrsE3, usedInFix, azimuthsE3, elevationsE3); });
+  request_async(kiv_report_gps_satellite, {context, cancellable, done, user_data}, numberInUse, hasNumberInView, numberInView, prns, snrsE3, usedInFix, azimuthsE3, elevationsE3);
 }
 
+/**
+ * kiv_report_speed_async:
+ * @speedE3: as for kiv_report_speed()
+ * @hasCruiseEngaged: as for kiv_report_speed()
+ * @cruiseEngaged: as for kiv_report_speed()
+ * @hasCruiseSetSpeed: as for kiv_report_speed()
+ * @cruiseSetSpeed: as for kiv_report_speed()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_report_speed(): same trace line, same input checks, same result, given to
+ * @done (see #kiv_request_outcome).
+ */
 void kiv_report_speed_async(int32_t speedE3, uint8_t hasCruiseEngaged, uint8_t cruiseEngaged, uint8_t hasCruiseSetSpeed, int32_t cruiseSetSpeed, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
-  request_async<"report_speed_data">({context, cancellable, done, user_data}, [&] { kiv_report_speed(speedE3, hasCruiseEngaged, cruiseEngaged, hasCruiseSetSpeed, cruiseSetSpeed); });
+  request_async(kiv_report_speed, {context, cancellable, done, user_data}, speedE3, hasCruiseEngaged, cruiseEngaged, hasCruiseSetSpeed, cruiseSetSpeed);
 }
 
+/**
+ * kiv_report_driving_status_async:
+ * @drivingStatus: as for kiv_report_driving_status()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_report_driving_status(): same trace line, same input checks, same result,
+ * given to
+ * @done (see #kiv_request_outcome).
+ */
 void kiv_report_driving_status_async(int32_t drivingStatus, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
-  request_async<"report_driving_status_data">({context, cancellable, done, user_data}, [&] { kiv_report_driving_status(drivingStatus); });
+  request_async(kiv_report_driving_status, {context, cancellable, done, user_data}, drivingStatus);
 }
 
+/**
+ * kiv_report_night_mode_async:
+ * @night_mode: as for kiv_report_night_mode()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_report_night_mode(): same trace line, same input checks, same result, given
+ * to
+ * @done (see #kiv_request_outcome).
+ */
 void kiv_report_night_mode_async(uint8_t night_mode, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
-  request_async<"report_night_mode_data">({context, cancellable, done, user_data}, [&] { kiv_report_night_mode(night_mode); });
+  request_async(kiv_report_night_mode, {context, cancellable, done, user_data}, night_mode);
 }
 
+/**
+ * kiv_report_sensor_err_async:
+ * @sensor_type: as for kiv_report_sensor_err()
+ * @errorType: as for kiv_report_sensor_err()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_report_sensor_err(): same trace line, same input checks, same result, given
+ * to
+ * @done (see #kiv_request_outcome).
+ */
 void kiv_report_sensor_err_async(int32_t sensor_type, int32_t errorType, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
-  request_async<"report_sensor_error">({context, cancellable, done, user_data}, [&] { kiv_report_sensor_err(sensor_type, errorType); });
+  request_async(kiv_report_sensor_err, {context, cancellable, done, user_data}, sensor_type, errorType);
 }
 
+/**
+ * kiv_set_bt_Info_async:
+ * @BTAddress: as for kiv_set_bt_Info()
+ * @pairingMethod: as for kiv_set_bt_Info()
+ * @pairingMethodLen: as for kiv_set_bt_Info()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_set_bt_Info(): same trace line, same input checks, same result, given to
+ * @done (see #kiv_request_outcome).
+ */
 void kiv_set_bt_Info_async(const char *BTAddress, const int32_t *pairingMethod, int32_t pairingMethodLen, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
-  request_async<"set_bt_info">({context, cancellable, done, user_data}, [&] { kiv_set_bt_Info(BTAddress, pairingMethod, pairingMethodLen); });
+  request_async(kiv_set_bt_Info, {context, cancellable, done, user_data}, BTAddress, pairingMethod, pairingMethodLen);
 }
 
+/**
+ * kiv_req_bt_delayed_pair_async:
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_req_bt_delayed_pair(): same trace line, same input checks, same result,
+ * given to
+ * @done (see #kiv_request_outcome).
+ */
 void kiv_req_bt_delayed_pair_async(GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
-  request_async<"req_bt_delayed_pair">({context, cancellable, done, user_data}, [&] { kiv_req_bt_delayed_pair(); });
+  request_async(kiv_req_bt_delayed_pair, {context, cancellable, done, user_data});
 }
 
+/**
+ * kiv_bt_on_ready_for_pair_async:
+ * @alreadyPaired: as for kiv_bt_on_ready_for_pair()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_bt_on_ready_for_pair(): same trace line, same input checks, same result,
+ * given to
+ * @done (see #kiv_request_outcome).
+ */
 void kiv_bt_on_ready_for_pair_async(uint8_t alreadyPaired, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
-  request_async<"bt_on_ready_for_pair">({context, cancellable, done, user_data}, [&] { kiv_bt_on_ready_for_pair(alreadyPaired); });
+  request_async(kiv_bt_on_ready_for_pair, {context, cancellable, done, user_data}, alreadyPaired);
 }
 
+/**
+ * kiv_send_bt_auth_data_async:
+ * @authData: as for kiv_send_bt_auth_data()
+ * @pairingMethod: as for kiv_send_bt_auth_data()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_send_bt_auth_data(): same trace line, same input checks, same result, given
+ * to
+ * @done (see #kiv_request_outcome).
+ */
 void kiv_send_bt_auth_data_async(const char *authData, int32_t pairingMethod, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
-  request_async<"send_bt_auth_data">({context, cancellable, done, user_data}, [&] { kiv_send_bt_auth_data(authData, pairingMethod); });
+  request_async(kiv_send_bt_auth_data, {context, cancellable, done, user_data}, authData, pairingMethod);
 }
 
+/**
+ * kiv_report_phone_action_async:
+ * @caller_number: as for kiv_report_phone_action()
+ * @caller_id: as for kiv_report_phone_action()
+ * @action: as for kiv_report_phone_action()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_report_phone_action(): same trace line, same input checks, same result,
+ * given to
+ * @done (see #kiv_request_outcome).
+ */
 void kiv_report_phone_action_async(const char *caller_number, const char *caller_id, int32_t action, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
-  request_async<"report_phone_action">({context, cancellable, done, user_data}, [&] { kiv_report_phone_action(caller_number, caller_id, action); });
+  request_async(kiv_report_phone_action, {context, cancellable, done, user_data}, caller_number, caller_id, action);
 }
 
+/**
+ * kiv_report_media_pb_action_async:
+ * @action: as for kiv_report_media_pb_action()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_report_media_pb_action(): same trace line, same input checks, same result,
+ * given to
+ * @done (see #kiv_request_outcome).
+ */
 void kiv_report_media_pb_action_async(int32_t action, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
-  request_async<"report_media_pb_action">({context, cancellable, done, user_data}, [&] { kiv_report_media_pb_action(action); });
+  request_async(kiv_report_media_pb_action, {context, cancellable, done, user_data}, action);
 }
 
+/**
+ * kiv_set_navi_status_async:
+ * @start: as for kiv_set_navi_status()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_set_navi_status(): same trace line, same input checks, same result, given to
+ * @done (see #kiv_request_outcome).
+ */
 void kiv_set_navi_status_async(uint8_t start, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
-  request_async<"set_navi_status">({context, cancellable, done, user_data}, [&] { kiv_set_navi_status(start); });
+  request_async(kiv_set_navi_status, {context, cancellable, done, user_data}, start);
 }
 
+/**
+ * kiv_send_share_message_async:
+ * @what: as for kiv_send_share_message()
+ * @arg1: as for kiv_send_share_message()
+ * @arg2: as for kiv_send_share_message()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_send_share_message(): same trace line, same input checks, same result, given
+ * to
+ * @done (see #kiv_request_outcome).
+ */
 void kiv_send_share_message_async(int32_t what, int32_t arg1, int32_t arg2, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
-  request_async<"send_share_message">({context, cancellable, done, user_data}, [&] { kiv_send_share_message(what, arg1, arg2); });
+  request_async(kiv_send_share_message, {context, cancellable, done, user_data}, what, arg1, arg2);
 }
 
+/**
+ * kiv_reserve_send_for_debug_async:
+ * @arg0: as for kiv_reserve_send_for_debug()
+ * @arg1: as for kiv_reserve_send_for_debug()
+ * @arg2: as for kiv_reserve_send_for_debug()
+ * @arg3: as for kiv_reserve_send_for_debug()
+ * @context: (nullable): the context the completion runs from, or %NULL for the calling
+ *   thread's thread-default context
+ * @cancellable: (nullable): cancels the request
+ * @done: (nullable) (scope async) (closure user_data): the completion, or %NULL
+ * @user_data: passed to @done
+ *
+ * The non-blocking kiv_reserve_send_for_debug(): same trace line, same input checks, same result,
+ * given to
+ * @done (see #kiv_request_outcome).
+ */
 void kiv_reserve_send_for_debug_async(int32_t arg0, int32_t arg1, int32_t arg2, const char *arg3, GMainContext *context, GCancellable *cancellable, kiv_request_done_func done, gpointer user_data) {
-  request_async<"reserve_send_for_debug">({context, cancellable, done, user_data}, [&] { kiv_reserve_send_for_debug(arg0, arg1, arg2, arg3); });
+  request_async(kiv_reserve_send_for_debug, {context, cancellable, done, user_data}, arg0, arg1, arg2, arg3);
 }
 
 // clang-format on

@@ -3,8 +3,10 @@
 // A kiv_*_async function marks its thread as starting a non-blocking
 // request and calls the blocking function, which writes its trace line and
 // checks its input as always; where it would make the blocking call, it
-// hands the arguments to the request instead (async_request_starting),
-// which sends them and returns at once.
+// hands its method and arguments to the request instead
+// (async_request_starting), which sends them and returns at once. The
+// method is the blocking function's own: a non-blocking form names only
+// the function it forwards to.
 #pragma once
 
 #include <cstddef>
@@ -13,23 +15,24 @@
 
 class AsyncRequest {
  public:
-  AsyncRequest(std::size_t method, void *owner) : method_(method), owner_(owner) {}
+  explicit AsyncRequest(void *owner) : owner_(owner) {}
 
-  // Sends the call with the arguments as the binding call takes them, like
-  // the _sync function would (a refused argument: false with the _sync
+  // Sends the call of method M, which the request function names in its
+  // own row, with the arguments as the binding call takes them, like the
+  // _sync function would (a refused argument: false with the _sync
   // function's `error`, nothing sent).
-  template <typename... A>
+  template <qxcore::iface::Name M, typename... A>
   bool send(QXCoreDbus *proxy, GError **error, A... args) {
-    const qxcore::iface::Member &m = qxcore::iface::kMethods[method_];
-    if (!qxcore::dbus::arguments_ok(qxcore::dbus::kSyncNames[method_].c_str(), m, error, args...))
+    constexpr std::size_t method = qxcore::dbus::kMethod<M>;
+    const qxcore::iface::Member &m = qxcore::iface::kMethods[method];
+    if (!qxcore::dbus::arguments_ok(qxcore::dbus::kSyncNames[method].c_str(), m, error, args...))
       return false;
-    send_tuple(proxy, qxcore::dbus::new_tuple(m, args...));
+    send_tuple(proxy, method, qxcore::dbus::new_tuple(m, args...));
     return true;
   }
 
  private:
-  void send_tuple(QXCoreDbus *proxy, GVariant *tuple);
-  std::size_t method_;
+  void send_tuple(QXCoreDbus *proxy, std::size_t method, GVariant *tuple);
   void *owner_;
 };
 

@@ -45,6 +45,57 @@
 #include "registry.h"
 #include "reply-filter.h"
 
+/**
+ * SECTION:kiv-attach
+ * @title: Attachment
+ * @short_description: connecting to the core service and the library's bus thread
+ * @include: kiv.h
+ *
+ * The kiv_ API talks to the core service `com.core.qx` at `/com/core/qx` on the session
+ * bus (found through `DBUS_SESSION_BUS_ADDRESS`, or the bus that kiv_set_bus_address()
+ * chose). All state is process-wide: no handle
+ * crosses the API, and every function may be called from any thread.
+ *
+ * A host registers its callbacks with the `kiv_reg_` functions, then calls
+ * kiv_attach_dbus(). That starts the library's <emphasis>bus thread</emphasis>, which creates the
+ * one client proxy of the process, wires every signal of the service to its handler with the
+ * callbacks registered at that moment, and runs a #GMainLoop on GLib's global default main
+ * context (or on a context of its own, see kiv_use_private_context()). Every callback runs
+ * on that thread, one event at a time: a callback that blocks holds back every later event.
+ * A host that iterates the global default main context itself receives the events on its
+ * own thread instead, unless the bus thread has a private context.
+ *
+ * kiv_detach_dbus() quits that loop; the bus thread then releases loop and proxy and
+ * connects afresh at once, so a detach acts as a reconnect that also picks up callbacks
+ * registered since. The bus thread ends only when creating a proxy fails, or when
+ * kiv_shutdown() ends it; the library does nothing at unload or process exit, so unless the
+ * host calls kiv_shutdown(), whatever a callback touches must outlive `main`.
+ *
+ * The library writes trace lines (`[QXCore][time:...]`) on standard output; the bus
+ * thread's failure text is "Proxy_qx == NULL ". With `QXCORE_TRACE=off` in the environment
+ * it writes neither.
+ *
+ * The library exports a global variable named `loop` (the bus thread's #GMainLoop, see
+ * #loop). A host that defines a global of its own named `loop` gets one object for both,
+ * which the bus thread then writes: make such a variable `static`, or rename it.
+ */
+
+/**
+ * SECTION:kiv-host
+ * @title: Host integration
+ * @short_description: opt-in settings for hosts with a main loop of their own
+ * @include: kiv.h
+ *
+ * Without these calls the library behaves as the other sections describe. A host that
+ * runs its own main loop on the global default main context (GApplication, Qt, GTK)
+ * gives the bus thread a context of its own with kiv_use_private_context(); a host that
+ * must not block for GLib's 25 s sets kiv_set_request_timeout(); kiv_last_error() and the
+ * functions beside it tell why the calling thread's last request returned -1;
+ * kiv_reg_service_status_cb() reports whether a service owns `com.core.qx`; and
+ * kiv_set_survive_bus_loss() keeps the process and the attachment alive across a
+ * restart of the session bus.
+ */
+
 std::atomic<QXCoreDbus *> Proxy_qx{nullptr};
 std::atomic<int32_t> kiv_thread_flag{0};
 
@@ -577,6 +628,42 @@ void *dbus_thread(void *) {
 
 extern "C" {
 
+/**
+ * kiv_attach_dbus:
+ *
+ * Attaches to the core service: starts the bus thread and waits, polling every 10 ms with no
+ * time limit of its own, until it has created the client proxy or failed to. On success the
+ * signals are wired with the callbacks registered before the call. The service need not be
+ * running: requests fail until it owns `com.core.qx`, and events flow once it does.
+ *
+ * While attached or connecting, a further call starts no second bus thread and returns the
+ * outcome of the running one. After a failure a later call starts afresh. In a child
+ * forked from an attached process (that has not called exec) it returns -1 at once, with
+ * %KIV_ERROR_FORKED. May be called from any thread except the bus thread (a callback).
+ *
+ * With a request timeout set (kiv_set_request_timeout()), the wait is bounded by it: when
+ * the bus or the service does not answer in time (a stopped dbus-daemon, a service that
+ * does not answer), it returns -1 with %KIV_ERROR_TIMEOUT. The bus thread then goes on with
+ * its proxy creation on its own: if that succeeds later, the library is attached with no
+ * further call (requests work, events flow, presence is reported) and a later call returns
+ * 0; if it fails, the bus thread ends as after any failed attach. A later call meanwhile
+ * starts no second bus thread and waits, bounded again, for the same outcome.
+ *
+ * With kiv_set_survive_bus_loss(), a bus that cannot be reached is no failure: the call
+ * returns -1 with %KIV_ERROR_NOT_ATTACHED as soon as the first try has failed, writes no
+ * failure text, and the bus thread keeps trying with the backoff until the bus is up; it
+ * then attaches with no further call from the host.
+ *
+ * After a -1, kiv_last_error() and kiv_last_error_text() say why: %KIV_ERROR_NOT_ATTACHED
+ * with "no bus: " (no bus could be reached) or "no proxy: " (the proxy could not be set
+ * up) followed by GLib's reason, %KIV_ERROR_TIMEOUT "timeout" when the bounded wait ran
+ * out, %KIV_ERROR_NOT_ATTACHED "not attached" while a kiv_shutdown() has not finished.
+ *
+ * Returns: 0 when the proxy exists on return; -1 when no session bus could be reached
+ *   (the text "Proxy_qx == NULL " is then written on standard output, without a line end),
+ *   the bus thread could not be started, the bounded wait ran out, or a kiv_shutdown() has
+ *   not finished
+ */
 int kiv_attach_dbus(void) {
   Locked locked;
   if (att.state == State::kForked) return -1;
@@ -600,6 +687,17 @@ int kiv_attach_dbus(void) {
   return wait_for_outcome();
 }
 
+/**
+ * kiv_detach_dbus:
+ *
+ * Quits the bus thread's main loop, which makes the bus thread reconnect: it releases loop
+ * and proxy, creates a fresh proxy and wires it with the callbacks registered now. Requests
+ * made in the gap return -1. Does nothing when there is no running loop (never attached,
+ * still connecting, or after a failed attach). Returns at once; may be called from any
+ * thread, a callback included.
+ *
+ * Returns: 0, always
+ */
 int kiv_detach_dbus(void) {
   // Quits a loop that is still alive; a loop that has not started running
   // yet forgets the quit when it starts (the attachment then stays).
@@ -610,6 +708,29 @@ int kiv_detach_dbus(void) {
   return 0;
 }
 
+/**
+ * kiv_shutdown:
+ *
+ * Ends the attachment for good: makes the bus thread's loop end (or its proxy creation or
+ * retry stop), waits for the bus thread to end, at most 5 s, and joins it; then releases the
+ * host API's handlers and pending non-blocking requests. It never waits for the service, in
+ * any mode: the blocking requests in flight on other threads return -1 at once with
+ * %KIV_ERROR_NOT_ATTACHED (their calls are cancelled; the shutdown waits only for them to
+ * return), and the non-blocking ones complete on their contexts with the same reason. Once it has
+ * returned 0 no code of the library runs on any thread, and the library holds no memory of its own
+ * (GLib's caches and the shared session connection stay GLib's). The registered `kiv_reg_`
+ * callbacks and the settings stay; a later kiv_attach_dbus() starts afresh. Without an attachment
+ * it only releases the host API's state. May be called from any thread but the bus thread (that is,
+ * not from a callback: the bus thread cannot join itself).
+ *
+ * Returns: 0 when nothing of the attachment is left; -1 (see kiv_last_error()) with
+ *   %KIV_ERROR_BUS_THREAD when called on the bus thread (nothing is done),
+ *   %KIV_ERROR_TIMEOUT when the bus thread did not end within 5 s (a callback that does not
+ *   return, or, without a request timeout and survive mode, a proxy creation that hangs on
+ *   the bus: only those two modes can cancel it; the thread ends as soon as it can, and a
+ *   later call joins it; until then kiv_attach_dbus() returns -1), or %KIV_ERROR_FORKED in
+ *   a forked child
+ */
 int kiv_shutdown(void) {
   {
     Locked locked;
@@ -625,18 +746,76 @@ int kiv_shutdown(void) {
   return 0;
 }
 
+/**
+ * kiv_use_private_context:
+ * @enable: non-zero: bus threads started from now on use a main context of
+ *   their own; 0: they use the global default main context (the default)
+ *
+ * Chooses the main context of the bus threads that later kiv_attach_dbus()
+ * calls start. With a private context the bus thread creates a
+ * #GMainContext, makes it its thread-default context for its whole life
+ * (every proxy it creates is bound to it) and runs `loop` on it: every
+ * callback runs on the bus thread, and the library never touches the global
+ * default main context, which stays the host's (GApplication, Qt, a GTK
+ * main loop). A bus thread that is already running keeps its context.
+ * Call it before kiv_attach_dbus(); any thread.
+ *
+ * Returns: 0.
+ */
 int kiv_use_private_context(int enable) {
   Locked locked;
   att.options.private_context = enable != 0;
   return 0;
 }
 
+/**
+ * kiv_set_survive_bus_loss:
+ * @enable: non-zero to outlive the session bus, 0 for the default
+ *
+ * Makes the bus threads started from now on outlive the session bus. Each
+ * connection pass then uses a bus connection of its own, with
+ * exit-on-close off, so the bus going away does not end the process. When
+ * that connection closes, the bus thread releases its proxy, reports the
+ * service absent (see kiv_reg_service_status_cb()) and tries to attach
+ * again: first after 50 ms, then at intervals that double up to 2 s, until
+ * the bus is back; it then wires the callbacks as a fresh connection pass
+ * does. The same holds whenever no bus can be reached: at boot, before the
+ * bus is up (kiv_attach_dbus() then returns -1 with %KIV_ERROR_NOT_ATTACHED
+ * and the bus thread attaches by itself later), and right after a detach.
+ * Such a bus thread never fails and writes no failure text; it ends only
+ * through kiv_shutdown(). Meanwhile requests and kiv_attach_dbus() return -1
+ * at once. Call it before kiv_attach_dbus(); any thread.
+ *
+ * Returns: 0.
+ */
 int kiv_set_survive_bus_loss(int enable) {
   Locked locked;
   att.options.survive_bus_loss = enable != 0;
   return 0;
 }
 
+/**
+ * kiv_set_bus_address:
+ * @address: (nullable): a D-Bus address (as `DBUS_SESSION_BUS_ADDRESS` holds
+ *   one, for example `unix:path=/run/qx/bus`), or %NULL for the session bus
+ *   of the environment, the initial setting
+ *
+ * Chooses the bus that the bus threads started from now on attach to. With
+ * an address, each connection pass connects to it as a message-bus client
+ * (authenticated, with `Hello`) on a connection of its own, with
+ * exit-on-close off, and builds the proxy on it as it would on the session
+ * bus; `DBUS_SESSION_BUS_ADDRESS` is not read. With
+ * kiv_set_survive_bus_loss(), the bus thread reconnects to the same address.
+ * Without it, a bus that goes away ends no process: requests then fail with
+ * %KIV_ERROR_NOT_ATTACHED until a kiv_detach_dbus() connects afresh. A bus
+ * that cannot be reached fails the attach as the session bus would
+ * (kiv_last_error_text() says "no bus: " and GLib's reason). A bus thread
+ * that is already running keeps its bus. Call it before kiv_attach_dbus();
+ * any thread.
+ *
+ * Returns: 0; -1 with %KIV_ERROR_INVALID_INPUT (the setting unchanged) when
+ *   @address is not valid UTF-8 or not a D-Bus address by its syntax.
+ */
 int kiv_set_bus_address(const char *address) {
   if (address != nullptr && (!g_utf8_validate(address, -1, nullptr) || !g_dbus_is_address(address)))
     return fail_request(KIV_ERROR_INVALID_INPUT);
@@ -646,6 +825,20 @@ int kiv_set_bus_address(const char *address) {
   return 0;
 }
 
+/**
+ * kiv_set_request_timeout:
+ * @msec: how long a request waits for the service's answer, in
+ *   milliseconds (1 to G_MAXINT, G_MAXINT meaning no timeout), or -1 for
+ *   GLib's default D-Bus timeout (25 s), the initial setting
+ *
+ * Sets the timeout of every request: applied to the current proxy at once
+ * and to every proxy the bus thread creates later. A request that gets no
+ * answer within @msec returns -1 with %KIV_ERROR_TIMEOUT. It also bounds
+ * the wait of the kiv_attach_dbus() calls made from then on (see there);
+ * -1 and G_MAXINT leave that wait unbounded. Any thread.
+ *
+ * Returns: 0, or -1 (nothing changed) when @msec is 0 or below -1.
+ */
 int kiv_set_request_timeout(int32_t msec) {
   if (msec == 0 || msec < -1) return -1;
   Locked locked;

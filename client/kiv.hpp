@@ -3,21 +3,43 @@
 // Handlers as move-only subscriptions that remove their handler when they
 // go, any callable (capturing lambdas included) for events and completions,
 // typed event arguments (std::string_view for texts, light views for the
-// phone-status record), and requests returning an Outcome. Nothing throws:
-// usable with -fno-exceptions. See the reference, "Handlers and
-// non-blocking requests".
+// phone-status record), requests returning an Outcome, and kiv::Scope, which
+// ties handlers and requests to an object's lifetime. Nothing throws: usable
+// with -fno-exceptions. See the reference, "The C++ header".
 #ifndef QXCORE_KIV_HPP
 #define QXCORE_KIV_HPP
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string_view>
+#include <thread>
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
+
+// GIO's headers have members named `signals`, which Qt defines as a macro
+// (with `slots` and `emit`): when Qt's headers come first, its keywords are
+// set aside while GLib's headers are read, so either include order compiles.
+#pragma push_macro("signals")
+#pragma push_macro("slots")
+#pragma push_macro("emit")
+#undef signals
+#undef slots
+#undef emit
+#include <gio/gio.h>
 
 #include "kiv.h"
+#pragma pop_macro("emit")
+#pragma pop_macro("slots")
+#pragma pop_macro("signals")
 
 namespace kiv {
 
@@ -65,7 +87,8 @@ class Outcome {
 };
 
 // A handler's registration: removes the handler when destroyed or reset.
-class Subscription {
+// Discarding one removes the handler at once: the compiler warns.
+class [[nodiscard]] Subscription {
  public:
   Subscription() = default;
   explicit Subscription(guint id) : id_(id) {}
@@ -87,7 +110,7 @@ class Subscription {
     id_ = 0;
   }
   // Gives up ownership: the handler stays, its id is returned.
-  guint release() {
+  [[nodiscard]] guint release() {
     guint id = id_;
     id_ = 0;
     return id;
@@ -202,21 +225,6 @@ void destroy(void *fn) {
   delete static_cast<Fn *>(fn);
 }
 
-template <typename Handler, typename F>
-Subscription subscribe(guint (*add)(Handler, void *, GDestroyNotify, GMainContext *), F &&f,
-                       GMainContext *context) {
-  using Fn = std::decay_t<F>;
-  Fn *fn = new Fn(std::forward<F>(f));
-  const guint id = add(&Trampoline<Fn, Handler>::call, fn, &destroy<Fn>, context);
-  if (id == 0) delete fn;
-  return Subscription(id);
-}
-
-template <typename Blocking, typename... A>
-Outcome request(Blocking blocking, A... args) {
-  return Outcome::of_blocking(blocking(args...));
-}
-
 // The completion runs exactly once: the callable goes with it.
 template <typename Fn>
 void complete(const kiv_request_outcome *outcome, void *data) {
@@ -225,24 +233,317 @@ void complete(const kiv_request_outcome *outcome, void *data) {
   delete fn;
 }
 
-template <typename Async, typename F, typename... A>
-void request_async(Async async, F &&done, GMainContext *context, struct _GCancellable *cancellable,
-                   A... args) {
-  using Fn = std::decay_t<F>;
-  async(args..., context, cancellable, &complete<Fn>, new Fn(std::forward<F>(done)));
+// Whether B is a binder (kiv::Scope, kiv::qt's receivers): an object that
+// takes over what it is given and delivers it its own way.
+template <typename B, typename = void>
+struct is_binder : std::false_type {};
+template <typename B>
+struct is_binder<B, std::void_t<typename std::decay_t<B>::kiv_binder>> : std::true_type {};
+
+// on_<event>: one object per event, its types read from the C add function.
+template <auto Add>
+struct Event;
+template <typename Handler, guint (*Add)(Handler, void *, GDestroyNotify, GMainContext *)>
+struct Event<Add> {
+  using handler_type = Handler;
+
+  // Adds the callable for `context` (NULL: the bus thread).
+  template <typename F, std::enable_if_t<!is_binder<F>::value, int> = 0>
+  [[nodiscard]] Subscription operator()(F &&f, GMainContext *context = nullptr) const {
+    return Subscription(add(std::forward<F>(f), context));
+  }
+  // Adds it through a binder, which owns the handler from then on.
+  template <typename B, typename F, std::enable_if_t<is_binder<B>::value, int> = 0>
+  void operator()(B &binder, F &&f) const {
+    binder.subscribe(*this, std::forward<F>(f));
+  }
+  template <typename B, typename F, std::enable_if_t<is_binder<B>::value, int> = 0>
+  void operator()(B &binder, F &&f, GMainContext *context) const {
+    binder.subscribe(*this, std::forward<F>(f), context);
+  }
+
+  // The id of a handler that calls the callable, 0 when none was added.
+  template <typename F>
+  static guint add(F &&f, GMainContext *context) {
+    using Fn = std::decay_t<F>;
+    Fn *fn = new Fn(std::forward<F>(f));
+    const guint id = Add(&Trampoline<Fn, Handler>::call, fn, &destroy<Fn>, context);
+    if (id == 0) delete fn;
+    return id;
+  }
+  static constexpr auto add_raw = Add;
+};
+
+// name(args): the blocking request, its parameters those of the C function.
+template <auto Blocking>
+struct Request;
+template <typename... A, int (*Blocking)(A...)>
+struct Request<Blocking> {
+  Outcome operator()(A... a) const { return Outcome::of_blocking(Blocking(a...)); }
+};
+
+// name_async(args, done, context, cancellable): the non-blocking request,
+// its parameters those of the blocking one; the pair is checked to match.
+template <auto Blocking, auto Async>
+struct AsyncRequest;
+template <typename... A, int (*Blocking)(A...), auto Async>
+struct AsyncRequest<Blocking, Async> {
+  static_assert(std::is_same_v<decltype(Async), void (*)(A..., GMainContext *, GCancellable *,
+                                                         kiv_request_done_func, void *)>,
+                "a non-blocking request takes the blocking one's arguments");
+
+  template <typename F>
+  void operator()(A... a, F &&done, GMainContext *context = nullptr,
+                  GCancellable *cancellable = nullptr) const {
+    using Fn = std::decay_t<F>;
+    send(context, cancellable, &complete<Fn>, new Fn(std::forward<F>(done)), a...);
+  }
+  // Through a binder: it completes the request its own way and cancels it
+  // when it goes.
+  template <typename B, typename F, std::enable_if_t<is_binder<B>::value, int> = 0>
+  void operator()(B &binder, A... a, F &&done) const {
+    binder.request(*this, std::forward<F>(done), nullptr, a...);
+  }
+  template <typename B, typename F, std::enable_if_t<is_binder<B>::value, int> = 0>
+  void operator()(B &binder, A... a, F &&done, GMainContext *context) const {
+    binder.request(*this, std::forward<F>(done), context, a...);
+  }
+
+  static void send(GMainContext *context, GCancellable *cancellable, kiv_request_done_func done,
+                   void *data, A... a) {
+    Async(a..., context, cancellable, done, data);
+  }
+};
+
+// What a scope shares with the callables it guards. The mutex orders every
+// start and end of a callable against the scope's closing.
+struct ScopeState {
+  std::mutex mutex;
+  std::condition_variable idle;
+  bool open = true;
+  std::vector<std::thread::id> running;  // one entry per callable running
+  struct Guard *guards = nullptr;        // every callable not yet destroyed
+};
+
+// How many guards the library holds, in the whole process: those of
+// handlers not yet removed and of requests not yet completed (for tests and
+// leak checks).
+inline std::atomic<long> &live_guards() {
+  static std::atomic<long> count{0};
+  return count;
+}
+
+// A callable of a scope, at the address the library holds. The scope
+// destroys the callable when it closes; the guard itself goes when the
+// library lets go of it (handler removed, request completed).
+struct Guard {
+  explicit Guard(std::shared_ptr<ScopeState> s) : state(std::move(s)) {
+    live_guards().fetch_add(1, std::memory_order_relaxed);
+    std::lock_guard<std::mutex> lock(state->mutex);
+    next = state->guards;
+    if (next != nullptr) next->prev = this;
+    state->guards = this;
+  }
+  Guard(const Guard &) = delete;
+  Guard &operator=(const Guard &) = delete;
+  virtual ~Guard() { live_guards().fetch_sub(1, std::memory_order_relaxed); }
+
+  // Called before the callable runs: false when the scope has closed.
+  bool enter() {
+    std::lock_guard<std::mutex> lock(state->mutex);
+    if (!state->open || dropped) return false;
+    ++active;
+    state->running.push_back(std::this_thread::get_id());
+    return true;
+  }
+  // Called after it ran. On a closed scope the last run destroys the
+  // callable, before the scope's destructor may return.
+  void leave() {
+    std::unique_lock<std::mutex> lock(state->mutex);
+    --active;
+    if (!state->open && active == 0 && !dropped) {
+      dropped = true;
+      drop();
+    }
+    auto &r = state->running;
+    r.erase(std::find(r.begin(), r.end(), std::this_thread::get_id()));
+    state->idle.notify_all();
+  }
+  // The library lets go: unlinks and destroys the callable if it is left.
+  void release() {
+    std::lock_guard<std::mutex> lock(state->mutex);
+    if (prev != nullptr) prev->next = next;
+    if (next != nullptr) next->prev = prev;
+    if (state->guards == this) state->guards = next;
+    if (!dropped) {
+      dropped = true;
+      drop();
+    }
+  }
+
+  virtual void drop() = 0;  // destroys the callable (state's mutex held)
+
+  std::shared_ptr<ScopeState> state;
+  Guard *prev = nullptr, *next = nullptr;
+  int active = 0;
+  bool dropped = false;
+};
+
+// A guard that holds callable Fn.
+template <typename Fn>
+struct Guarded final : Guard {
+  using callable = Fn;
+  template <typename F>
+  Guarded(std::shared_ptr<ScopeState> s, F &&f) : Guard(std::move(s)), fn(std::forward<F>(f)) {}
+  void drop() override { fn.reset(); }
+  template <typename... T>
+  void operator()(T &&...args) {
+    if (!enter()) return;
+    (*fn)(std::forward<T>(args)...);
+    leave();
+  }
+  std::optional<Fn> fn;
+};
+
+template <typename Fn>
+void release_guard(void *guard) {
+  auto *g = static_cast<Guarded<Fn> *>(guard);
+  g->release();
+  delete g;
+}
+
+template <typename Handler, typename Fn>
+struct GuardedTrampoline;
+template <typename Fn, typename... A>
+struct GuardedTrampoline<void (*)(A...), Fn> {
+  static void call(A... a) {
+    auto args = std::forward_as_tuple(a...);
+    invoke(args, std::make_index_sequence<sizeof...(A) - 1>());
+  }
+  template <typename Tuple, std::size_t... K>
+  static void invoke(Tuple &args, std::index_sequence<K...>) {
+    auto *g = static_cast<Guarded<Fn> *>(std::get<sizeof...(A) - 1>(args));
+    (*g)(arg(std::get<K>(args))...);
+  }
+};
+
+template <typename Fn>
+void complete_guarded(const kiv_request_outcome *outcome, void *data) {
+  auto *g = static_cast<Guarded<Fn> *>(data);
+  (*g)(Outcome(*outcome));
+  release_guard<Fn>(g);
 }
 
 }  // namespace detail
 
+// ---- Scope: handlers and requests bound to an object's lifetime ----------
+//
+// Owns the handlers added and the requests made through it. Its destruction
+// removes the handlers, cancels the requests still in flight and destroys
+// their callables; once it has returned, none of them runs, on any thread.
+// It waits for a callable running on another thread to return (not for one
+// running on its own thread: a callable may destroy its scope). A request's
+// completion still comes, later, from its context, and then does nothing;
+// what stays queued on a context nobody iterates any more is the library's
+// record and a guard, not what the callable captured (destroyed already).
+//
+//   kiv::Scope scope;   // a member, declared after what the callables use
+//   kiv::on_navi_focus(scope, [this](int32_t type) { take(type); }, context);
+//   kiv::set_navi_focus_async(scope, 1, [this](const kiv::Outcome &o) { show(o); });
+//
+// Any thread may add to a scope, and any one destroy it.
+class Scope {
+ public:
+  using kiv_binder = void;
+
+  Scope() : state_(std::make_shared<detail::ScopeState>()), cancellable_(g_cancellable_new()) {}
+  Scope(const Scope &) = delete;
+  Scope &operator=(const Scope &) = delete;
+  ~Scope() {
+    close();
+    g_object_unref(cancellable_);
+  }
+
+  // Closes the scope now (what the destructor does); afterwards it takes
+  // nothing more: a handler is not added, a request is made with the
+  // cancelled cancellable and its callable never called. The callables'
+  // destructors run under the scope's lock: they must not use the scope.
+  void close() {
+    std::vector<guint> handlers;
+    {
+      std::unique_lock<std::mutex> lock(state_->mutex);
+      if (!state_->open) return;
+      state_->open = false;
+      const std::thread::id self = std::this_thread::get_id();
+      state_->idle.wait(lock, [&] {
+        const auto &r = state_->running;
+        return std::all_of(r.begin(), r.end(), [&](std::thread::id t) { return t == self; });
+      });
+      for (detail::Guard *g = state_->guards; g != nullptr; g = g->next) {
+        if (g->active == 0 && !g->dropped) {
+          g->dropped = true;
+          g->drop();
+        }
+      }
+      handlers.swap(handlers_);
+    }
+    for (guint id : handlers) kiv_remove_handler(id);
+    g_cancellable_cancel(cancellable_);
+  }
+
+  // The cancellable of every request made through the scope (cancelled
+  // once it has closed).
+  GCancellable *cancellable() const { return cancellable_; }
+
+  // What the event and request objects call (kiv::on_<event>(scope, ...),
+  // kiv::<request>_async(scope, ...)).
+  template <typename E, typename F>
+  void subscribe(const E &, F &&f, GMainContext *context = nullptr) {
+    using Fn = detail::Guarded<std::decay_t<F>>;
+    if (!is_open()) return;
+    auto *g = new Fn(state_, std::forward<F>(f));
+    const guint id = add<E>(g, context);
+    bool kept = false;
+    {
+      std::lock_guard<std::mutex> lock(state_->mutex);
+      kept = state_->open;
+      if (id != 0 && kept) handlers_.push_back(id);
+    }
+    if (id != 0 && !kept) kiv_remove_handler(id);  // closed meanwhile
+  }
+  template <typename R, typename F, typename... A>
+  void request(const R &, F &&done, GMainContext *context, A... a) {
+    using Fn = std::decay_t<F>;
+    auto *g = new detail::Guarded<Fn>(state_, std::forward<F>(done));
+    R::send(context, cancellable_, &detail::complete_guarded<Fn>, g, a...);
+  }
+
+ private:
+  bool is_open() {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    return state_->open;
+  }
+  template <typename E, typename Fn>
+  static guint add(Fn *g, GMainContext *context) {
+    using Handler = typename E::handler_type;
+    const guint id =
+        E::add_raw(&detail::GuardedTrampoline<Handler, typename Fn::callable>::call, g,
+                   &detail::release_guard<typename Fn::callable>, context);
+    if (id == 0) detail::release_guard<typename Fn::callable>(g);
+    return id;
+  }
+
+  std::shared_ptr<detail::ScopeState> state_;
+  GCancellable *const cancellable_;
+  std::vector<guint> handlers_;  // under state_->mutex
+};
+
 // ---- Events: on_<event>(callable, context) -------------------------------
 // The callable gets the event's arguments (texts as std::string_view, flags
-// as bool, records as views); context NULL: the bus thread.
+// as bool, records as views); context NULL: the bus thread. With a binder
+// first (kiv::Scope, a kiv::qt receiver) the binder owns the handler.
 
-#define KIV_HPP_EVENT(event)                                                            \
-  template <typename F>                                                                 \
-  Subscription on_##event(F &&f, GMainContext *context = nullptr) {                     \
-    return detail::subscribe(kiv_add_##event##_handler, std::forward<F>(f), context);   \
-  }
+#define KIV_HPP_EVENT(event) inline constexpr detail::Event<kiv_add_##event##_handler> on_##event{};
 KIV_HPP_EVENT(video_focus_req)
 KIV_HPP_EVENT(video_playback)
 KIV_HPP_EVENT(audio_focus_req)
@@ -269,121 +570,36 @@ KIV_HPP_EVENT(service_status)
 #undef KIV_HPP_EVENT
 
 // ---- Requests: name(args) blocks, name_async(args, done, context, cancellable) does not -----
-// done gets a kiv::Outcome; context NULL: the calling thread's
-// thread-default context.
+// Both take the C function's parameters. done gets a const kiv::Outcome &;
+// context NULL: the calling thread's thread-default context. With a binder
+// first, name_async(binder, args, done) completes as the binder delivers.
 
-// clang-format off
-inline Outcome set_video_focus(int32_t focus_mode, uint8_t unsolicited) { return detail::request(kiv_set_video_focus, focus_mode, unsolicited); }
-template <typename F>
-void set_video_focus_async(int32_t focus_mode, uint8_t unsolicited, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
-  detail::request_async(kiv_set_video_focus_async, std::forward<F>(done), context, cancellable, focus_mode, unsolicited);
-}
-inline Outcome set_audio_focus(int32_t focus_state, uint8_t unsolicited) { return detail::request(kiv_set_audio_focus, focus_state, unsolicited); }
-template <typename F>
-void set_audio_focus_async(int32_t focus_state, uint8_t unsolicited, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
-  detail::request_async(kiv_set_audio_focus_async, std::forward<F>(done), context, cancellable, focus_state, unsolicited);
-}
-inline Outcome send_key_event(uint64_t timestamp, uint32_t keycode, uint8_t isDown) { return detail::request(kiv_send_key_event, timestamp, keycode, isDown); }
-template <typename F>
-void send_key_event_async(uint64_t timestamp, uint32_t keycode, uint8_t isDown, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
-  detail::request_async(kiv_send_key_event_async, std::forward<F>(done), context, cancellable, timestamp, keycode, isDown);
-}
-inline Outcome send_key_event_lp(uint64_t timestamp, uint32_t keycode) { return detail::request(kiv_send_key_event_lp, timestamp, keycode); }
-template <typename F>
-void send_key_event_lp_async(uint64_t timestamp, uint32_t keycode, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
-  detail::request_async(kiv_send_key_event_lp_async, std::forward<F>(done), context, cancellable, timestamp, keycode);
-}
-inline Outcome send_touch_event(uint64_t timestamp, int32_t numPointers, const uint32_t *pointerIds, const uint32_t *x, const uint32_t *y, int32_t action, int32_t actionIndex) { return detail::request(kiv_send_touch_event, timestamp, numPointers, pointerIds, x, y, action, actionIndex); }
-template <typename F>
-void send_touch_event_async(uint64_t timestamp, int32_t numPointers, const uint32_t *pointerIds, const uint32_t *x, const uint32_t *y, int32_t action, int32_t actionIndex, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
-  detail::request_async(kiv_send_touch_event_async, std::forward<F>(done), context, cancellable, timestamp, numPointers, pointerIds, x, y, action, actionIndex);
-}
-inline Outcome set_navi_focus(int32_t type) { return detail::request(kiv_set_navi_focus, type); }
-template <typename F>
-void set_navi_focus_async(int32_t type, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
-  detail::request_async(kiv_set_navi_focus_async, std::forward<F>(done), context, cancellable, type);
-}
-inline Outcome set_call_avail(uint8_t callAvailable) { return detail::request(kiv_set_call_avail, callAvailable); }
-template <typename F>
-void set_call_avail_async(uint8_t callAvailable, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
-  detail::request_async(kiv_set_call_avail_async, std::forward<F>(done), context, cancellable, callAvailable);
-}
-inline Outcome report_location(uint64_t timestamp, int32_t latitudeE7, int32_t longitudeE7, uint8_t hasAccuracy, int32_t accuracyE3, uint8_t hasAltitude, int32_t altitudeE2, uint8_t hasSpeed, int32_t speedE3, uint8_t hasBearing, int32_t bearingE6) { return detail::request(kiv_report_location, timestamp, latitudeE7, longitudeE7, hasAccuracy, accuracyE3, hasAltitude, altitudeE2, hasSpeed, speedE3, hasBearing, bearingE6); }
-template <typename F>
-void report_location_async(uint64_t timestamp, int32_t latitudeE7, int32_t longitudeE7, uint8_t hasAccuracy, int32_t accuracyE3, uint8_t hasAltitude, int32_t altitudeE2, uint8_t hasSpeed, int32_t speedE3, uint8_t hasBearing, int32_t bearingE6, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
-  detail::request_async(kiv_report_location_async, std::forward<F>(done), context, cancellable, timestamp, latitudeE7, longitudeE7, hasAccuracy, accuracyE3, hasAltitude, altitudeE2, hasSpeed, speedE3, hasBearing, bearingE6);
-}
-inline Outcome report_gps_satellite(int32_t numberInUse, uint8_t hasNumberInView, int32_t numberInView, const int32_t *prns, const int32_t *snrsE3, const uint8_t *usedInFix, const int32_t *azimuthsE3, const int32_t *elevationsE3) { return detail::request(kiv_report_gps_satellite, numberInUse, hasNumberInView, numberInView, prns, snrsE3, usedInFix, azimuthsE3, elevationsE3); }
-template <typename F>
-void report_gps_satellite_async(int32_t numberInUse, uint8_t hasNumberInView, int32_t numberInView, const int32_t *prns, const int32_t *snrsE3, const uint8_t *usedInFix, const int32_t *azimuthsE3, const int32_t *elevationsE3, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
-  detail::request_async(kiv_report_gps_satellite_async, std::forward<F>(done), context, cancellable, numberInUse, hasNumberInView, numberInView, prns, snrsE3, usedInFix, azimuthsE3, elevationsE3);
-}
-inline Outcome report_speed(int32_t speedE3, uint8_t hasCruiseEngaged, uint8_t cruiseEngaged, uint8_t hasCruiseSetSpeed, int32_t cruiseSetSpeed) { return detail::request(kiv_report_speed, speedE3, hasCruiseEngaged, cruiseEngaged, hasCruiseSetSpeed, cruiseSetSpeed); }
-template <typename F>
-void report_speed_async(int32_t speedE3, uint8_t hasCruiseEngaged, uint8_t cruiseEngaged, uint8_t hasCruiseSetSpeed, int32_t cruiseSetSpeed, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
-  detail::request_async(kiv_report_speed_async, std::forward<F>(done), context, cancellable, speedE3, hasCruiseEngaged, cruiseEngaged, hasCruiseSetSpeed, cruiseSetSpeed);
-}
-inline Outcome report_driving_status(int32_t drivingStatus) { return detail::request(kiv_report_driving_status, drivingStatus); }
-template <typename F>
-void report_driving_status_async(int32_t drivingStatus, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
-  detail::request_async(kiv_report_driving_status_async, std::forward<F>(done), context, cancellable, drivingStatus);
-}
-inline Outcome report_night_mode(uint8_t night_mode) { return detail::request(kiv_report_night_mode, night_mode); }
-template <typename F>
-void report_night_mode_async(uint8_t night_mode, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
-  detail::request_async(kiv_report_night_mode_async, std::forward<F>(done), context, cancellable, night_mode);
-}
-inline Outcome report_sensor_err(int32_t sensor_type, int32_t errorType) { return detail::request(kiv_report_sensor_err, sensor_type, errorType); }
-template <typename F>
-void report_sensor_err_async(int32_t sensor_type, int32_t errorType, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
-  detail::request_async(kiv_report_sensor_err_async, std::forward<F>(done), context, cancellable, sensor_type, errorType);
-}
-inline Outcome set_bt_Info(const char *BTAddress, const int32_t *pairingMethod, int32_t pairingMethodLen) { return detail::request(kiv_set_bt_Info, BTAddress, pairingMethod, pairingMethodLen); }
-template <typename F>
-void set_bt_Info_async(const char *BTAddress, const int32_t *pairingMethod, int32_t pairingMethodLen, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
-  detail::request_async(kiv_set_bt_Info_async, std::forward<F>(done), context, cancellable, BTAddress, pairingMethod, pairingMethodLen);
-}
-inline Outcome req_bt_delayed_pair() { return detail::request(kiv_req_bt_delayed_pair); }
-template <typename F>
-void req_bt_delayed_pair_async(F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
-  detail::request_async(kiv_req_bt_delayed_pair_async, std::forward<F>(done), context, cancellable);
-}
-inline Outcome bt_on_ready_for_pair(uint8_t alreadyPaired) { return detail::request(kiv_bt_on_ready_for_pair, alreadyPaired); }
-template <typename F>
-void bt_on_ready_for_pair_async(uint8_t alreadyPaired, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
-  detail::request_async(kiv_bt_on_ready_for_pair_async, std::forward<F>(done), context, cancellable, alreadyPaired);
-}
-inline Outcome send_bt_auth_data(const char *authData, int32_t pairingMethod) { return detail::request(kiv_send_bt_auth_data, authData, pairingMethod); }
-template <typename F>
-void send_bt_auth_data_async(const char *authData, int32_t pairingMethod, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
-  detail::request_async(kiv_send_bt_auth_data_async, std::forward<F>(done), context, cancellable, authData, pairingMethod);
-}
-inline Outcome report_phone_action(const char *caller_number, const char *caller_id, int32_t action) { return detail::request(kiv_report_phone_action, caller_number, caller_id, action); }
-template <typename F>
-void report_phone_action_async(const char *caller_number, const char *caller_id, int32_t action, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
-  detail::request_async(kiv_report_phone_action_async, std::forward<F>(done), context, cancellable, caller_number, caller_id, action);
-}
-inline Outcome report_media_pb_action(int32_t action) { return detail::request(kiv_report_media_pb_action, action); }
-template <typename F>
-void report_media_pb_action_async(int32_t action, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
-  detail::request_async(kiv_report_media_pb_action_async, std::forward<F>(done), context, cancellable, action);
-}
-inline Outcome set_navi_status(uint8_t start) { return detail::request(kiv_set_navi_status, start); }
-template <typename F>
-void set_navi_status_async(uint8_t start, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
-  detail::request_async(kiv_set_navi_status_async, std::forward<F>(done), context, cancellable, start);
-}
-inline Outcome send_share_message(int32_t what, int32_t arg1, int32_t arg2) { return detail::request(kiv_send_share_message, what, arg1, arg2); }
-template <typename F>
-void send_share_message_async(int32_t what, int32_t arg1, int32_t arg2, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
-  detail::request_async(kiv_send_share_message_async, std::forward<F>(done), context, cancellable, what, arg1, arg2);
-}
-inline Outcome reserve_send_for_debug(int32_t arg0, int32_t arg1, int32_t arg2, const char *arg3) { return detail::request(kiv_reserve_send_for_debug, arg0, arg1, arg2, arg3); }
-template <typename F>
-void reserve_send_for_debug_async(int32_t arg0, int32_t arg1, int32_t arg2, const char *arg3, F &&done, GMainContext *context = nullptr, struct _GCancellable *cancellable = nullptr) {
-  detail::request_async(kiv_reserve_send_for_debug_async, std::forward<F>(done), context, cancellable, arg0, arg1, arg2, arg3);
-}
-// clang-format on
+#define KIV_HPP_REQUEST(name)                                  \
+  inline constexpr detail::Request<kiv_##name> name{};         \
+  inline constexpr detail::AsyncRequest<kiv_##name, kiv_##name##_async> name##_async{};
+KIV_HPP_REQUEST(set_video_focus)
+KIV_HPP_REQUEST(set_audio_focus)
+KIV_HPP_REQUEST(send_key_event)
+KIV_HPP_REQUEST(send_key_event_lp)
+KIV_HPP_REQUEST(send_touch_event)
+KIV_HPP_REQUEST(set_navi_focus)
+KIV_HPP_REQUEST(set_call_avail)
+KIV_HPP_REQUEST(report_location)
+KIV_HPP_REQUEST(report_gps_satellite)
+KIV_HPP_REQUEST(report_speed)
+KIV_HPP_REQUEST(report_driving_status)
+KIV_HPP_REQUEST(report_night_mode)
+KIV_HPP_REQUEST(report_sensor_err)
+KIV_HPP_REQUEST(set_bt_Info)
+KIV_HPP_REQUEST(req_bt_delayed_pair)
+KIV_HPP_REQUEST(bt_on_ready_for_pair)
+KIV_HPP_REQUEST(send_bt_auth_data)
+KIV_HPP_REQUEST(report_phone_action)
+KIV_HPP_REQUEST(report_media_pb_action)
+KIV_HPP_REQUEST(set_navi_status)
+KIV_HPP_REQUEST(send_share_message)
+KIV_HPP_REQUEST(reserve_send_for_debug)
+#undef KIV_HPP_REQUEST
 
 }  // namespace kiv
 

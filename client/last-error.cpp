@@ -102,10 +102,43 @@ void restore_last_error(const SavedError &saved) {
 
 extern "C" {
 
+/**
+ * kiv_last_error:
+ *
+ * The reason of the calling thread's last request that returned -1 (or of
+ * its last kiv_shutdown(), bounded or survive-mode kiv_attach_dbus() that
+ * returned -1). A request that succeeds leaves it unchanged, as errno does. Any thread; each
+ * thread has its own.
+ *
+ * Returns: a #kiv_error, %KIV_ERROR_NONE when no request of this thread has
+ *   failed.
+ */
 kiv_error kiv_last_error(void) { return current().code; }
 
+/**
+ * kiv_last_error_text:
+ *
+ * The reason of the calling thread's last failed request as a short,
+ * stable text: "none", "not attached", "no service owns com.core.qx",
+ * "timeout", the D-Bus error name (such as "com.core.qx.Error.Failed"),
+ * "kiv_result N", "invalid input", "forked child", "called on the bus
+ * thread" or "cancelled"; after a failed kiv_attach_dbus() also "no bus: "
+ * or "no proxy: " followed by GLib's reason.
+ *
+ * Returns: (transfer none): a NUL-terminated UTF-8 text owned by the
+ *   library, valid on the calling thread until its next failed request.
+ */
 const char *kiv_last_error_text(void) { return current().text; }
 
+/**
+ * kiv_last_error_result:
+ *
+ * The kiv_result the service answered when the calling thread's last
+ * failed request failed with %KIV_ERROR_RESULT.
+ *
+ * Returns: that non-zero kiv_result, or 0 when the last failure had
+ *   another reason.
+ */
 int32_t kiv_last_error_result(void) { return current().result; }
 
 }  // extern "C"

@@ -10,6 +10,42 @@
 
 #include "text-escape.h"
 
+/**
+ * SECTION:kiv-trace-lines
+ * @title: Trace lines
+ * @short_description: what the library writes to standard output
+ *
+ * Requests and event handlers write one trace line each to the process's
+ * standard output (the same stdio stream as the host's printf, with its
+ * buffering; nothing is flushed), for example
+ * `[QXCore][time:12:00056]\e[0;34m[kiv_set_navi_focus][0042]kiv_set_navi_focus  2 \n\e[0m`:
+ * the tag, the monotonic time in seconds and milliseconds, then in blue the
+ * function, the source line and the message. Each line is written whole with
+ * one write, so lines of different threads never mix.
+ *
+ * Texts in a line (a Bluetooth address, a caller number, a pairing request's
+ * phone address from the service) are written byte for byte, except that
+ * each byte that is a C0 control character (0x00 to 0x1F), DEL (0x7F) or
+ * part of a sequence that is not well-formed UTF-8 is written as `\xHH`
+ * (backslash, x, two lower-case hex digits), and so is each byte of a
+ * character of the Unicode general categories Cc (C1 controls), Zl, Zp
+ * (line and paragraph separators) and Cf (bidi and zero-width format
+ * characters). A text can therefore neither end a line, reorder what a
+ * reader sees nor send escape sequences to a terminal. A line cut at its
+ * limit ends on a whole character or escape. Only the trace shows the
+ * escaped form: requests send and callbacks receive the text unchanged.
+ *
+ * The environment variable `QXCORE_TRACE`, read once when the library writes
+ * its first line, changes the output: `off` writes no trace lines, `plain`
+ * writes them without the colour escapes (`\e[0;34m`, `\e[0m`), `glib`
+ * hands each message, without colour escapes, time stamp and final line
+ * feed, to g_log_structured_array() at %G_LOG_LEVEL_DEBUG in the log domain
+ * `qxcore`, with the tag in the field `QXCORE_TAG`. Unset or empty, the
+ * lines are as shown above, without the colour escapes when the variable
+ * `NO_COLOR` is set and not empty; any other value writes them as shown
+ * above.
+ */
+
 std::atomic<int32_t> report_location_count{0};
 std::atomic<int32_t> report_gps_satellite_count{0};
 

@@ -11,22 +11,35 @@
 namespace {
 
 constexpr size_t kTextsPerEntry = 4;
-constexpr size_t kTextStorage = kPhoneStatusTextSize + 1;  // room for a NUL
 
 uint32_t read_be32(const uint8_t *p) {
   return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
 }
 
-// Copies the text of one 257-byte field (up to its first NUL) into `dest`
-// and NUL-terminates it; returns `dest`.
-char *copy_text(const uint8_t *field, char *dest) {
+// The length of the text of one 257-byte field: up to its first NUL, all
+// 257 bytes when it has none.
+size_t text_length(const uint8_t *field) {
   const void *nul = memchr(field, 0, kPhoneStatusTextSize);
-  size_t length =
-      nul != nullptr ? size_t(static_cast<const uint8_t *>(nul) - field) : kPhoneStatusTextSize;
-  memcpy(dest, field, length);
-  dest[length] = '\0';
-  return dest;
+  return nul != nullptr ? size_t(static_cast<const uint8_t *>(nul) - field) : kPhoneStatusTextSize;
 }
+
+// Copies the `length` bytes of text of one field into `*dest`,
+// NUL-terminated, and moves `*dest` past it; returns where the text starts.
+char *copy_text(const uint8_t *field, size_t length, char **dest) {
+  char *text = *dest;
+  memcpy(text, field, length);
+  text[length] = '\0';
+  *dest = text + length + 1;
+  return text;
+}
+
+// The lengths the first pass found, kept for the copy when the payload has
+// at most this many texts (else found again).
+constexpr size_t kKeptLengths = 256 * kTextsPerEntry;
+
+// Offsets of the four texts within an entry's 1036 bytes.
+constexpr size_t kTextOffsets[kTextsPerEntry] = {
+    4, 4 + kPhoneStatusTextSize, 4 + 2 * kPhoneStatusTextSize, 8 + 3 * kPhoneStatusTextSize};
 
 }  // namespace
 
@@ -39,12 +52,24 @@ kiv_phone_status_info *phone_status_decode(const uint8_t *bytes, size_t size) {
   uint64_t needed = kPhoneStatusHeaderSize + uint64_t(kPhoneStatusEntrySize) * entry_count;
   if (total_length < needed) return nullptr;
 
-  // entry_count is now bounded by the bytes present; the check below keeps
-  // the block size from wrapping even on a 32-bit size_t.
-  constexpr size_t kPerEntry = sizeof(kiv_phone_status_entry) + kTextsPerEntry * kTextStorage;
-  if (uint64_t(entry_count) * kPerEntry > SIZE_MAX - sizeof(kiv_phone_status_info)) return nullptr;
+  // entry_count is now bounded by the bytes present, and so is the texts'
+  // room: each text takes at most its field's 257 bytes and a NUL, so the
+  // block is smaller than the payload plus the entries and cannot wrap.
+  const uint8_t *first = bytes + kPhoneStatusHeaderSize;
+  const bool keep = uint64_t(entry_count) * kTextsPerEntry <= kKeptLengths;
+  uint16_t lengths[kKeptLengths];
+  size_t texts_size = 0;
+  for (uint32_t i = 0; i < entry_count; ++i)
+    for (size_t t = 0; t < kTextsPerEntry; ++t) {
+      const size_t length =
+          text_length(first + size_t(i) * kPhoneStatusEntrySize + kTextOffsets[t]);
+      if (keep) lengths[i * kTextsPerEntry + t] = uint16_t(length);
+      texts_size += length + 1;
+    }
+  if (uint64_t(entry_count) * sizeof(kiv_phone_status_entry) >
+      SIZE_MAX - sizeof(kiv_phone_status_info) - texts_size)
+    return nullptr;
   size_t entries_size = sizeof(kiv_phone_status_entry) * entry_count;
-  size_t texts_size = kTextsPerEntry * kTextStorage * entry_count;
   auto *block = static_cast<uint8_t *>(
       g_try_malloc(sizeof(kiv_phone_status_info) + entries_size + texts_size));
   if (block == nullptr) return nullptr;
@@ -56,27 +81,29 @@ kiv_phone_status_info *phone_status_decode(const uint8_t *bytes, size_t size) {
   info->entry_count = entry_count;
   info->header_value = read_be32(bytes + 8);
 
-  const uint8_t *field = bytes + kPhoneStatusHeaderSize;
-  for (uint32_t i = 0; i < entry_count; ++i) {
+  const uint8_t *field = first;
+  for (uint32_t i = 0; i < entry_count; ++i, field += kPhoneStatusEntrySize) {
+    char *texts[kTextsPerEntry];
+    for (size_t t = 0; t < kTextsPerEntry; ++t) {
+      const uint8_t *at = field + kTextOffsets[t];
+      texts[t] = copy_text(at, keep ? lengths[i * kTextsPerEntry + t] : text_length(at), &text);
+    }
     kiv_phone_status_entry &e = entries[i];
     e.value1 = read_be32(field);
-    field += 4;
-    e.text1 = copy_text(field, text);
-    field += kPhoneStatusTextSize;
-    text += kTextStorage;
-    e.text2 = copy_text(field, text);
-    field += kPhoneStatusTextSize;
-    text += kTextStorage;
-    e.text3 = copy_text(field, text);
-    field += kPhoneStatusTextSize;
-    text += kTextStorage;
-    e.value2 = read_be32(field);
-    field += 4;
-    e.text4 = copy_text(field, text);
-    field += kPhoneStatusTextSize;
-    text += kTextStorage;
+    e.text1 = texts[0];
+    e.text2 = texts[1];
+    e.text3 = texts[2];
+    e.value2 = read_be32(field + 4 + 3 * kPhoneStatusTextSize);
+    e.text4 = texts[3];
   }
   return info;
+}
+
+kiv_phone_status_info *phone_status_from_variant(GVariant *status) {
+  if (status == nullptr || !g_variant_is_of_type(status, G_VARIANT_TYPE_BYTESTRING)) return nullptr;
+  gsize size = 0;
+  const void *bytes = g_variant_get_fixed_array(status, &size, 1);
+  return phone_status_decode(static_cast<const uint8_t *>(bytes), size);
 }
 
 void phone_status_free(kiv_phone_status_info *info) { g_free(info); }
@@ -92,6 +119,29 @@ GVariant *text_value(const char *text) {
 
 }  // namespace
 
+/**
+ * qxcore_dbus_phone_status_decode:
+ * @payload: (nullable): the `ay` argument of the signal `phone_status_cb`, as the object
+ *   signal #QXCoreDbus::phone-status-cb gives it
+ * @header_value: (out) (optional): where to store the header's value, bit for bit
+ * @error: return location for a #GError, or %NULL
+ *
+ * Decodes the phone-status payload as the `kiv_` callback #kiv_phone_status_cb receives it:
+ * the same layout, the same texts (each up to its first NUL, all 257 bytes when it has
+ * none) and the same refusals, for hosts that read the signal through the binding, such as
+ * Python through the typelib. Each entry is a dictionary `a{sv}` of its six fields in payload
+ * order: `value1` and `value2` (`u`), `text1` to `text4` (`s`, or `ay` for a text that is
+ * not valid UTF-8, its bytes unchanged without the NUL). From Python,
+ * `entries, header = QXCore.Dbus.phone_status_decode(status)`, and `entries.unpack()` is
+ * a list of dicts (a text that is not UTF-8 as a list of byte values). May be called from
+ * any thread.
+ *
+ * Returns: (transfer full) (nullable): a new #GVariant of type `aa{sv}` with the entries;
+ *   %NULL with @error set (%G_IO_ERROR_INVALID_ARGUMENT) for a @payload that is %NULL or not
+ *   of type `ay`, and (%G_IO_ERROR_INVALID_DATA) for a payload the `kiv_` path does not
+ *   deliver: fewer than 12 bytes, a total length of 0, larger than the payload or smaller
+ *   than its entries need
+ */
 // The binding's view of the same decoding: what the kiv_ callback would
 // receive, as a variant a language binding unpacks into native values.
 GVariant *qxcore_dbus_phone_status_decode(GVariant *payload, guint32 *header_value,

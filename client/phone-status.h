@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <glib.h>
+
 #include "kiv.h"
 
 inline constexpr size_t kPhoneStatusHeaderSize = 12;
@@ -19,7 +21,10 @@ inline constexpr size_t kPhoneStatusTextSize = 257;
 // total_length larger than `size`, a total_length smaller than
 // 12 + 1036 * entry_count, or no memory. Never reads outside the `size`
 // bytes; every text is NUL-terminated (a field without a NUL keeps all 257
-// bytes). The record, its entries and texts are one allocation: free it
-// with phone_status_free.
+// bytes). The record, its entries and texts are one allocation, each text
+// stored at its length: free it with phone_status_free.
 kiv_phone_status_info *phone_status_decode(const uint8_t *bytes, size_t size);
+// The same for the payload as the signal carries it: NULL also when
+// `status` is NULL or not of type "ay". The variant is read in place.
+kiv_phone_status_info *phone_status_from_variant(GVariant *status);
 void phone_status_free(kiv_phone_status_info *info);

@@ -7,7 +7,7 @@ set(QXCORE_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/QXCore)
 
 install(TARGETS qxcore EXPORT QXCoreTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT devel)
-install(FILES dbus/qxcore-dbus.h client/kiv.h client/kiv.hpp
+install(FILES dbus/qxcore-dbus.h client/kiv.h client/kiv.hpp client/kiv-qt.hpp
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qxcore COMPONENT devel)
 
 # pkg-config: paths relative to the .pc file, so the installed tree can be
@@ -38,14 +38,23 @@ if(TARGET qxcore-sim AND TARGET qxcore-cli)
     COMPONENT tools)
   install(DIRECTORY tools/scenarios/ DESTINATION ${CMAKE_INSTALL_DATADIR}/qxcore/scenarios
     COMPONENT tools FILES_MATCHING PATTERN "*.scenario")
-  # The Python test helper (import qxcoresim): where a package puts it on
-  # python3's path, e.g. lib/python3/dist-packages on Debian.
+  # The Python test helper (import qxcoresim; its pytest plugin is an entry
+  # point of its dist-info), where a package puts it on python3's path (e.g.
+  # lib/python3/dist-packages on Debian), its man page, and the
+  # python-dbusmock template, which reads share/dbus-1/interfaces/ beside it.
+  option(QXCORE_INSTALL_PYTHON "Install the Python test helper and the dbusmock template" ON)
   set(QXCORE_PYTHON_DIR ${CMAKE_INSTALL_DATADIR}/qxcore/python CACHE STRING
-    "Where the Python test helper qxcoresim.py is installed")
-  install(FILES tools/python/qxcoresim.py DESTINATION ${QXCORE_PYTHON_DIR} COMPONENT tools)
-  # The python-dbusmock template; it reads share/dbus-1/interfaces/ beside it.
-  install(FILES tools/dbusmock/qxcore.py DESTINATION ${CMAKE_INSTALL_DATADIR}/qxcore/dbusmock
-    COMPONENT tools)
+    "Where the Python test helper, the package qxcoresim, is installed")
+  if(QXCORE_INSTALL_PYTHON)
+    install(DIRECTORY tools/python/qxcoresim DESTINATION ${QXCORE_PYTHON_DIR} COMPONENT tools
+      FILES_MATCHING PATTERN "*.py" PATTERN "__pycache__" EXCLUDE)
+    install(DIRECTORY ${QXCORE_PYTHON_DIST_INFO} DESTINATION ${QXCORE_PYTHON_DIR}
+      COMPONENT tools)
+    install(FILES ${PROJECT_BINARY_DIR}/share/man/man7/qxcoresim.7
+      DESTINATION ${CMAKE_INSTALL_MANDIR}/man7 COMPONENT tools)
+    install(FILES tools/dbusmock/qxcore.py DESTINATION ${CMAKE_INSTALL_DATADIR}/qxcore/dbusmock
+      COMPONENT tools)
+  endif()
 endif()
 install(FILES examples/headunit.c examples/glib-host.c examples/qt-host.cpp examples/CMakeLists.txt
   examples/Makefile

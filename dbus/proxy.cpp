@@ -6,6 +6,52 @@
 
 #include "table-derived.h"
 
+/**
+ * SECTION:qxcore-dbus-proxy
+ * @title: QXCoreDbusProxy
+ * @short_description: the client proxy of the core service object
+ * @include: qxcore-dbus.h
+ *
+ * A #GDBusProxy for `com.halvern.QXCore.dbus` that implements #QXCoreDbus. It checks
+ * every signal and reply against the interface description (a signal of a declared name
+ * with other argument types is dropped with a GLib warning) and turns each D-Bus signal
+ * of the interface into the matching object signal, with the arguments converted to GLib
+ * values; strings and variants handed to the handlers end with the emission. Only
+ * signals sent by the current owner of the proxy's bus name are passed on.
+ *
+ * The handlers run in the thread-default main context of the thread that created the
+ * proxy, so they need that context to be iterated. Method calls may be made from any
+ * thread.
+ *
+ * From Python (PyGObject, typelib QXCore-1.0):
+ * |[<!-- language="Python" -->
+ * from gi.repository import Gio, QXCore
+ * proxy = QXCore.DbusProxy.new_for_bus_sync(Gio.BusType.SESSION, Gio.DBusProxyFlags.NONE,
+ *                                           "com.core.qx", "/com/core/qx", None)
+ * proxy.call_set_navi_focus_sync(2, None)
+ * result = proxy.call_report_night_mode_data_sync(True, None)  # the kiv_result
+ * proxy.connect("mic-req-cb", lambda p, open_, anc, ec, max_unacked: print(open_))
+ * ]|
+ *
+ * Array arguments cross the binding as #GVariant (the C functions take a `GVariant *` of
+ * the array's type, not a C array), so PyGObject cannot convert a plain list for them: wrap
+ * each list in a `GLib.Variant` of the argument's D-Bus type, and unpack array arguments of
+ * signals with `.unpack()`. The phone status of `phone-status-cb` decodes with
+ * qxcore_dbus_phone_status_decode():
+ * |[<!-- language="Python" -->
+ * from gi.repository import GLib
+ * proxy.call_send_touch_event_sync(timestamp, 2, GLib.Variant("au", [0, 1]),
+ *                                  GLib.Variant("au", [100, 200]),
+ *                                  GLib.Variant("au", [300, 400]), 0, 0, None)
+ * proxy.call_set_bt_info_sync("F0:99:B6:12:34:56", GLib.Variant("ai", [1, 2]), 2, None)
+ * def on_phone_status(proxy, status):
+ *     entries, header_value = QXCore.Dbus.phone_status_decode(status)
+ *     for entry in entries.unpack():  # dicts: value1, text1, text2, text3, value2, text4
+ *         print(entry["text2"], entry["value1"])
+ * proxy.connect("phone-status-cb", on_phone_status)
+ * ]|
+ */
+
 using namespace qxcore::dbus;
 namespace iface = qxcore::iface;
 
@@ -337,6 +383,14 @@ QXCoreDbus *as_interface(GObject *object) {
 
 }  // namespace
 
+/**
+ * qxcore_dbus_proxy_get_type:
+ *
+ * The #GType of #QXCoreDbusProxy, registered on the first call. May be called from any
+ * thread.
+ *
+ * Returns: the proxy type
+ */
 GType qxcore_dbus_proxy_get_type(void) {
   static gsize type_id = 0;
   if (g_once_init_enter(&type_id)) {
@@ -358,6 +412,20 @@ GType qxcore_dbus_proxy_get_type(void) {
   return type_id;
 }
 
+/**
+ * qxcore_dbus_proxy_new:
+ * @connection: the #GDBusConnection to use
+ * @flags: #GDBusProxyFlags, passed to the #GDBusProxy unchanged
+ * @name: (nullable): the bus name of the service, normally "com.core.qx"
+ * @object_path: the object path, normally "/com/core/qx"
+ * @cancellable: (nullable): a #GCancellable, or %NULL
+ * @callback: (scope async): called once when the proxy is ready or has failed
+ * @user_data: (closure callback): data passed to @callback
+ *
+ * Starts creating a proxy for `com.halvern.QXCore.dbus` at @object_path of @name on
+ * @connection and returns at once. @callback runs in the thread-default main context of
+ * the calling thread and passes its #GAsyncResult to qxcore_dbus_proxy_new_finish().
+ */
 void qxcore_dbus_proxy_new(GDBusConnection *connection, GDBusProxyFlags flags, const gchar *name,
                            const gchar *object_path, GCancellable *cancellable,
                            GAsyncReadyCallback callback, gpointer user_data) {
@@ -367,6 +435,16 @@ void qxcore_dbus_proxy_new(GDBusConnection *connection, GDBusProxyFlags flags, c
                              iface::kInterfaceName, nullptr);
 }
 
+/**
+ * qxcore_dbus_proxy_new_finish:
+ * @res: the #GAsyncResult passed to the callback of qxcore_dbus_proxy_new()
+ * @error: return location for a #GError, or %NULL
+ *
+ * Completes qxcore_dbus_proxy_new().
+ *
+ * Returns: (transfer full) (type QXCoreDbusProxy) (nullable): a new proxy, released with
+ *   g_object_unref(); %NULL with @error set when the set-up failed or was cancelled
+ */
 QXCoreDbus *qxcore_dbus_proxy_new_finish(GAsyncResult *res, GError **error) {
   g_return_val_if_fail(G_IS_ASYNC_RESULT(res), nullptr);
   GObject *source = g_async_result_get_source_object(res);
@@ -375,6 +453,22 @@ QXCoreDbus *qxcore_dbus_proxy_new_finish(GAsyncResult *res, GError **error) {
   return as_interface(object);
 }
 
+/**
+ * qxcore_dbus_proxy_new_sync: (constructor)
+ * @connection: the #GDBusConnection to use
+ * @flags: #GDBusProxyFlags, passed to the #GDBusProxy unchanged
+ * @name: (nullable): the bus name of the service, normally "com.core.qx"
+ * @object_path: the object path, normally "/com/core/qx"
+ * @cancellable: (nullable): a #GCancellable, or %NULL
+ * @error: return location for a #GError, or %NULL
+ *
+ * Creates a proxy for `com.halvern.QXCore.dbus` at @object_path of @name on @connection,
+ * blocking the calling thread until it is set up. Signals are delivered in the calling
+ * thread's thread-default main context.
+ *
+ * Returns: (transfer full) (type QXCoreDbusProxy) (nullable): a new proxy, released with
+ *   g_object_unref(); %NULL with @error set when the set-up failed or was cancelled
+ */
 QXCoreDbus *qxcore_dbus_proxy_new_sync(GDBusConnection *connection, GDBusProxyFlags flags,
                                        const gchar *name, const gchar *object_path,
                                        GCancellable *cancellable, GError **error) {
@@ -384,6 +478,19 @@ QXCoreDbus *qxcore_dbus_proxy_new_sync(GDBusConnection *connection, GDBusProxyFl
                      iface::kInterfaceName, nullptr)));
 }
 
+/**
+ * qxcore_dbus_proxy_new_for_bus:
+ * @bus_type: the #GBusType, normally %G_BUS_TYPE_SESSION
+ * @flags: #GDBusProxyFlags, passed to the #GDBusProxy unchanged
+ * @name: (nullable): the bus name of the service, normally "com.core.qx"
+ * @object_path: the object path, normally "/com/core/qx"
+ * @cancellable: (nullable): a #GCancellable, or %NULL
+ * @callback: (scope async): called once when the proxy is ready or has failed
+ * @user_data: (closure callback): data passed to @callback
+ *
+ * Like qxcore_dbus_proxy_new(), on the bus of @bus_type (the process's shared
+ * connection to it, connected if needed). Finish with qxcore_dbus_proxy_new_for_bus_finish().
+ */
 void qxcore_dbus_proxy_new_for_bus(GBusType bus_type, GDBusProxyFlags flags, const gchar *name,
                                    const gchar *object_path, GCancellable *cancellable,
                                    GAsyncReadyCallback callback, gpointer user_data) {
@@ -393,10 +500,37 @@ void qxcore_dbus_proxy_new_for_bus(GBusType bus_type, GDBusProxyFlags flags, con
                              iface::kInterfaceName, nullptr);
 }
 
+/**
+ * qxcore_dbus_proxy_new_for_bus_finish:
+ * @res: the #GAsyncResult passed to the callback of qxcore_dbus_proxy_new_for_bus()
+ * @error: return location for a #GError, or %NULL
+ *
+ * Completes qxcore_dbus_proxy_new_for_bus().
+ *
+ * Returns: (transfer full) (type QXCoreDbusProxy) (nullable): a new proxy, released with
+ *   g_object_unref(); %NULL with @error set when the bus could not be reached, the set-up
+ *   failed or was cancelled
+ */
 QXCoreDbus *qxcore_dbus_proxy_new_for_bus_finish(GAsyncResult *res, GError **error) {
   return qxcore_dbus_proxy_new_finish(res, error);
 }
 
+/**
+ * qxcore_dbus_proxy_new_for_bus_sync: (constructor)
+ * @bus_type: the #GBusType, normally %G_BUS_TYPE_SESSION
+ * @flags: #GDBusProxyFlags, passed to the #GDBusProxy unchanged
+ * @name: (nullable): the bus name of the service, normally "com.core.qx"
+ * @object_path: the object path, normally "/com/core/qx"
+ * @cancellable: (nullable): a #GCancellable, or %NULL
+ * @error: return location for a #GError, or %NULL
+ *
+ * Like qxcore_dbus_proxy_new_sync(), on the bus of @bus_type (the process's shared
+ * connection to it, connected if needed). This is how the kiv_ API creates its proxy.
+ *
+ * Returns: (transfer full) (type QXCoreDbusProxy) (nullable): a new proxy, released with
+ *   g_object_unref(); %NULL with @error set when the bus could not be reached, the set-up
+ *   failed or was cancelled
+ */
 QXCoreDbus *qxcore_dbus_proxy_new_for_bus_sync(GBusType bus_type, GDBusProxyFlags flags,
                                                const gchar *name, const gchar *object_path,
                                                GCancellable *cancellable, GError **error) {

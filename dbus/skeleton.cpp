@@ -5,6 +5,36 @@
 
 #include "table-derived.h"
 
+/**
+ * SECTION:qxcore-dbus-skeleton
+ * @title: QXCoreDbusSkeleton
+ * @short_description: the service side: serving com.halvern.QXCore.dbus
+ * @include: qxcore-dbus.h
+ *
+ * A #GDBusInterfaceSkeleton that implements #QXCoreDbus. A core service creates one with
+ * qxcore_dbus_skeleton_new(), connects a handler to the `handle-<method>` signal of each
+ * method it serves, exports it with g_dbus_interface_skeleton_export() at `/com/core/qx`
+ * on a connection that owns `com.core.qx`, answers the claimed calls with the
+ * `qxcore_dbus_complete_` functions and sends signals with the `qxcore_dbus_emit_` ones.
+ *
+ * A call that no handler claims (all return %FALSE, or none is connected) is answered
+ * with the error `org.freedesktop.DBus.Error.UnknownMethod`, "Method m is not implemented
+ * on interface com.halvern.QXCore.dbus". The handlers run where GDBus dispatches the
+ * calls: in the thread-default main context of the thread that exported the skeleton,
+ * which must be iterated.
+ *
+ * From Python (PyGObject, typelib QXCore-1.0):
+ * |[<!-- language="Python" -->
+ * skeleton = QXCore.DbusSkeleton.new()
+ * def on_navi_focus(skeleton, invocation, focus_type):
+ *     skeleton.complete_set_navi_focus(invocation)
+ *     return True
+ * skeleton.connect("handle-set-navi-focus", on_navi_focus)
+ * skeleton.export(connection, "/com/core/qx")
+ * skeleton.emit_mic_req_cb(True, False, True, -1)
+ * ]|
+ */
+
 using namespace qxcore::dbus;
 namespace iface = qxcore::iface;
 
@@ -265,6 +295,14 @@ void qxcore_dbus_skeleton_class_intern_init(gpointer klass, gpointer) noexcept {
 
 }  // namespace
 
+/**
+ * qxcore_dbus_skeleton_get_type:
+ *
+ * The #GType of #QXCoreDbusSkeleton, registered on the first call. May be called from
+ * any thread.
+ *
+ * Returns: the skeleton type
+ */
 GType qxcore_dbus_skeleton_get_type(void) {
   static gsize type_id = 0;
   if (g_once_init_enter(&type_id)) {
@@ -281,6 +319,15 @@ GType qxcore_dbus_skeleton_get_type(void) {
   return type_id;
 }
 
+/**
+ * qxcore_dbus_skeleton_new: (constructor)
+ *
+ * Creates a skeleton, not exported anywhere. It holds a reference on the calling
+ * thread's thread-default main context (or the global default one) until it is finalized.
+ *
+ * Returns: (transfer full) (type QXCoreDbusSkeleton): a new skeleton, released with
+ *   g_object_unref() (unexport it first)
+ */
 QXCoreDbus *qxcore_dbus_skeleton_new(void) {
   return QXCORE_DBUS(g_object_new(QXCORE_TYPE_DBUS_SKELETON, nullptr));
 }

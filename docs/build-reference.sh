@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds the HTML reference of kiv.h and qxcore-dbus.h with gtk-doc and fails
+# Builds the HTML reference of kiv.h and qxcore-dbus.h with gtk-doc (their
+# declarations, and the documentation in them and in the sources of client/
+# and dbus/) and fails
 # on any gap: a symbol without documentation, a parameter or field without
 # its description, a comment for no declared symbol, a declaration missing
 # from the sections file, or any warning of the tools. The GObject types and
@@ -15,10 +17,16 @@ set -euo pipefail
 src=$1 out=$2 libdir=$3 version=$4
 module=qxcore
 
-rm -rf "$out" && mkdir -p "$out/headers" "$out/html"
-# The export decorators stand before `extern` and the return types, where
-# gtk-doc's scanner does not expect them; the copies it reads go without.
-for h in client/kiv.h dbus/qxcore-dbus.h; do
+rm -rf "$out" && mkdir -p "$out/headers" "$out/sources" "$out/html"
+# The declarations come from the headers; the documentation of functions,
+# signals and sections from the sources that define them (types are
+# documented beside their declarations). The export decorators stand before
+# `extern` and the return types, where gtk-doc's scanner does not expect
+# them; the copies it reads go without.
+for h in client/kiv.h dbus/qxcore-dbus.h "$src"/client/*.cpp "$src"/dbus/*.cpp; do
+  h=${h#"$src/"}
+  case $h in *.h) dest=headers ;; *) dest=sources/$(dirname "$h") ;; esac
+  mkdir -p "$out/$dest"
   sed -E 's/\b(KIV_API|QXCORE_API) //; s/ G_GNUC_CONST;/;/' "$src/$h" |
     awk -v dir="$src/docs/examples" '
       /^ \* SECTION:/ { sec = $0; sub(/^ \* SECTION:/, "", sec) }
@@ -29,12 +37,16 @@ for h in client/kiv.h dbus/qxcore-dbus.h; do
         do { print (line == "" ? " *" : " * " line) } while ((getline line < file) > 0)
         print " * ]|"; sec = ""
       }
-      { print }' >"$out/headers/$(basename "$h")"
+      { print }' >"$out/$dest/$(basename "$h")"
 done
 sed "s/@VERSION@/$version/g" "$src/docs/$module-docs.xml" >"$out/$module-docs.xml"
-# The chapter's example programs, which it includes as text.
+# The chapters' example programs, which they include as text: those of
+# docs/examples and the GApplication and Qt hosts of examples/ with their CMake file.
 cp -r "$src/docs/examples" "$out/examples"
-cp "$src/docs/using-qxcore.xml" "$out/"
+cp "$src/examples/glib-host.c" "$src/examples/qt-host.cpp" "$src/examples/CMakeLists.txt" \
+  "$out/examples/"
+cp "$src/docs/using-qxcore.xml" "$src/docs/testing-head-unit.xml" "$src/docs/cxx-header.xml" \
+  "$src/docs/qt-adapter.xml" "$out/"
 # The sections file gtk-doc reads: the layout, with each exported name of
 # qxcore.map put in its section after the title.
 awk -v map="$src/qxcore.map" '
@@ -64,7 +76,8 @@ run gtkdoc-scangobj --module=$module --types=$module.types \
   --cflags="$(pkg-config --cflags gio-2.0) -Iheaders" \
   --ldflags="-L$libdir -lqxcore $(pkg-config --libs gio-2.0)" \
   --run="env LD_LIBRARY_PATH=$libdir"
-run gtkdoc-mkdb --module=$module --source-dir=headers --output-format=xml --xml-mode \
+run gtkdoc-mkdb --module=$module --source-dir=headers --source-dir=sources \
+  --source-suffixes=h,cpp --output-format=xml --xml-mode \
   --main-sgml-file=$module-docs.xml --name-space=qxcore
 (cd html && run gtkdoc-mkhtml $module ../$module-docs.xml)
 run gtkdoc-fixxref --module=$module --module-dir=html --html-dir=/usr/share/gtk-doc/html

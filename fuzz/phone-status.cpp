@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "handlers.h"
+#include "callback-dispatch.h"
 #include "phone-status.h"
 
 namespace {

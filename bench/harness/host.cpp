@@ -204,6 +204,12 @@ void kiv_phone(kiv_phone_status_info *info) {
   g_kiv_phone.hit();
 }
 
+}  // namespace
+
+void (*g_raw_mic_hook)(int32_t) = nullptr;
+
+namespace {
+
 // What a raw host does with an event: reads its arguments.
 void raw_event(const gchar *member, GVariant *params, Countdown &mic, Countdown &phone) {
   if (strcmp(member, "mic_req_cb") == 0) {
@@ -211,6 +217,7 @@ void raw_event(const gchar *member, GVariant *params, Countdown &mic, Countdown 
     gint max_unacked;
     g_variant_get(params, "(bbbi)", &open, &anc, &ec, &max_unacked);
     g_seen_value.store(uint32_t(open + max_unacked), std::memory_order_relaxed);
+    if (g_raw_mic_hook != nullptr) g_raw_mic_hook(max_unacked);
     mic.hit();
   } else if (strcmp(member, "phone_status_cb") == 0) {
     GVariant *status = g_variant_get_child_value(params, 0);

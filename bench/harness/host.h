@@ -66,6 +66,15 @@ class Countdown {
 
 extern Countdown g_kiv_mic, g_kiv_phone, g_raw_mic, g_raw_phone, g_proxy_mic, g_proxy_phone;
 
+// A paced mic_req_cb carries in maxUnacked the low 31 bits of the
+// service's g_get_monotonic_time() when it sent it (one clock for every
+// process): the microseconds since then.
+inline int32_t since_sent_us(int32_t sent) {
+  return int32_t((g_get_monotonic_time() - sent) & 0x7fffffff);
+}
+// Called with maxUnacked of each mic_req_cb the raw receiver reads, when set.
+extern void (*g_raw_mic_hook)(int32_t max_unacked);
+
 // Registers the kiv_ mic and phone-status callbacks (before kiv_attach_dbus).
 void register_kiv_callbacks();
 

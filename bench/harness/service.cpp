@@ -3,6 +3,8 @@
 #include <glib-unix.h>
 #include <valgrind/callgrind.h>
 
+#include <time.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -101,8 +103,36 @@ const char kControlXml[] =
 // Emits `count` signals: "mic"/"phone" through the skeleton (the road of a
 // real event), "mic-raw"/"phone-raw" with g_dbus_connection_emit_signal on
 // the raw path, "mic-proxy"/"phone-proxy" likewise on the raw GDBusProxy's.
+//
+// "mic-paced"/"mic-proxy-paced" emit as "mic"/"mic-proxy" do, `entries`
+// signals per second, each at its own time, with the time it was sent.
+void paced(const char *what, guint count, guint rate) {
+  const bool proxy = strcmp(what, "mic-proxy-paced") == 0;
+  const long step_ns = 1000000000L / long(rate > 0 ? rate : 1);
+  timespec at;
+  clock_gettime(CLOCK_MONOTONIC, &at);
+  for (guint i = 0; i < count; ++i) {
+    at.tv_nsec += step_ns;
+    while (at.tv_nsec >= 1000000000L) {
+      at.tv_nsec -= 1000000000L;
+      ++at.tv_sec;
+    }
+    clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr);
+    // maxUnacked carries the time of sending (see sent_us in host.h).
+    const gint sent = gint(g_get_monotonic_time() & 0x7fffffff);
+    if (proxy)
+      g_dbus_connection_emit_signal(g_connection, nullptr, kProxySignalPath, kInterface,
+                                    "mic_req_cb", g_variant_new("(bbbi)", TRUE, FALSE, TRUE, sent),
+                                    nullptr);
+    else
+      qxcore_dbus_emit_mic_req_cb(g_skeleton, TRUE, FALSE, TRUE, sent);
+  }
+}
+
 void burst(const char *what, guint count, guint entries) {
-  if (strcmp(what, "mic") == 0) {
+  if (strstr(what, "-paced") != nullptr) {
+    paced(what, count, entries);
+  } else if (strcmp(what, "mic") == 0) {
     for (guint i = 0; i < count; ++i) qxcore_dbus_emit_mic_req_cb(g_skeleton, TRUE, FALSE, TRUE, 7);
   } else if (strcmp(what, "mic-raw") == 0) {
     for (guint i = 0; i < count; ++i)

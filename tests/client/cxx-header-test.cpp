@@ -162,6 +162,22 @@ TEST(CxxHeader, RequestsReturnOutcomes) {
                            kiv::on_core_share_message(any), kiv::on_reserve_for_debug(any),
                            kiv::on_service_status(any)};
   (void)s;
+  // Each event object through a binder, with and without a context.
+  kiv::Scope scope;
+  auto through = [&](const auto &...events) {
+    (events(scope, any), ...);
+    (events(scope, any, g_main_context_default()), ...);
+  };
+  through(kiv::on_video_focus_req, kiv::on_video_playback, kiv::on_audio_focus_req,
+          kiv::on_audio_playback, kiv::on_navi_focus, kiv::on_voice_session_notifi,
+          kiv::on_battery_notifi, kiv::on_mic_req, kiv::on_bt_on_pair_req,
+          kiv::on_bt_on_auth_result, kiv::on_phone_status, kiv::on_media_pb_status,
+          kiv::on_media_pb_meta, kiv::on_navi_status, kiv::on_navi_next_turn,
+          kiv::on_navi_next_turn_distance, kiv::on_sensor_request, kiv::on_usb_connect_status,
+          kiv::on_core_ready_status, kiv::on_core_video_setup, kiv::on_core_share_message,
+          kiv::on_reserve_for_debug, kiv::on_service_status);
+  kiv::req_bt_delayed_pair_async(scope, ignore);
+  kiv::report_location_async(scope, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ignore, nullptr);
   kiv::set_video_focus(0, 0);
   kiv::set_video_focus_async(0, 0, ignore);
   kiv::set_audio_focus(0, 0);

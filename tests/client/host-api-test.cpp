@@ -1,7 +1,9 @@
 // Event handlers on the bus thread and on other contexts, non-blocking
 // requests against the fake service, and the host API's shutdown.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -17,6 +19,11 @@
 #include "host-api.h"
 #include "kiv.h"
 #include "phone-status-payload.h"
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// The sanitizers' runtime replaces malloc and counts for itself.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace {
 
@@ -189,6 +196,72 @@ TEST(Handlers, RemovalStopsQueuedInvocations) {
   g_main_context_unref(context);
 }
 
+// Bytes in use on the heap: the sanitizers' allocator, else glibc's.
+size_t heap_in_use() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
+
+TEST(Handlers, RemovalFreesWhatIsQueuedForAContextNobodyRuns) {
+  GMainContext *context = g_main_context_new();
+  Seen first, second;
+  // An event without a callback here, and a count that allocates nothing:
+  // the heap is to show the queue alone.
+  static std::atomic<int> on_bus{0};
+  on_bus = 0;
+  const guint bus = kiv_add_navi_status_handler([](int32_t, void *) { on_bus.fetch_add(1); },
+                                                nullptr, nullptr, nullptr);
+  // Warm-up: GLib's and GDBus's caches reach their working size.
+  constexpr int kEvents = 2000;
+  auto burst = [&](int from) {
+    emit_from(*g_service, [&](QXCoreDbus *s) {
+      for (int i = from; i < from + kEvents; ++i) qxcore_dbus_emit_navi_status_cb(s, i);
+    });
+    // Queued for `context` by the time the bus thread has run them.
+    return qxtest::wait_until([&] { return on_bus.load() == from + kEvents; },
+                              std::chrono::seconds(30));
+  };
+  ASSERT_TRUE(burst(0));
+  const size_t before = heap_in_use();
+  auto on_navi = [](int32_t, void *data) { static_cast<Seen *>(data)->add("n"); };
+  const guint id1 = kiv_add_navi_status_handler(on_navi, &first, count_destroy, context);
+  const guint id2 = kiv_add_navi_status_handler(on_navi, &second, count_destroy, context);
+  ASSERT_TRUE(burst(kEvents));
+  const size_t queued = heap_in_use();
+  ASSERT_GT(queued, before + kEvents * 2 * sizeof(void *));  // something per event and handler
+
+  // The first handler's deliveries go at once; the second's stay queued.
+  EXPECT_EQ(kiv_remove_handler(id1), 0);
+  EXPECT_EQ(first.destroyed.load(), 1);
+  const size_t one_left = heap_in_use();
+  EXPECT_LT(one_left, queued);
+  EXPECT_GT(one_left, before);
+  // With the context's last handler its source goes too: nothing is left
+  // for the context to run, and nothing is delivered when it runs.
+  EXPECT_EQ(kiv_remove_handler(id2), 0);
+  EXPECT_EQ(second.destroyed.load(), 1);
+  const size_t removed = heap_in_use();
+  EXPECT_FALSE(g_main_context_pending(context));
+  drain(context);
+  EXPECT_EQ(first.count.load() + second.count.load(), 0);
+  // Most of the growth was the queue: GLib's own tables grow too while the
+  // bus thread lags behind a burst (by a tenth on a loaded machine), and
+  // keep their size. A queue left behind frees nothing.
+  const double per_event = double(queued - before) / kEvents;
+  EXPECT_GE(queued - std::min(queued, removed), (queued - before) * 3 / 4)
+      << "before " << before << ", queued " << queued << ", after removal " << removed;
+  EXPECT_EQ(kiv_remove_handler(bus), 0);
+  g_main_context_unref(context);
+  qxtest::figure(
+      "handlers: %d events queued for a context nobody runs, 2 handlers: %.0f B per event; "
+      "%.1f%% freed by removal\n",
+      kEvents, per_event,
+      100.0 * double(queued - std::min(queued, removed)) / double(queued - before));
+}
+
 // The owner the current proxy follows.
 bool proxy_follows(GDBusConnection *service) {
   QXCoreDbus *proxy = proxy_acquire();
@@ -199,6 +272,42 @@ bool proxy_follows(GDBusConnection *service) {
   g_free(owner);
   g_object_unref(proxy);
   return same;
+}
+
+// A connection that does not own the service's name sends the service's
+// signal, broadcast and straight to the library's connection: a handler on
+// a context hears neither, and then the owner's next one.
+TEST(Handlers, OnAContextHearOnlyTheOwner) {
+  GMainContext *context = g_main_context_new();
+  Seen seen, on_bus;
+  const guint id = kiv_add_core_share_message_handler(on_share, &seen, nullptr, context);
+  const guint bus = kiv_add_core_share_message_handler(on_share, &on_bus, nullptr, nullptr);
+  QXCoreDbus *proxy = proxy_acquire();
+  ASSERT_NE(proxy, nullptr);
+  const std::string library =
+      g_dbus_connection_get_unique_name(g_dbus_proxy_get_connection(G_DBUS_PROXY(proxy)));
+  g_object_unref(proxy);
+  GDBusConnection *impostor = qxtest::shared_bus().connect();
+  ASSERT_NE(impostor, nullptr);
+  for (const char *destination : {static_cast<const char *>(nullptr), library.c_str()})
+    ASSERT_TRUE(g_dbus_connection_emit_signal(impostor, destination, QXCORE_DBUS_OBJECT_PATH,
+                                              "com.halvern.QXCore.dbus", "core_share_message_cb",
+                                              g_variant_new("(iii)", 666, 0, 0), nullptr));
+  // Answered after the bus has routed both: the owner's signal comes later.
+  GVariant *reply = g_dbus_connection_call_sync(
+      impostor, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "GetId",
+      nullptr, nullptr, G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
+  ASSERT_NE(reply, nullptr);
+  g_variant_unref(reply);
+  emit_share(1);
+  ASSERT_TRUE(qxtest::wait_until([&] { return on_bus.count.load() == 1; }));
+  drain(context);
+  EXPECT_EQ(seen.snapshot(), std::vector<std::string>{"1"});
+  EXPECT_EQ(on_bus.snapshot(), std::vector<std::string>{"1"});
+  EXPECT_EQ(kiv_remove_handler(id), 0);
+  EXPECT_EQ(kiv_remove_handler(bus), 0);
+  g_object_unref(impostor);
+  g_main_context_unref(context);
 }
 
 TEST(Handlers, SurviveServiceRestartsAndReconnectsWithNothingDoubled) {

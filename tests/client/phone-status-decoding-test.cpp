@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "handlers.h"
+#include "callback-dispatch.h"
 #include "phone-status-payload.h"
 #include "phone-status.h"
 #include "qxcore-dbus.h"

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "bus-cycle.h"
 #include "client-env.h"
@@ -61,6 +63,53 @@ TEST(Requests, EachSendsItsMethodWithExactlyItsArgumentsAndLogsItsLine) {
     else
       EXPECT_EQ(text, "");
   }
+}
+
+// The non-blocking form's result, once it has completed on `context`.
+int complete(const qxtest::AsyncForm &form, GMainContext *context) {
+  struct Done {
+    bool done = false;
+    int result = 1;
+  } d;
+  form(
+      context,
+      [](const kiv_request_outcome *o, void *data) {
+        auto *finished = static_cast<Done *>(data);
+        finished->done = true;
+        finished->result = o->result;
+      },
+      &d);
+  for (int i = 0; i < 10000 && !d.done; ++i) g_main_context_iteration(context, TRUE);
+  return d.result;
+}
+
+// Blocking C, non-blocking C, blocking C++, non-blocking C++: each form of
+// each request sends the same call with the same arguments and writes the
+// same trace line.
+TEST(Requests, EveryFormSendsTheSameCallAndWritesTheSameLine) {
+  GMainContext *context = g_main_context_new();
+  for (const auto &c : request_cases()) {
+    const std::pair<const char *, std::function<int()>> forms[] = {
+        {"C", c.call},
+        {"C _async", [&] { return complete(c.call_async, context); }},
+        {"C++", c.call_cxx},
+        {"C++ _async", [&] { return complete(c.call_cxx_async, context); }},
+    };
+    for (const auto &[form, call] : forms) {
+      SCOPED_TRACE(std::string(c.function) + ", " + form);
+      reset_throttles();
+      g_service->clear_calls();
+      qxtest::StdoutCapture out;
+      EXPECT_EQ(call(), 0);
+      EXPECT_EQ(only_call(), std::string(c.method) + " " + c.args);
+      std::string text = out.text();
+      if (c.trace == Trace::every_call)
+        EXPECT_TRUE(has_one_trace_line(text, c.function, c.message));
+      else
+        EXPECT_EQ(text, "");
+    }
+  }
+  g_main_context_unref(context);
 }
 
 TEST(Requests, ResultOtherThanZeroFailsTheMethodsThatReplyOne) {

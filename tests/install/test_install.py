@@ -22,7 +22,8 @@ SECRET = "493817"  # the example's pairing code
 TOOLCHAIN = os.environ.get("QXINSTALL_TOOLCHAIN")
 
 INSTALLED = [
-    "include/qxcore/kiv.h", "include/qxcore/kiv.hpp", "include/qxcore/qxcore-dbus.h",
+    "include/qxcore/kiv.h", "include/qxcore/kiv.hpp", "include/qxcore/kiv-qt.hpp",
+    "include/qxcore/qxcore-dbus.h",
     "share/dbus-1/interfaces/com.halvern.QXCore.dbus.xml",
     "bin/qxcore-sim", "bin/qxcore-cli",
     "share/qxcore/examples/headunit.c", "share/qxcore/examples/Makefile",
@@ -30,7 +31,10 @@ INSTALLED = [
     "share/man/man1/qxcore-sim.1", "share/man/man1/qxcore-cli.1",
     "share/bash-completion/completions/qxcore-sim",
     "share/bash-completion/completions/qxcore-cli",
-    "share/qxcore/python/qxcoresim.py", "share/qxcore/dbusmock/qxcore.py",
+    "share/qxcore/python/qxcoresim/__init__.py",
+    "share/qxcore/python/qxcoresim/pytest_plugin.py",
+    "share/qxcore/python/qxcoresim-*.dist-info/entry_points.txt",
+    "share/qxcore/dbusmock/qxcore.py", "share/man/man7/qxcoresim.7",
 ]
 CMAKE_PACKAGE = ["QXCoreConfig.cmake", "QXCoreConfigVersion.cmake", "QXCoreTargets.cmake"]
 
@@ -78,7 +82,8 @@ class Install(unittest.TestCase):
         self.assertIn("Library soname: [libqxcore.so.1]", dyn, "SONAME libqxcore.so.1")
         for rel in INSTALLED:
             with self.subTest(installed=rel):
-                self.assertTrue(os.path.isfile(os.path.join(self.prefix, rel)))
+                found = glob.glob(os.path.join(self.prefix, rel))
+                self.assertTrue(len(found) == 1 and os.path.isfile(found[0]), found)
         for name in CMAKE_PACKAGE:
             with self.subTest(installed=name):
                 self.assertTrue(os.path.isfile(os.path.join(libdir, "cmake", "QXCore", name)))
@@ -130,7 +135,8 @@ class Install(unittest.TestCase):
         # Standard output has a reader thread of its own: wait for each line.
         for call in expected_calls:
             with self.subTest(call=call):
-                sim.wait_line("out", call)
+                sim.wait_line("out", call)  # the sim log
+        sim.stop()  # the rest of its output read
         log = "\n".join(sim.out)
         everything = out + r.stderr.decode(errors="replace") + log + "\n".join(sim.err)
         self.assertNotIn(SECRET, everything, "the pairing code appears in an output")
@@ -141,6 +147,15 @@ class Install(unittest.TestCase):
         env = dict(os.environ, PKG_CONFIG_PATH=os.path.join(self.libdir, "pkgconfig"))
         r = run(["make", "-C", src], env=env)
         self.assertEqual(r.returncode, 0, "make against qxcore.pc")
+        # The Qt host's build line (-fPIC), with each Qt whose .pc is there.
+        for qt in ("Qt5Core", "Qt6Core"):
+            if run(["pkg-config", "--exists", qt]).returncode != 0 or TOOLCHAIN:
+                continue
+            with self.subTest(qt=qt):
+                run(["make", "-C", src, "clean"])
+                r = run(["make", "-C", src, "qt-host", "QT=" + qt], env=env)
+                self.assertEqual(r.returncode, 0, "make qt-host against qxcore.pc and " + qt)
+        run(["make", "-C", src, "headunit"], env=env)
         self.run_example(os.path.join(src, "headunit"), "bluetooth-pairing",
                          ['"method":"set_bt_info"', '"method":"bt_on_ready_for_pair"',
                           '"authData":"<redacted, 6 bytes>"'])

@@ -2,13 +2,16 @@
 install them: each package holds its part of the tree, the example builds
 against the development package with pkg-config and with CMake and runs
 against the packaged qxcore-sim, the tools show their man pages and version,
-the typelib loads in Python, and the reference's links all resolve.
+the typelib loads in Python, the reference's links all resolve, and the
+Python package imports from the unpacked tree, where the examples of the
+chapter "Testing your head unit" run as installed.
 
     test_packages.py CMAKE SOURCE DEB-DIR VERSION
 """
 import glob
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -21,6 +24,7 @@ from figure import figure  # noqa: E402
 from harness import main, program_args  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "docs"))
 import links  # noqa: E402
+import test_testing_chapter  # noqa: E402
 
 # What each package must hold (globs below its root), and what it must not.
 CONTENTS = {
@@ -28,15 +32,22 @@ CONTENTS = {
     "libqxcore-dev": ["usr/include/qxcore/kiv.h", "usr/include/qxcore/qxcore-dbus.h",
                       "usr/lib/*/libqxcore.so", "usr/lib/*/pkgconfig/qxcore.pc",
                       "usr/lib/*/cmake/QXCore/QXCoreConfig.cmake",
-                      "usr/share/dbus-1/interfaces/com.halvern.QXCore.dbus.xml",
-                      "usr/share/gir-1.0/QXCore-1.0.gir", "usr/share/qxcore/examples/headunit.c"],
+                      "usr/share/gir-1.0/QXCore-1.0.gir", "usr/share/qxcore/examples/headunit.c",
+                      "usr/share/doc/libqxcore-dev/README.md*"],
     "gir1.2-qxcore-1.0": ["usr/lib/*/girepository-1.0/QXCore-1.0.typelib"],
     "qxcore-tools": ["usr/bin/qxcore-sim", "usr/bin/qxcore-cli",
                      "usr/share/man/man1/qxcore-sim.1.gz", "usr/share/man/man1/qxcore-cli.1.gz",
                      "usr/share/bash-completion/completions/qxcore-sim",
                      "usr/share/qxcore/scenarios/incoming-call.scenario",
-                     "usr/lib/python3/dist-packages/qxcoresim.py",
-                     "usr/share/qxcore/dbusmock/qxcore.py"],
+                     "usr/share/dbus-1/interfaces/com.halvern.QXCore.dbus.xml",
+                     "usr/share/doc/qxcore-tools/README.md*"],
+    "python3-qxcoresim": ["usr/lib/python3/dist-packages/qxcoresim/__init__.py",
+                          "usr/lib/python3/dist-packages/qxcoresim/pytest_plugin.py",
+                          "usr/lib/python3/dist-packages/qxcoresim-*.dist-info/entry_points.txt",
+                          "usr/share/qxcore/dbusmock/qxcore.py",
+                          "usr/share/man/man7/qxcoresim.7.gz",
+                          "usr/share/doc/python3-qxcoresim/examples/test_headunit.py",
+                          "usr/share/doc/python3-qxcoresim/examples/ci.sh"],
     "libqxcore-doc": ["usr/share/gtk-doc/html/qxcore/index.html",
                       "usr/share/gtk-doc/html/qxcore/qxcore.devhelp2"],
 }
@@ -54,8 +65,9 @@ def deb(name):
     return found[0]
 
 
-class Packages(test_install.Install):
-    """Every package unpacked into one root; the install tests run on it."""
+class Packages(test_install.Install, test_testing_chapter.Chapter):
+    """Every package unpacked into one root; the install tests and the
+    chapter's examples run on it."""
 
     @classmethod
     def setUpClass(cls):
@@ -77,6 +89,20 @@ class Packages(test_install.Install):
         # The packaged tools have no rpath: dpkg would put the library on the
         # loader's path.
         cls.tool_env = {"LD_LIBRARY_PATH": cls.libdir}
+        # The chapter's examples as installed, with the example head unit
+        # built against the development package.
+        cls.python_dir = os.path.join(cls.root, "usr/lib/python3/dist-packages")
+        cls.examples = os.path.join(cls.root, "usr/share/doc/python3-qxcoresim/examples")
+        cls.template = os.path.join(cls.root, "usr/share/qxcore/dbusmock/qxcore.py")
+        src = os.path.join(cls.work, "chapter-headunit")
+        shutil.copytree(os.path.join(cls.prefix, "share/qxcore/examples"), src)
+        rc, out, err = run(["make", "-C", src, "headunit"],
+                           env=dict(os.environ, PKG_CONFIG_PATH=cls.pcs[0].rsplit("/", 1)[0]))
+        if rc != 0:
+            raise AssertionError("make headunit against the package: %s%s" % (out, err))
+        cls.headunit = os.path.join(src, "headunit")
+        cls.env = dict(os.environ, PATH=os.path.join(cls.prefix, "bin") + os.pathsep
+                       + os.environ["PATH"], PYTHONPATH=cls.python_dir, **cls.tool_env)
 
     def tool(self, name):
         return os.path.join(self.prefix, "bin", name)
@@ -109,6 +135,16 @@ class Packages(test_install.Install):
         env = dict(os.environ, GI_TYPELIB_PATH=typelib[0], **self.tool_env)
         rc, out, err = run(["/usr/bin/python3", "-c", code], env=env)  # the system's, with gi
         self.assertEqual((rc, out.strip()), (0, "com.halvern.QXCore.dbus"), err)
+
+    def test_python_package_from_the_installed_tree(self):
+        code = ("import importlib.metadata as m, qxcoresim, qxcoresim.sim;"
+                " print(qxcoresim.__file__);"
+                " print(sorted(e.value for e in m.entry_points(group='pytest11')))")
+        rc, out, err = run([test_testing_chapter.PYTHON, "-c", code], env=self.env)
+        self.assertEqual(rc, 0, err)
+        path, plugins = out.splitlines()
+        self.assertEqual(path, os.path.join(self.python_dir, "qxcoresim", "__init__.py"))
+        self.assertIn("qxcoresim.pytest_plugin", plugins)
 
     def test_reference_links_resolve(self):
         """As installed by dpkg: links into GLib's reference point to

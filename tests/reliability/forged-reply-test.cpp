@@ -312,6 +312,7 @@ class Environment : public ::testing::Environment {
   void SetUp() override {
     if (deny_policy()) {
       g_policy_bus = std::make_unique<qxtest::BusDaemon>(
+          50000,
           "<deny send_type=\"method_return\" send_requested_reply=\"false\"/>"
           "<deny send_type=\"error\" send_requested_reply=\"false\"/>");
       ASSERT_TRUE(g_policy_bus->start());

@@ -9,7 +9,7 @@
 
 namespace qxtest {
 
-BusDaemon::BusDaemon(const std::string &extra_policy) {
+BusDaemon::BusDaemon(int max_replies_per_connection, const std::string &extra_policy) {
   gchar *dir = g_dir_make_tmp("qxtest-bus-XXXXXX", nullptr);
   dir_ = dir != nullptr ? dir : "/tmp";
   g_free(dir);
@@ -19,9 +19,8 @@ BusDaemon::BusDaemon(const std::string &extra_policy) {
   std::ofstream(config_) << "<busconfig><type>session</type><listen>" << address_
                          << "</listen><policy context=\"default\"><allow send_destination=\"*\""
                             " eavesdrop=\"true\"/><allow eavesdrop=\"true\"/><allow own=\"*\"/>"
-                         << extra_policy
-                         << "</policy><limit name=\"max_replies_per_connection\">50000</limit>"
-                            "</busconfig>\n";
+                         << extra_policy << "</policy><limit name=\"max_replies_per_connection\">"
+                         << max_replies_per_connection << "</limit></busconfig>\n";
 }
 
 BusDaemon::~BusDaemon() {

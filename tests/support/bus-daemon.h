@@ -1,7 +1,8 @@
 // A dbus-daemon at a fixed unix socket in a temporary directory, which a
 // test can kill, start again at the same address, stop (SIGSTOP) and
 // resume: the session bus of a head unit that boots late, restarts or hangs.
-// It allows as many pending replies per connection as a session bus does.
+// It allows as many pending replies per connection as a session bus does,
+// or the number given.
 #pragma once
 
 #include <memory>
@@ -14,7 +15,7 @@ namespace qxtest {
 class BusDaemon {
  public:
   // `extra_policy`: rules appended to the default policy context.
-  explicit BusDaemon(const std::string &extra_policy = {});
+  explicit BusDaemon(int max_replies_per_connection = 50000, const std::string &extra_policy = {});
   ~BusDaemon();
   BusDaemon(const BusDaemon &) = delete;
   BusDaemon &operator=(const BusDaemon &) = delete;

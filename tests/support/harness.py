@@ -1,19 +1,21 @@
 """Test harness for the tools: a private dbus-daemon per test, processes
 with captured output, bounded waits, and cleanup of everything started.
-The tests are unittest cases; `program_args` takes the paths CTest passes
-on the command line and `main` runs the module's cases."""
+The bus and the processes are those of the shipped helper qxcoresim
+(tools/python); this adds what the project's own tests need. The tests are
+unittest cases; `program_args` takes the paths CTest passes on the command
+line and `main` runs the module's cases."""
 import json
 import os
-import select
 import signal
 import subprocess
 import sys
-import tempfile
-import threading
-import time
 import unittest
 
-WAIT = 20.0  # upper bound of every wait, in seconds
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                "tools", "python"))
+import qxcoresim  # noqa: E402
+
+WAIT = qxcoresim.TIMEOUT  # upper bound of every wait, in seconds
 # Cross builds: the tools run behind the build's emulator (e.g. qemu-arm).
 EMULATOR = os.environ.get("QXTOOLS_EMULATOR", "").split()
 
@@ -22,116 +24,54 @@ def target(argv):
     return EMULATOR + list(argv) if EMULATOR else list(argv)
 
 
-class Proc:
-    """A started process whose stdout and stderr lines are collected."""
+class Proc(qxcoresim.App):
+    """A started process whose stdout and stderr lines are collected (`out`
+    and `err`), with the tests' index-based waits."""
 
     def __init__(self, argv, env, stdin=None, cwd=None):
-        self.argv = argv
-        self.p = subprocess.Popen(argv, env=env, cwd=cwd, stdin=stdin,
-                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                  start_new_session=True)
-        self.out, self.err = [], []
-        self.cond = threading.Condition()
-        self.threads = [threading.Thread(target=self._read, args=(self.p.stdout, self.out), daemon=True),
-                        threading.Thread(target=self._read, args=(self.p.stderr, self.err), daemon=True)]
-        for t in self.threads:
-            t.start()
-
-    def _read(self, stream, lines):
-        for raw in iter(stream.readline, b""):
-            with self.cond:
-                lines.append(raw.decode("utf-8", "replace").rstrip("\n"))
-                self.cond.notify_all()
-        with self.cond:
-            self.cond.notify_all()
-
-    def write(self, text):
-        self.p.stdin.write(text.encode())
-        self.p.stdin.flush()
-
-    def close_stdin(self):
-        self.p.stdin.close()
+        super().__init__(argv, env=env, stdin=stdin, cwd=cwd, timeout=WAIT)
+        self.out, self.err, self.p = self.stdout, self.stderr, self.process
 
     def wait_line(self, stream, pred, timeout=WAIT, start=0):
         """Index of the first line of `stream` ("out"/"err") from `start`
         on that satisfies `pred` (a substring or a function)."""
-        lines = self.out if stream == "out" else self.err
         test = pred if callable(pred) else (lambda l: pred in l)
-        deadline = time.monotonic() + timeout
-        with self.cond:
-            while True:
-                for i in range(start, len(lines)):
-                    if test(lines[i]):
-                        return i
-                left = deadline - time.monotonic()
-                if left <= 0:
-                    raise AssertionError("%s: no %s line matching %r within %ss;\nstdout: %s\nstderr: %s"
-                                         % (self.argv[0], stream, pred, timeout,
-                                            "\n".join(self.out[-20:]), "\n".join(self.err[-20:])))
-                self.cond.wait(min(left, 0.5))
+        try:
+            return self._wait_index("std" + stream, test, timeout, start)[1]
+        except qxcoresim.SimTimeout as e:
+            raise AssertionError("%s (%r)" % (e, pred)) from None
 
     def wait_lines(self, stream, n, timeout=WAIT):
         lines = self.out if stream == "out" else self.err
-        deadline = time.monotonic() + timeout
-        with self.cond:
-            while len(lines) < n:
-                left = deadline - time.monotonic()
-                if left <= 0:
-                    raise AssertionError("%s: %d %s lines expected, got %d: %s"
-                                         % (self.argv[0], n, stream, len(lines), lines))
-                self.cond.wait(min(left, 0.5))
-            return list(lines[:n])
+        try:  # the Nth line, once it is there
+            if n > 0:
+                self._wait_index("std" + stream, lambda l: True, timeout, n - 1)
+        except qxcoresim.SimTimeout:
+            raise AssertionError("%s: %d %s lines expected, got %d: %s"
+                                 % (self.argv[0], n, stream, len(lines), lines)) from None
+        return list(lines[:n])
 
     def wait_exit(self, timeout=WAIT):
         try:
-            rc = self.p.wait(timeout)
-        except subprocess.TimeoutExpired:
-            raise AssertionError("%s did not exit within %ss; stderr: %s"
-                                 % (self.argv, timeout, "\n".join(self.err[-20:])))
-        for t in self.threads:
-            t.join(WAIT)
-        return rc
-
-    def running(self):
-        return self.p.poll() is None
-
-    def stop(self):
-        if self.p.poll() is None:
-            try:
-                os.killpg(self.p.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-            try:
-                self.p.wait(5)
-            except subprocess.TimeoutExpired:
-                os.killpg(self.p.pid, signal.SIGKILL)
-                self.p.wait(5)
-        for s in (self.p.stdin, self.p.stdout, self.p.stderr):
-            if s is not None:
-                try:
-                    s.close()
-                except OSError:
-                    pass
+            return self.wait(timeout)
+        except qxcoresim.SimTimeout as e:
+            raise AssertionError(str(e)) from None
 
 
-class Session:
+class Session(qxcoresim.Bus):
     """A private session bus and the processes started on it."""
 
     def __init__(self):
-        self.tmp = tempfile.TemporaryDirectory(prefix="qxtools-")
+        try:
+            super().__init__(WAIT)
+        except qxcoresim.SimError as e:
+            raise AssertionError(str(e)) from None
         self.procs = []
-        self.daemon = subprocess.Popen(
-            ["dbus-daemon", "--session", "--nofork", "--print-address",
-             "--address=unix:dir=" + self.tmp.name],
-            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, start_new_session=True)
-        ready, _, _ = select.select([self.daemon.stdout], [], [], WAIT)
-        if not ready:
-            self.close()
-            raise AssertionError("dbus-daemon did not start")
-        self.address = self.daemon.stdout.readline().decode().strip()
-        self.env = dict(os.environ)
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = self.address
         self.env.pop("DISPLAY", None)
+
+    @property
+    def tmp(self):
+        return self._tmp
 
     def start(self, argv, stdin=None, cwd=None):
         p = Proc(target(argv), self.env, stdin=stdin, cwd=cwd)
@@ -143,23 +83,9 @@ class Session:
                               timeout=timeout, cwd=cwd)
 
     def close(self):
-        for p in reversed(self.procs):
+        for p in reversed(getattr(self, "procs", [])):
             p.stop()
-        if self.daemon.poll() is None:
-            self.daemon.terminate()
-            try:
-                self.daemon.wait(5)
-            except subprocess.TimeoutExpired:
-                self.daemon.kill()
-                self.daemon.wait(5)
-        self.daemon.stdout.close()
-        self.tmp.cleanup()
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.close()
+        super().close()
 
 
 def start_sim(session, sim, *args, stdin=True):

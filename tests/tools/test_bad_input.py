@@ -155,9 +155,11 @@ class CliArguments(BusTest):
                 self.assertEqual(r.returncode, 2)
                 for fragment in fragments:
                     self.assertIn(fragment, err)
-        sim.write("echo end-of-args\n")
-        sim.wait_line("err", "end-of-args")
-        self.assertEqual(sim.out, [], "bad arguments reached the service")
+        # A good call after them: once its log line is there, a bad one
+        # that had reached the service would be there before it.
+        self.assertEqual(s.run([CLI, "send", "kiv_report_night_mode", "1"]).returncode, 0)
+        sim.wait_line("out", '"report_night_mode_data"')
+        self.assertEqual(len(sim.out), 1, "bad arguments reached the service: %s" % sim.out)
 
     def test_help(self):
         """The help lists every request with its parameters."""

@@ -1,7 +1,9 @@
 """The python-dbusmock template of the core service, with Debian's
 python3-dbusmock: it serves every method of the interface with success
 answers, examples/headunit.c runs against it, an EmitSignal reaches the
-head unit's kiv_ callback, and the calls show in GetMethodCalls."""
+head unit's kiv_ callback, and the calls show in GetMethodCalls; the
+template's WaitForCall takes each call once, waits for one to come and
+times out with its error."""
 import os
 import subprocess
 import sys
@@ -83,6 +85,27 @@ class Template(BusTest):
         hu.wait_line("out", "headunit: <- phone disconnected")
         self.assertEqual(len(self.calls(mock, "set_video_focus", 2)), 2, "focus taken, released")
         print("dbusmock: %d calls logged" % len(mock.GetCalls()))
+
+    def test_wait_for_call(self):
+        s = self.session()
+        bus, mock = self.start_mock(s)
+        waits = dbus.Interface(bus.get_object("com.core.qx", "/com/core/qx"),
+                               "com.halvern.QXCore.Mock")
+        for value in ("1", "0"):
+            r = s.run([CLI, "send", "kiv_report_night_mode", value])
+            self.assertEqual(r.returncode, 0, r.stderr.decode())
+        taken = [list(waits.WaitForCall("report_night_mode_data", 1000, timeout=WAIT)[1])
+                 for _ in range(2)]
+        self.assertEqual(taken, [[True], [False]], "each call once, the oldest first")
+        with self.assertRaises(dbus.exceptions.DBusException) as e:
+            waits.WaitForCall("report_night_mode_data", 100, timeout=WAIT)
+        self.assertEqual(e.exception.get_dbus_name(), "com.halvern.QXCore.Mock.Error.Timeout")
+        # A wait answered by a call made while it waits.
+        late = Proc([CLI, "send", "kiv_set_navi_focus", "2"], s.env)
+        s.procs.append(late)
+        stamp, args = waits.WaitForCall("set_navi_focus", int(WAIT * 1000), timeout=WAIT * 2)
+        self.assertEqual((list(args), late.wait_exit()), ([2], 0))
+        self.assertGreater(stamp, 0)
 
 
 if __name__ == "__main__":

@@ -109,6 +109,15 @@ class ManPages(BusTest):
             with self.subTest(where=where):
                 self.assertEqual(count_pairs(text), derived)
 
+    def test_python_helper_page(self):
+        """qxcoresim(7) renders and points to the reference's chapter."""
+        page = "%s/../man7/qxcoresim.7" % MANDIR
+        rc, _, err = run(["groff", "-ww", "-z", "-man", page])
+        self.assertEqual((rc, err), (0, ""), "%s renders without warnings" % page)
+        text = "".join(sections(page).values())
+        self.assertIn('"Testing your head unit"', text)
+        self.assertIn("testing-head-unit.html", text)
+
 
 if __name__ == "__main__":
     SIM, CLI, MANDIR, VERSION, README = program_args("SIM", "CLI", "MANDIR", "VERSION", "README")

@@ -1,17 +1,23 @@
 """The Python test helper qxcoresim as a head-unit team would use it:
 examples/headunit.c against the helper's simulator, its calls asserted and
-its events driven through the control interface; a scenario in the context
-manager; refusals and timeouts as exceptions; every process gone after a
-failure inside the helper."""
+its events driven through the control interface; the application handle
+(its own environment, its lines awaited, its exit status); the assertions
+and what their failures show; a scenario in the context manager; refusals
+and timeouts as exceptions, control calls to a stopped simulator bounded;
+every process gone after a failure inside the helper."""
+import glob
 import os
+import signal
 import subprocess
 import sys
+import tempfile
+import time
 import unittest
 
 from harness import WAIT, main, program_args, target
 
-SIM_PATH, HEADUNIT_PATH, SCENARIOS, PYTHON_DIR = program_args("SIM", "HEADUNIT", "SCENARIOS",
-                                                              "PYTHON_DIR")
+SIM_PATH, HEADUNIT_PATH, SCENARIOS, PYTHON_DIR, DIST_INFO_DIR = program_args(
+    "SIM", "HEADUNIT", "SCENARIOS", "PYTHON_DIR", "DIST_INFO_DIR")
 # Cross builds: both programs behind the build's emulator.
 SIM, HEADUNIT = target([SIM_PATH]), target([HEADUNIT_PATH])
 sys.path.insert(0, PYTHON_DIR)
@@ -93,7 +99,148 @@ class HeadUnit(qxcoresim.SimTestCase):
         self.assertTrue(issubclass(qxcoresim.SimTimeout, AssertionError), "a test failure")
 
 
+    def test_spawn_with_its_own_environment(self):
+        p = self.spawn(["/bin/sh", "-c", 'echo "$QX_OWN $DBUS_SESSION_BUS_ADDRESS"'],
+                       env={"QX_OWN": "own", "PATH": os.environ["PATH"]}, stdout=subprocess.PIPE)
+        out, _ = p.communicate(timeout=WAIT)
+        self.assertEqual(out.decode().split(), ["own", self.sim.address], "env and the bus")
+
+    def test_application_handle(self):
+        hu = self.start_app(HEADUNIT + ["--seconds", "60"], env=dict(os.environ, NO_COLOR="1"))
+        self.assertEqual(hu.wait_for_line(r"attached$", "stdout"), "headunit: attached")
+        self.sim.emit_signal("navi_focus_cb", 3)
+        hu.wait_for_line("navigation focus requested: 3")  # either stream
+        with self.assertRaises(qxcoresim.SimTimeout) as e:
+            hu.wait_for_line("no such line", "stdout", timeout=0.2)
+        self.assertIn("headunit: attached", str(e.exception), "the lines seen")
+        self.assertEqual(hu.stop(), 0, "SIGTERM: the head unit ends cleanly")
+        self.assertRegex(hu.stdout[-1], r"^headunit: done: ", "its output read to the end")
+
+        ended = qxcoresim.App(["/bin/sh", "-c", "echo one; echo two >&2; exit 3"])
+        self.assertEqual(ended.wait_for_line("^two$", "stderr"), "two")
+        with self.assertRaises(qxcoresim.SimTimeout) as e:
+            ended.wait_for_line("two", "stdout", timeout=WAIT)  # fails at the end of it
+        self.assertIn("before the end of its output", str(e.exception))
+        self.assertEqual(ended.wait(), 3)
+        deaf = qxcoresim.App(["/bin/sh", "-c",
+                              "trap '' TERM; echo ready; while :; do sleep 1; done"])
+        deaf.wait_for_line("^ready$", "stdout")
+        self.assertEqual(deaf.stop(timeout=0.5), -signal.SIGKILL, "killed after SIGTERM")
+        self.assertFalse(deaf.running())
+
+    def test_assertions_show_what_was_seen(self):
+        hu = self.start_app(HEADUNIT + ["--seconds", "60"])
+        call = self.sim.assert_called("set_bt_info", {"BTAddress": "F0:99:B6:12:34:56",
+                                                      "pairingMethod": [1, 2],
+                                                      "pairingMethodLen": 2})
+        self.assertIn("time", call)
+        self.assertEqual(len(self.sim.assert_calls_in_order(
+            ["set_bt_info", ("set_video_focus", {"focus_mode": 1, "unsolicited": True})])), 2)
+        self.sim.assert_not_called("set_navi_focus")
+        failures = [
+            (lambda: self.sim.assert_called("set_bt_info", {"BTAddress": "x"}, timeout=0.2),
+             'no call of set_bt_info with {"BTAddress": "x"}'),
+            (lambda: self.sim.assert_not_called("set_bt_info"), "1 call(s) of set_bt_info"),
+            (lambda: self.sim.assert_calls_in_order(["set_video_focus", "set_bt_info"],
+                                                    timeout=0.2),
+             "matched 1 of 2, then no set_bt_info"),
+        ]
+        for check, message in failures:
+            with self.subTest(message=message), self.assertRaises(AssertionError) as e:
+                check()
+            self.assertIn(message, str(e.exception))
+            self.assertIn('set_bt_info {"BTAddress": "F0:99:B6:12:34:56"', str(e.exception),
+                          "the calls of the method seen")
+            self.assertRegex(str(e.exception),
+                             r"all calls seen \(\d+\):\n  (\(\d+ before\)|set_bt_info )",
+                             "and the others")
+        self.assertEqual(hu.stop(), 0)
+
+
+def stopped(pid):
+    """Whether every thread of PID is stopped (state T in its stat)."""
+    states = []
+    for stat in glob.glob("/proc/%d/task/*/stat" % pid):
+        try:
+            states.append(open(stat).read().rsplit(")", 1)[1].split()[0])
+        except (OSError, IndexError):
+            pass
+    return bool(states) and all(s == "T" for s in states)
+
+
+# The plugin's fixtures across tests: the application stopped after its
+# test, the sim reset before each and started again after one ended it.
+PLUGIN_TESTS = """
+import os
+HEADUNIT = os.environ["HEADUNIT"].split()
+
+
+def test_app_left_running(qxcore_sim, qxcore_app):
+    qxcore_sim.set_result("report_night_mode_data", 3)
+    qxcore_app(HEADUNIT + ["--seconds", "60"])
+    assert qxcore_sim.assert_called("report_night_mode_data")["kiv_result"] == 3
+
+
+def test_reset_and_quit(qxcore_sim, qxcore_bus):
+    assert qxcore_sim.calls() == [], "the last test's app is stopped, the log reset"
+    assert qxcore_sim.address == qxcore_bus.address
+    assert qxcore_sim.quit() == 0
+
+
+def test_started_again(qxcore_sim, qxcore_app):
+    assert qxcore_sim.running()
+    qxcore_app(HEADUNIT + ["--seconds", "60"])
+    assert qxcore_sim.assert_called("report_night_mode_data")["kiv_result"] == 0
+"""
+
+
+class PytestPlugin(unittest.TestCase):
+    def test_fixtures_across_tests(self):
+        if subprocess.run([sys.executable, "-c", "import pytest"]).returncode != 0:
+            self.skipTest("no pytest")
+        if len(SIM) > 1:
+            self.skipTest("the simulator runs behind an emulator")
+        work = tempfile.TemporaryDirectory(prefix="qxplugin-")
+        self.addCleanup(work.cleanup)
+        with open(os.path.join(work.name, "test_plugin.py"), "w") as f:
+            f.write(PLUGIN_TESTS)
+        env = dict(os.environ, HEADUNIT=" ".join(HEADUNIT),
+                   PYTHONPATH=os.pathsep.join([PYTHON_DIR, DIST_INFO_DIR]))
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        r = subprocess.run([sys.executable, "-m", "pytest", "-v", "-p", "no:cacheprovider",
+                            "--qxcore-sim", SIM[0], "test_plugin.py"], cwd=work.name, env=env,
+                           capture_output=True, timeout=WAIT * 4)
+        out = r.stdout.decode(errors="replace") + r.stderr.decode(errors="replace")
+        self.assertEqual(r.returncode, 0, out)
+        self.assertIn("3 passed", out)
+
+
 class ContextManager(unittest.TestCase):
+    def test_control_calls_to_a_stopped_sim_are_bounded(self):
+        with qxcoresim.Sim(SIM, control_timeout=0.5) as sim:
+            os.kill(sim.pid, signal.SIGSTOP)
+            try:
+                deadline = time.monotonic() + WAIT
+                while not stopped(sim.pid):
+                    self.assertLess(time.monotonic(), deadline, "qxcore-sim stopped")
+                    time.sleep(0.01)
+                for name, call in [
+                        ("the default bound", lambda: sim.set_result("set_navi_focus", 0)),
+                        ("timeout=", lambda: sim.emit_signal_text("navi_focus_cb", "(1,)",
+                                                                  timeout=0.2)),
+                        ("wait_for_call", lambda: sim.wait_for_call("set_bt_info", 0.2))]:
+                    with self.subTest(name):
+                        start = time.monotonic()
+                        with self.assertRaises(qxcoresim.SimTimeout) as e:
+                            call()
+                        self.assertLess(time.monotonic() - start, WAIT, "well before the bound")
+                        self.assertIn("no answer from qxcore-sim", str(e.exception))
+            finally:
+                os.kill(sim.pid, signal.SIGCONT)
+            sim.reset()  # answered again once it runs
+        self.assertIsNotNone(sim._app.returncode, "reaped")
+
+
     def test_scenario(self):
         with qxcoresim.Sim(SIM, scenario=os.path.join(SCENARIOS, "incoming-call.scenario")) as sim:
             hu = sim.spawn(HEADUNIT + ["--seconds", "60"], stdout=subprocess.PIPE)
@@ -109,7 +256,7 @@ class ContextManager(unittest.TestCase):
             with qxcoresim.Sim(SIM) as sim:
                 hu = sim.spawn(HEADUNIT + ["--seconds", "60"], stdout=subprocess.DEVNULL)
                 sim.wait_for_call("set_bt_info")
-                pids = [sim._daemon.pid, sim._process.pid, hu.pid]
+                pids = [sim.bus.pid, sim.pid, hu.pid]
                 raise RuntimeError("a failing test")
         self.assertEqual(len(pids), 3)
         self.assertEqual([p for p in pids if not gone(p)], [], "bus, sim and head unit stopped")

@@ -44,6 +44,7 @@ class Scenarios(BusTest):
         sim.wait_line("err", "qxcore-sim: end of commands")
         errors = [l for l in sim.err if l.startswith("qxcore-sim: line ")]
         self.assertEqual(errors, [], "the scenario reported errors")
+        sim.stop()  # the rest of its output read
         self.assertEqual(len(sim.out), len(waits), "calls logged by the sim")
 
 

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "json.h"
+#include "options.h"
 #include "pcap.h"
 #include "printable-word.h"
 #include "qxcore-dbus.h"
@@ -29,15 +30,15 @@ constexpr const char *kBusName = "com.core.qx";
 // ones are forgotten (a caller that never gets answers cannot grow it).
 constexpr size_t kMaxPendingCalls = 4096;
 
-const char kRecordUsage[] =
-    "Usage: qxcore-cli [--address ADDRESS] record [--output FILE] [--pcap FILE] [--duration S]\n"
-    "  Monitor the bus and write one JSON line per message between head units and\n"
-    "  the core service (calls, replies, errors, signals, owner changes of\n"
-    "  com.core.qx) to FILE or standard output, until interrupted (SIGINT, SIGTERM)\n"
-    "  or for S seconds. Replay the file with qxcore-sim --replay FILE.\n"
-    "  --pcap FILE also writes the same messages as a libpcap capture (DLT_DBUS)\n"
-    "  for Wireshark and tshark, the pairing secret replaced by a placeholder of\n"
-    "  its length; without --output, only the capture is written.\n";
+const char kRecordSummary[] =
+    "Monitor the bus and write one JSON line per message between head units and\n"
+    "the core service (calls, replies, errors, signals, owner changes of\n"
+    "com.core.qx) to FILE or standard output, until interrupted (SIGINT, SIGTERM)\n"
+    "or for S seconds. Replay the file with qxcore-sim --replay FILE.\n"
+    "--pcap FILE also writes the same messages as a libpcap capture (DLT_DBUS)\n"
+    "for Wireshark and tshark, the pairing secret replaced by a placeholder of\n"
+    "its length; without --output, only the capture is written. --timeout bounds\n"
+    "the connection to the bus and becoming its monitor.";
 
 // A monitored message with the time it arrived.
 struct Arrival {
@@ -344,20 +345,6 @@ void on_closed(GDBusConnection *, gboolean, GError *, gpointer loop) {
   g_main_loop_quit(static_cast<GMainLoop *>(loop));
 }
 
-bool parse_seconds(const std::string &s, double &out) {
-  char *end = nullptr;
-  errno = 0;
-  out = g_ascii_strtod(s.c_str(), &end);
-  return !s.empty() && s[0] >= '0' && s[0] <= '9' && *end == '\0' && errno == 0 && out > 0 &&
-         out <= 31.0 * 24 * 3600;
-}
-
-int usage(const std::string &message) {
-  std::fprintf(stderr, "qxcore-cli: record: %s\n(run qxcore-cli record --help for usage)\n",
-               message.c_str());
-  return 2;
-}
-
 // The match rules: the interface's calls and signals, every answer (the
 // recorder keeps those to recorded calls) and the bus's owner changes.
 const char *const kRules[] = {
@@ -369,53 +356,47 @@ const char *const kRules[] = {
     "member='NameOwnerChanged'",
     nullptr};
 
+// Whether a bus call failed for want of an answer in time.
+bool timed_out(const GError *error) {
+  return g_error_matches(error, G_IO_ERROR, G_IO_ERROR_TIMED_OUT);
+}
+
 }  // namespace
 
-int run_record(const std::vector<std::string> &args) {
-  std::string output, pcap_path;
+int run_record(const std::vector<std::string> &arguments) {
+  std::vector<std::string> args = arguments;
+  g_autofree gchar *output_option = nullptr, *pcap_option = nullptr, *duration_option = nullptr;
+  const GOptionEntry entries[] = {
+      {"output", 0, 0, G_OPTION_ARG_FILENAME, &output_option,
+       "Write the recording to FILE instead of standard output", "FILE"},
+      {"pcap", 0, 0, G_OPTION_ARG_FILENAME, &pcap_option,
+       "Also write the messages to FILE as a libpcap capture (DLT_DBUS)", "FILE"},
+      {"duration", 0, 0, G_OPTION_ARG_STRING, &duration_option,
+       "Stop after S seconds (default: when interrupted)", "S"},
+      {nullptr, 0, 0, G_OPTION_ARG_NONE, nullptr, nullptr, nullptr}};
+  CommandOptions options("record", "", kRecordSummary);
+  options.add(entries);
+  options.add_timeout();
+  if (!options.parse(args)) return kExitUsage;
+  if (!args.empty()) return options.usage_error("unexpected argument \"" + args[0] + "\"");
+  const std::string output = output_option != nullptr ? output_option : "";
+  const std::string pcap_path = pcap_option != nullptr ? pcap_option : "";
   double duration = 0;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--help" || args[i] == "-h") {
-      std::fputs(kRecordUsage, stdout);
-      return 0;
-    }
-    if (args[i] == "--output" && i + 1 < args.size()) {
-      output = args[++i];
-      continue;
-    }
-    if (args[i] == "--pcap" && i + 1 < args.size()) {
-      pcap_path = args[++i];
-      continue;
-    }
-    if (args[i] == "--duration" && i + 1 < args.size()) {
-      if (!parse_seconds(args[++i], duration))
-        return usage("--duration " + args[i] + ": expected a positive number of seconds");
-      continue;
-    }
-    return usage("unexpected argument \"" + args[i] + "\"");
-  }
+  if (duration_option != nullptr && !parse_seconds(duration_option, 31.0 * 24 * 3600, duration))
+    return options.usage_error(std::string("--duration ") + duration_option +
+                               ": expected a positive number of seconds");
 
   g_autoptr(GError) error = nullptr;
-  g_autofree gchar *address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, &error);
-  if (address == nullptr) {
-    std::fprintf(stderr, "qxcore-cli: record: no session bus: %s\n", error->message);
-    return 1;
-  }
+  const gint64 start = g_get_monotonic_time();
+  std::string address;
+  int status = kExitFailed;
+  // Our own connection: once it is a monitor it can do nothing else.
+  g_autoptr(GDBusConnection) connection = connect_to_bus("record", address, status);
+  if (connection == nullptr) return status;
   GMainContext *context = g_main_context_default();
   g_autoptr(GMainLoop) loop = g_main_loop_new(context, FALSE);
   Shared shared;
   shared.context = context;
-
-  // Our own connection: once it is a monitor it can do nothing else.
-  g_autoptr(GDBusConnection) connection = g_dbus_connection_new_for_address_sync(
-      address,
-      GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                           G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-      nullptr, nullptr, &error);
-  if (connection == nullptr) {
-    std::fprintf(stderr, "qxcore-cli: record: cannot connect to %s: %s\n", address, error->message);
-    return 1;
-  }
   g_dbus_connection_set_exit_on_close(connection, FALSE);
   shared.own_name = g_dbus_connection_get_unique_name(connection);
   shared.ready.store(true, std::memory_order_release);
@@ -424,7 +405,13 @@ int run_record(const std::vector<std::string> &args) {
   g_autoptr(GVariant) owner = g_dbus_connection_call_sync(
       connection, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
       "GetNameOwner", g_variant_new("(s)", kBusName), G_VARIANT_TYPE("(s)"), G_DBUS_CALL_FLAGS_NONE,
-      -1, nullptr, nullptr);
+      remaining_ms(start, timeout_ms()), nullptr, &error);
+  if (timed_out(error)) {
+    std::fprintf(stderr, "qxcore-cli: record: timeout: the bus at %s did not answer within %s s\n",
+                 address.c_str(), timeout_text().c_str());
+    return kExitTimeout;
+  }
+  g_clear_error(&error);
 
   FILE *out = output.empty() && !pcap_path.empty() ? nullptr : stdout;
   FILE *pcap = nullptr;
@@ -445,11 +432,19 @@ int run_record(const std::vector<std::string> &args) {
   g_autoptr(GVariant) became = g_dbus_connection_call_sync(
       connection, "org.freedesktop.DBus", "/org/freedesktop/DBus",
       "org.freedesktop.DBus.Monitoring", "BecomeMonitor", g_variant_new("(^asu)", kRules, 0u),
-      G_VARIANT_TYPE("()"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, &error);
+      G_VARIANT_TYPE("()"), G_DBUS_CALL_FLAGS_NONE, remaining_ms(start, timeout_ms()), nullptr,
+      &error);
+  if (became == nullptr && timed_out(error)) {
+    std::fprintf(stderr, "qxcore-cli: record: timeout: the bus at %s did not answer within %s s\n",
+                 address.c_str(), timeout_text().c_str());
+    if (out != nullptr && out != stdout) std::fclose(out);
+    if (pcap != nullptr) std::fclose(pcap);
+    return kExitTimeout;
+  }
   if (became == nullptr) {
     g_dbus_error_strip_remote_error(error);
-    std::fprintf(stderr, "qxcore-cli: record: the bus at %s refuses monitoring: %s\n", address,
-                 error->message);
+    std::fprintf(stderr, "qxcore-cli: record: the bus at %s refuses monitoring: %s\n",
+                 address.c_str(), error->message);
     g_dbus_connection_close_sync(connection, nullptr, nullptr);
     if (out != nullptr && out != stdout) std::fclose(out);
     if (pcap != nullptr) std::fclose(pcap);
@@ -460,7 +455,7 @@ int run_record(const std::vector<std::string> &args) {
     g_variant_get(owner, "(&s)", &name);
     recorder.initial_owner(name);
   }
-  std::fprintf(stderr, "qxcore-cli: record: monitoring %s on %s\n", kBusName, address);
+  std::fprintf(stderr, "qxcore-cli: record: monitoring %s on %s\n", kBusName, address.c_str());
   std::fflush(stderr);
 
   g_signal_connect(connection, "closed", G_CALLBACK(on_closed), loop);
@@ -479,23 +474,16 @@ int run_record(const std::vector<std::string> &args) {
   return failed ? 1 : 0;
 }
 
-int run_pcap(const std::vector<std::string> &args) {
-  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-    std::fputs(
-        "Usage: qxcore-cli pcap RECORDING FILE\n"
-        "  Write the JSON recording of qxcore-cli record as a libpcap capture (DLT_DBUS)\n"
-        "  to FILE, one D-Bus message per call, answer, signal and owner change, at the\n"
-        "  recorded times counted from the epoch; the pairing secret as a placeholder of\n"
-        "  its recorded length.\n",
-        stdout);
-    return 0;
-  }
-  if (args.size() != 2) {
-    std::fprintf(stderr,
-                 "qxcore-cli: pcap: expected RECORDING FILE\n(run qxcore-cli pcap --help for "
-                 "usage)\n");
-    return 2;
-  }
+int run_pcap(const std::vector<std::string> &arguments) {
+  std::vector<std::string> args = arguments;
+  CommandOptions options(
+      "pcap", "RECORDING FILE",
+      "Write the JSON recording of qxcore-cli record as a libpcap capture (DLT_DBUS)\n"
+      "to FILE, one D-Bus message per call, answer, signal and owner change, at the\n"
+      "recorded times counted from the epoch; the pairing secret as a placeholder of\n"
+      "its recorded length.");
+  if (!options.parse(args)) return kExitUsage;
+  if (args.size() != 2) return options.usage_error("expected RECORDING FILE");
   size_t left_out = 0;
   std::string error;
   if (!qxtools::recording_to_pcap(args[0].c_str(), args[1].c_str(), left_out, error)) {

@@ -10,7 +10,8 @@
 namespace qxcli {
 
 // Runs the command with its arguments after "record"; returns the exit
-// status (0 done, 1 the bus refused or failed, 2 bad arguments).
+// status (0 done, 1 the bus refused or failed, 2 bad arguments, 3 the bus
+// did not answer within the --timeout).
 int run_record(const std::vector<std::string> &args);
 
 // qxcore-cli pcap RECORDING FILE: the recording as a capture; returns the

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "options.h"
 #include "printable-word.h"
 #include "qxcore-dbus.h"
 #include "recording.h"
@@ -19,13 +20,12 @@ using qxtools::Divergence;
 using qxtools::RecordedCall;
 using qxtools::Recording;
 
-const char kReplayUsage[] =
-    "Usage: qxcore-cli [--address ADDRESS] replay RECORDING [--speed X] [--strict]\n"
-    "           [--report-json FILE] [--report-junit FILE]\n"
-    "  Make the recorded calls of qxcore-cli record against the running core service\n"
-    "  in their recorded order and pace (X times as fast), compare each answer and the\n"
-    "  signals that follow with the recording, and report the divergences on standard\n"
-    "  error (and as JSON or JUnit XML); --strict exits 1 on any divergence.\n";
+const char kReplaySummary[] =
+    "Make the recorded calls of qxcore-cli record against the running core service\n"
+    "in their recorded order and pace (X times as fast), compare each answer and the\n"
+    "signals that follow with the recording, and report the divergences on standard\n"
+    "error (and as JSON or JUnit XML); --strict exits 1 on any divergence. A call\n"
+    "not answered within --timeout makes the exit status 3.";
 
 // How long signals may still come after the recording's last line.
 constexpr gint64 kGraceUs = G_USEC_PER_SEC;
@@ -40,8 +40,8 @@ struct Received {
 
 class HeadUnitReplay {
  public:
-  HeadUnitReplay(Recording rec, GDBusConnection *c, double speed)
-      : rec_(std::move(rec)), c_(c), speed_(speed) {}
+  HeadUnitReplay(Recording rec, GDBusConnection *c, double speed, int timeout_ms)
+      : rec_(std::move(rec)), c_(c), speed_(speed), timeout_ms_(timeout_ms) {}
   ~HeadUnitReplay() {
     if (timer_ != 0) g_source_remove(timer_);
     for (Received &r : received_) g_variant_unref(r.args);
@@ -81,6 +81,8 @@ class HeadUnitReplay {
   }
 
   const std::vector<RecordedCall> &calls() const { return rec_.calls; }
+  // Calls that got no answer within the timeout.
+  size_t timed_out() const { return timed_out_; }
 
  private:
   gint64 due(gint64 t_us) const {
@@ -137,8 +139,8 @@ class HeadUnitReplay {
     ++made_;
     g_dbus_connection_call(c_, QXCORE_DBUS_BUS_NAME, QXCORE_DBUS_OBJECT_PATH,
                            qxcore_dbus_interface_info()->name, m->name, c.args,
-                           G_VARIANT_TYPE(reply_type.c_str()), G_DBUS_CALL_FLAGS_NONE, -1, nullptr,
-                           on_reply, new Pending{this, index});
+                           G_VARIANT_TYPE(reply_type.c_str()), G_DBUS_CALL_FLAGS_NONE, timeout_ms_,
+                           nullptr, on_reply, new Pending{this, index});
   }
 
   static void on_reply(GObject *source, GAsyncResult *result, gpointer data) {
@@ -148,6 +150,7 @@ class HeadUnitReplay {
     g_autoptr(GVariant) reply =
         g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
     ++self->answered_;
+    if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_TIMED_OUT)) ++self->timed_out_;
     self->compare_answer(self->rec_.calls[p->index], reply, error);
     if (self->waiting_end_ && self->answered_ >= self->made_)
       g_main_loop_quit(self->loop_);
@@ -235,6 +238,8 @@ class HeadUnitReplay {
   Recording rec_;
   GDBusConnection *c_;
   double speed_ = 1.0;
+  int timeout_ms_;
+  size_t timed_out_ = 0;
   GMainLoop *loop_ = nullptr;
   guint subscription_ = 0;
   guint timer_ = 0;
@@ -247,42 +252,38 @@ class HeadUnitReplay {
   std::vector<Divergence> divergences_;
 };
 
-int usage(const std::string &message) {
-  std::fprintf(stderr, "qxcore-cli: replay: %s\n(run qxcore-cli replay --help for usage)\n",
-               message.c_str());
-  return 2;
-}
-
 }  // namespace
 
-int run_replay(const std::vector<std::string> &args) {
-  std::string path, json_path, junit_path;
+int run_replay(const std::vector<std::string> &arguments) {
+  std::vector<std::string> args = arguments;
+  g_autofree gchar *speed_option = nullptr, *json_option = nullptr, *junit_option = nullptr;
+  gboolean strict = FALSE;
+  const GOptionEntry entries[] = {{"speed", 0, 0, G_OPTION_ARG_STRING, &speed_option,
+                                   "Replay X times as fast (0.01 to 100; default 1)", "X"},
+                                  {"strict", 0, 0, G_OPTION_ARG_NONE, &strict,
+                                   "Exit 1 when the replay finds any divergence", nullptr},
+                                  {"report-json", 0, 0, G_OPTION_ARG_FILENAME, &json_option,
+                                   "Also write the divergence report to FILE as JSON", "FILE"},
+                                  {"report-junit", 0, 0, G_OPTION_ARG_FILENAME, &junit_option,
+                                   "Also write the divergence report to FILE as JUnit XML", "FILE"},
+                                  {nullptr, 0, 0, G_OPTION_ARG_NONE, nullptr, nullptr, nullptr}};
+  CommandOptions options("replay", "RECORDING", kReplaySummary);
+  options.add(entries);
+  options.add_timeout();
+  if (!options.parse(args)) return kExitUsage;
+  if (args.empty()) return options.usage_error("expected the RECORDING to replay");
+  if (args.size() > 1) return options.usage_error("unexpected argument \"" + args[1] + "\"");
   double speed = 1.0;
-  bool strict = false;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string &a = args[i];
-    bool has_value = i + 1 < args.size();
-    if (a == "--help" || a == "-h") {
-      std::fputs(kReplayUsage, stdout);
-      return 0;
-    } else if (a == "--strict") {
-      strict = true;
-    } else if (a == "--speed" && has_value) {
-      char *end = nullptr;
-      speed = g_ascii_strtod(args[++i].c_str(), &end);
-      if (*end != '\0' || !(speed >= 0.01 && speed <= 100))
-        return usage("--speed " + args[i] + ": expected a number from 0.01 to 100");
-    } else if (a == "--report-json" && has_value) {
-      json_path = args[++i];
-    } else if (a == "--report-junit" && has_value) {
-      junit_path = args[++i];
-    } else if (path.empty() && !a.starts_with("-")) {
-      path = a;
-    } else {
-      return usage("unexpected argument \"" + a + "\"");
-    }
+  if (speed_option != nullptr) {
+    char *end = nullptr;
+    speed = g_ascii_strtod(speed_option, &end);
+    if (*end != '\0' || !(speed >= 0.01 && speed <= 100))
+      return options.usage_error(std::string("--speed ") + speed_option +
+                                 ": expected a number from 0.01 to 100");
   }
-  if (path.empty()) return usage("expected the RECORDING to replay");
+  const std::string &path = args[0];
+  const std::string json_path = json_option != nullptr ? json_option : "";
+  const std::string junit_path = junit_option != nullptr ? junit_option : "";
   Recording recording;
   std::string problem;
   if (!qxtools::load_recording(path.c_str(), recording, problem)) {
@@ -290,18 +291,21 @@ int run_replay(const std::vector<std::string> &args) {
                  qxtools::printable_text(problem).c_str());
     return 2;
   }
-  g_autoptr(GError) error = nullptr;
-  g_autoptr(GDBusConnection) c = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
-  if (c == nullptr) {
-    std::fprintf(stderr, "qxcore-cli: replay: no session bus: %s\n", error->message);
-    return 1;
-  }
+  std::string address;
+  int status = kExitFailed;
+  g_autoptr(GDBusConnection) c = connect_to_bus("replay", address, status);
+  if (c == nullptr) return status;
   g_dbus_connection_set_exit_on_close(c, FALSE);
   qxtools::ReplayReport report;
   report.tool = "qxcore-cli";
-  HeadUnitReplay replay(std::move(recording), c, speed);
+  HeadUnitReplay replay(std::move(recording), c, speed, timeout_ms());
   replay.run(report);
   report.write(stderr, replay.calls(), json_path, junit_path);
+  if (replay.timed_out() > 0) {
+    std::fprintf(stderr, "qxcore-cli: replay: timeout: %zu calls got no answer within %s s\n",
+                 replay.timed_out(), timeout_text().c_str());
+    return kExitTimeout;
+  }
   return strict && !report.divergences.empty() ? 1 : 0;
 }
 

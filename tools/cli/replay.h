@@ -9,8 +9,9 @@
 namespace qxcli {
 
 // Runs the command with its arguments after "replay"; returns the exit
-// status (0 done, 1 divergences under --strict or no service, 2 bad
-// arguments or a damaged recording).
+// status (0 done, 1 divergences under --strict or no bus, 2 bad arguments
+// or a damaged recording, 3 the bus or the service did not answer within
+// the --timeout).
 int run_replay(const std::vector<std::string> &args);
 
 }  // namespace qxcli

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iostream>
+#include <utility>
 
 #include "kiv.h"
 #include "numbers.h"
@@ -25,67 +26,102 @@ struct Param {
 }  // namespace
 
 struct Request {
-  int name_index;  // into qxtools::kRequestNames
+  int method;       // index in qxcore_dbus_interface_info()->methods
+  std::string kiv;  // the kiv_ function
   std::vector<Param> params;
   int (*call)(const std::vector<Value> &v);
 };
 
 namespace {
 
-using V = const std::vector<Value> &;
-int32_t I(V v, int i) { return static_cast<int32_t>(v[i].integer); }
-uint32_t U(V v, int i) { return static_cast<uint32_t>(v[i].unsigned_integer); }
-uint64_t T(V v, int i) { return v[i].unsigned_integer; }
-uint8_t F(V v, int i) { return static_cast<uint8_t>(v[i].integer); }
-const char *S(V v, int i) { return v[i].text.c_str(); }
-// Arrays are never passed as NULL: an empty one points at a zero element.
-const int32_t kZeroI[1] = {0};
-const uint32_t kZeroU[1] = {0};
-const uint8_t kZeroB[1] = {0};
-const int32_t *AI(V v, int i) { return v[i].int32s.empty() ? kZeroI : v[i].int32s.data(); }
-const uint32_t *AU(V v, int i) { return v[i].uint32s.empty() ? kZeroU : v[i].uint32s.data(); }
-const uint8_t *AB(V v, int i) { return v[i].flags.empty() ? kZeroB : v[i].flags.data(); }
+// A kiv_ parameter's C type: the kind of argument it takes and its value
+// from the parsed one. Arrays are never passed as NULL: an empty one points
+// at a zero element.
+template <typename T>
+struct CArg;
+template <>
+struct CArg<int32_t> {
+  static constexpr Kind kind = Kind::Int32;
+  static int32_t get(const Value &v) { return static_cast<int32_t>(v.integer); }
+};
+template <>
+struct CArg<uint32_t> {
+  static constexpr Kind kind = Kind::Uint32;
+  static uint32_t get(const Value &v) { return static_cast<uint32_t>(v.unsigned_integer); }
+};
+template <>
+struct CArg<uint64_t> {
+  static constexpr Kind kind = Kind::Uint64;
+  static uint64_t get(const Value &v) { return v.unsigned_integer; }
+};
+template <>
+struct CArg<uint8_t> {
+  static constexpr Kind kind = Kind::Flag;
+  static uint8_t get(const Value &v) { return static_cast<uint8_t>(v.integer); }
+};
+template <>
+struct CArg<const char *> {
+  static constexpr Kind kind = Kind::String;
+  static const char *get(const Value &v) { return v.text.c_str(); }
+};
+template <typename E, Kind K, std::vector<E> Value::*member>
+struct CArray {
+  static constexpr Kind kind = K;
+  static const E *get(const Value &v) {
+    static const E zero[1] = {};
+    return (v.*member).empty() ? zero : (v.*member).data();
+  }
+};
+template <>
+struct CArg<const int32_t *> : CArray<int32_t, Kind::Int32Array, &Value::int32s> {};
+template <>
+struct CArg<const uint32_t *> : CArray<uint32_t, Kind::Uint32Array, &Value::uint32s> {};
+template <>
+struct CArg<const uint8_t *> : CArray<uint8_t, Kind::FlagArray, &Value::flags> {};
+
+// One kiv_ request function: its name, the kinds of its parameters, and a
+// call that passes the parsed arguments in order, each as its C type.
+struct Call {
+  const char *kiv;
+  std::vector<Kind> kinds;
+  int (*call)(const std::vector<Value> &v);
+};
+
+template <auto function, typename... A, std::size_t... I>
+int call_with(const std::vector<Value> &v, std::index_sequence<I...>) {
+  return function(CArg<A>::get(v[I])...);
+}
+
+template <auto function, typename... A>
+Call make_call(const char *kiv, int (*)(A...)) {
+  return {kiv, {CArg<A>::kind...}, [](const std::vector<Value> &v) {
+            return call_with<function, A...>(v, std::index_sequence_for<A...>{});
+          }};
+}
+
+#define KIV_CALL(function) make_call<function>(#function, function)
 
 // What the interface description cannot say about a request: the kiv_
-// call.
-struct Call {
-  int (*call)(V);
-};
+// function that makes it. Each is matched to its method by name, and its
+// parameters to the method's arguments by kind (requests()).
+const std::vector<Call> &calls() {
+  static const std::vector<Call> table = {
+      KIV_CALL(kiv_set_video_focus),        KIV_CALL(kiv_set_audio_focus),
+      KIV_CALL(kiv_send_key_event),         KIV_CALL(kiv_send_key_event_lp),
+      KIV_CALL(kiv_send_touch_event),       KIV_CALL(kiv_set_navi_focus),
+      KIV_CALL(kiv_set_call_avail),         KIV_CALL(kiv_report_location),
+      KIV_CALL(kiv_report_gps_satellite),   KIV_CALL(kiv_report_speed),
+      KIV_CALL(kiv_report_driving_status),  KIV_CALL(kiv_report_night_mode),
+      KIV_CALL(kiv_report_sensor_err),      KIV_CALL(kiv_set_bt_Info),
+      KIV_CALL(kiv_req_bt_delayed_pair),    KIV_CALL(kiv_bt_on_ready_for_pair),
+      KIV_CALL(kiv_send_bt_auth_data),      KIV_CALL(kiv_report_phone_action),
+      KIV_CALL(kiv_report_media_pb_action), KIV_CALL(kiv_set_navi_status),
+      KIV_CALL(kiv_send_share_message),     KIV_CALL(kiv_reserve_send_for_debug),
+  };
+  return table;
+}
 
-// In the order of qxtools::kRequestNames.
-const Call kCalls[] = {
-    {[](V v) { return kiv_set_video_focus(I(v, 0), F(v, 1)); }},
-    {[](V v) { return kiv_set_audio_focus(I(v, 0), F(v, 1)); }},
-    {[](V v) { return kiv_send_key_event(T(v, 0), U(v, 1), F(v, 2)); }},
-    {[](V v) { return kiv_send_key_event_lp(T(v, 0), U(v, 1)); }},
-    {[](V v) {
-      return kiv_send_touch_event(T(v, 0), I(v, 1), AU(v, 2), AU(v, 3), AU(v, 4), I(v, 5), I(v, 6));
-    }},
-    {[](V v) { return kiv_set_navi_focus(I(v, 0)); }},
-    {[](V v) { return kiv_set_call_avail(F(v, 0)); }},
-    {[](V v) {
-      return kiv_report_location(T(v, 0), I(v, 1), I(v, 2), F(v, 3), I(v, 4), F(v, 5), I(v, 6),
-                                 F(v, 7), I(v, 8), F(v, 9), I(v, 10));
-    }},
-    {[](V v) {
-      return kiv_report_gps_satellite(I(v, 0), F(v, 1), I(v, 2), AI(v, 3), AI(v, 4), AB(v, 5),
-                                      AI(v, 6), AI(v, 7));
-    }},
-    {[](V v) { return kiv_report_speed(I(v, 0), F(v, 1), F(v, 2), F(v, 3), I(v, 4)); }},
-    {[](V v) { return kiv_report_driving_status(I(v, 0)); }},
-    {[](V v) { return kiv_report_night_mode(F(v, 0)); }},
-    {[](V v) { return kiv_report_sensor_err(I(v, 0), I(v, 1)); }},
-    {[](V v) { return kiv_set_bt_Info(S(v, 0), AI(v, 1), I(v, 2)); }},
-    {[](V) { return kiv_req_bt_delayed_pair(); }},
-    {[](V v) { return kiv_bt_on_ready_for_pair(F(v, 0)); }},
-    {[](V v) { return kiv_send_bt_auth_data(S(v, 0), I(v, 1)); }},
-    {[](V v) { return kiv_report_phone_action(S(v, 0), S(v, 1), I(v, 2)); }},
-    {[](V v) { return kiv_report_media_pb_action(I(v, 0)); }},
-    {[](V v) { return kiv_set_navi_status(F(v, 0)); }},
-    {[](V v) { return kiv_send_share_message(I(v, 0), I(v, 1), I(v, 2)); }},
-    {[](V v) { return kiv_reserve_send_for_debug(I(v, 0), I(v, 1), I(v, 2), S(v, 3)); }},
-};
-static_assert(std::size(kCalls) == qxtools::kRequestCount);
+#undef KIV_CALL
 
 // The kind of a kiv_ parameter of D-Bus type `signature` (booleans are
 // 8-bit flags in the kiv_ functions).
@@ -104,10 +140,8 @@ Kind kind_of(const char *signature) {
 }
 
 Request make_request(int index) {
-  const GDBusMethodInfo *method =
-      qxcore_dbus_interface_info()
-          ->methods[qxtools::find_method(qxtools::kRequestNames[index].method)];
-  Request r{index, {}, kCalls[index].call};
+  const GDBusMethodInfo *method = qxcore_dbus_interface_info()->methods[index];
+  Request r{index, qxtools::kiv_name(index), {}, nullptr};
   for (GDBusArgInfo **a = method->in_args; a != nullptr && *a != nullptr; ++a) {
     Param p{(*a)->name, kind_of((*a)->signature)};
     p.secret = qxcore_dbus_arg_is_secret(method->name, p.name);
@@ -117,13 +151,29 @@ Request make_request(int index) {
     }
     r.params.push_back(p);
   }
+  // The function of that name, with the method's arguments in order.
+  for (const Call &c : calls()) {
+    if (r.kiv != c.kiv) continue;
+    std::vector<Kind> kinds;
+    for (const Param &p : r.params) kinds.push_back(p.kind);
+    if (kinds != c.kinds)
+      g_error("qxcore-cli: the parameters of %s do not match %s", c.kiv, method->name);
+    r.call = c.call;
+  }
+  if (r.call == nullptr)
+    g_error("qxcore-cli: no kiv_ function %s for %s", r.kiv.c_str(), method->name);
   return r;
+}
+
+const char *method_name(const Request &r) {
+  return qxcore_dbus_interface_info()->methods[r.method]->name;
 }
 
 const std::vector<Request> &requests() {
   static const std::vector<Request> table = [] {
     std::vector<Request> t;
-    for (size_t i = 0; i < qxtools::kRequestCount; ++i) t.push_back(make_request(int(i)));
+    for (int i = 0; i < qxtools::method_count(); ++i) t.push_back(make_request(i));
+    if (t.size() != calls().size()) g_error("qxcore-cli: a kiv_ function has no method");
     return t;
   }();
   return table;
@@ -245,9 +295,10 @@ std::string secret_names() {
   return names;
 }
 
-// Prints `text` in lines of at most `width` columns, indented by two,
-// broken at spaces.
-void print_wrapped(FILE *out, const std::string &text, size_t width) {
+// `text` in lines of at most `width` columns, indented by two, broken at
+// spaces.
+std::string wrapped(const std::string &text, size_t width) {
+  std::string out;
   size_t column = 0;
   size_t start = 0;
   while (start < text.size()) {
@@ -255,14 +306,14 @@ void print_wrapped(FILE *out, const std::string &text, size_t width) {
     if (end == std::string::npos) end = text.size();
     std::string word = text.substr(start, end - start);
     if (column > 0 && column + 1 + word.size() > width) {
-      std::fprintf(out, "\n");
+      out += "\n";
       column = 0;
     }
-    std::fprintf(out, column == 0 ? "  %s" : " %s", word.c_str());
+    out += (column == 0 ? "  " : " ") + word;
     column += (column == 0 ? 2 : 1) + word.size();
     start = end + 1;
   }
-  std::fprintf(out, "\n");
+  return out + "\n";
 }
 
 }  // namespace
@@ -325,52 +376,44 @@ int call_request(const Request &request, const std::vector<Value> &values) {
 }
 
 const Request *find_request(const std::string &name) {
-  int index = qxtools::find_request(name);
-  if (index < 0) return nullptr;
-  for (const Request &r : requests())
-    if (r.name_index == index) return &r;
-  return nullptr;
+  int method = qxtools::find_method(name);
+  return method < 0 ? nullptr : &requests()[method];
 }
 
-const char *request_kiv_name(const Request &request) {
-  return qxtools::kRequestNames[request.name_index].kiv;
-}
+const char *request_kiv_name(const Request &request) { return request.kiv.c_str(); }
 
 size_t request_param_count(const Request &request) { return request.params.size(); }
 
 bool request_replies_result(const Request &request) {
-  const GDBusMethodInfo *method =
-      qxcore_dbus_interface_info()
-          ->methods[qxtools::find_method(qxtools::kRequestNames[request.name_index].method)];
+  const GDBusMethodInfo *method = qxcore_dbus_interface_info()->methods[request.method];
   return method->out_args != nullptr && method->out_args[0] != nullptr;
 }
 
 std::string request_synopsis(const Request &request) {
-  std::string s = std::string(request_kiv_name(request)) + " (" +
-                  qxtools::kRequestNames[request.name_index].method + ")";
+  std::string s = request.kiv + " (" + method_name(request) + ")";
   if (request.params.empty()) s += " (no arguments)";
   for (const Param &p : request.params) s += std::string(" ") + p.name + ":" + kind_name(p.kind);
   return s;
 }
 
-void print_requests(FILE *out) {
-  std::fprintf(out, "Requests (kiv_ name, D-Bus method in brackets; either may be used):\n");
+std::string requests_help() {
+  std::string text = "Requests (kiv_ name, D-Bus method in brackets; either may be used):\n";
   for (const Request &r : requests()) {
-    std::fprintf(out, "  %s (%s)\n     ", request_kiv_name(r),
-                 qxtools::kRequestNames[r.name_index].method);
-    if (r.params.empty()) std::fprintf(out, " (no arguments)");
-    for (const Param &p : r.params) std::fprintf(out, " %s:%s", p.name, kind_name(p.kind));
-    std::fprintf(out, "\n");
+    text += "  " + r.kiv + " (" + method_name(r) + ")\n     ";
+    if (r.params.empty()) text += " (no arguments)";
+    for (const Param &p : r.params) text += std::string(" ") + p.name + ":" + kind_name(p.kind);
+    text += "\n";
   }
-  std::fprintf(out,
-               "\nArgument syntax:\n"
-               "  int32, uint32, uint64  decimal, or hexadecimal with 0x (no sign for unsigned)\n"
-               "  flag                   true, false, or 0 to 255 (any non-zero value is true)\n"
-               "  string                 UTF-8 text (quote it for the shell); %s \"-\"\n"
-               "                         reads the secret from standard input\n"
-               "  T[]                    comma-separated elements, e.g. 1,2,3 or [1,2,3];\n"
-               "                         \"\" or [] for an empty array\n",
-               secret_names().c_str());
+  text +=
+      "\nArgument syntax:\n"
+      "  int32, uint32, uint64  decimal, or hexadecimal with 0x (no sign for unsigned)\n"
+      "  flag                   true, false, or 0 to 255 (any non-zero value is true)\n"
+      "  string                 UTF-8 text (quote it for the shell); " +
+      secret_names() +
+      " \"-\"\n"
+      "                         reads the secret from standard input\n"
+      "  T[]                    comma-separated elements, e.g. 1,2,3 or [1,2,3];\n"
+      "                         \"\" or [] for an empty array\n";
   std::string counts = "An array's length must equal the count it goes with: ";
   for (const Request &r : requests()) {
     // One entry per count of the request, in the order of its arrays.
@@ -389,7 +432,7 @@ void print_requests(FILE *out) {
   }
   counts.resize(counts.size() - 2);
   counts += " (empty when the count is 0 or less).";
-  print_wrapped(out, counts, 76);
+  return text + wrapped(counts, 76);
 }
 
 }  // namespace qxcli

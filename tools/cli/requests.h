@@ -1,9 +1,8 @@
-// The 22 kiv_ requests as qxcore-cli sees them: parameter names and kinds,
+// The kiv_ requests as qxcore-cli sees them: parameter names and kinds,
 // strict parsing of command-line arguments, and the call itself.
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -39,8 +38,8 @@ size_t request_param_count(const Request &request);
 // Whether its D-Bus method replies a kiv_result.
 bool request_replies_result(const Request &request);
 
-// Writes the list of requests with their parameters.
-void print_requests(FILE *out);
+// The list of requests with their parameters, and the argument syntax.
+std::string requests_help();
 // One line: "kiv_x (method) name:type ..."
 std::string request_synopsis(const Request &request);
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "json.h"
+#include "options.h"
 #include "printable-word.h"
 #include "record-format.h"
 #include "recording.h"
@@ -25,14 +26,13 @@ using qxtools::LineKind;
 using qxtools::RecordingLine;
 using Type = JsonValue::Type;
 
-const char kViewUsage[] =
-    "Usage: qxcore-cli view RECORDING [--report REPORT.json] [--output FILE]\n"
-    "  Write the recording of qxcore-cli record as one self-contained HTML page (no\n"
-    "  network access, no external script or font) to FILE or standard output: a\n"
-    "  sequence diagram with the head units and the service as lanes and time going\n"
-    "  down, each call with its answer, latency and result, errors and stray\n"
-    "  answers marked, signals with their arguments, owner changes; details on\n"
-    "  click. --report marks the calls and fields of a replay's JSON report.\n";
+const char kViewSummary[] =
+    "Write the recording of qxcore-cli record as one self-contained HTML page (no\n"
+    "network access, no external script or font) to FILE or standard output: a\n"
+    "sequence diagram with the head units and the service as lanes and time going\n"
+    "down, each call with its answer, latency and result, errors and stray\n"
+    "answers marked, signals with their arguments, owner changes; details on\n"
+    "click. --report marks the calls and fields of a replay's JSON report.";
 
 // Longest text shown in a row, and in its details.
 constexpr size_t kSummaryBytes = 160;
@@ -408,24 +408,23 @@ int fail(const std::string &what, int status) {
 
 }  // namespace
 
-int run_view(const std::vector<std::string> &args) {
-  std::string path, report, output;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--help" || args[i] == "-h") {
-      std::fputs(kViewUsage, stdout);
-      return 0;
-    }
-    if (args[i] == "--report" && i + 1 < args.size())
-      report = args[++i];
-    else if (args[i] == "--output" && i + 1 < args.size())
-      output = args[++i];
-    else if (path.empty() && !args[i].starts_with("-"))
-      path = args[i];
-    else
-      return fail("unexpected argument \"" + args[i] + "\"\n(run qxcore-cli view --help for usage)",
-                  2);
-  }
-  if (path.empty()) return fail("expected the RECORDING", 2);
+int run_view(const std::vector<std::string> &arguments) {
+  std::vector<std::string> args = arguments;
+  g_autofree gchar *report_option = nullptr, *output_option = nullptr;
+  const GOptionEntry entries[] = {
+      {"report", 0, 0, G_OPTION_ARG_FILENAME, &report_option,
+       "Mark the divergences of this JSON report of a replay", "REPORT.json"},
+      {"output", 0, 0, G_OPTION_ARG_FILENAME, &output_option,
+       "Write the page to FILE instead of standard output", "FILE"},
+      {nullptr, 0, 0, G_OPTION_ARG_NONE, nullptr, nullptr, nullptr}};
+  CommandOptions options("view", "RECORDING", kViewSummary);
+  options.add(entries);
+  if (!options.parse(args)) return kExitUsage;
+  if (args.empty()) return options.usage_error("expected the RECORDING");
+  if (args.size() > 1) return options.usage_error("unexpected argument \"" + args[1] + "\"");
+  const std::string path = args[0];
+  const std::string report = report_option != nullptr ? report_option : "";
+  const std::string output = output_option != nullptr ? output_option : "";
   std::string error;
   Marks marks;
   if (!report.empty() && !read_report(report, marks, error)) return fail(error, 1);

@@ -1,5 +1,5 @@
 # Generates the bash completion of both tools from the interface
-# description (methods, and which reply kiv_result) and the kiv_ name table,
+# description (methods, and which reply kiv_result) and the kiv_ name rule,
 # so that the completed names never drift from the interface.
 set(qxcore_xml ${PROJECT_SOURCE_DIR}/dbus/com.halvern.QXCore.dbus.xml)
 set(qxcore_names ${CMAKE_CURRENT_LIST_DIR}/../common/request-names.h)
@@ -7,11 +7,13 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${qxcore_xml} ${q
 
 file(READ ${qxcore_xml} xml)
 string(REPLACE "</method>" ";" method_blocks "${xml}")
+set(methods "")
 set(result_methods "")
 set(arguments "")
 foreach(block IN LISTS method_blocks)
   if(block MATCHES "<method name=\"([A-Za-z0-9_]+)\"")
     set(method ${CMAKE_MATCH_1})
+    list(APPEND methods ${method})
     if(block MATCHES "name=\"kiv_result\"")
       list(APPEND result_methods ${method})
     endif()
@@ -27,14 +29,23 @@ list(REMOVE_DUPLICATES arguments)
 list(SORT arguments)
 list(JOIN arguments " " QXCORE_ARGUMENTS)
 
-file(STRINGS ${qxcore_names} name_lines REGEX "^ *\\{\"kiv_")
+# Each method's kiv_ function, by the rule of request-names.h: "kiv_" and
+# the method's name without the "_data" of report_..._data, unless the
+# table there names it otherwise.
+file(STRINGS ${qxcore_names} irregular_lines REGEX "^ *\\{\"[a-z_]+\", \"kiv_")
 set(requests "")
 set(result_requests "")
-foreach(line IN LISTS name_lines)
-  string(REGEX MATCH "\\{\"([^\"]+)\", \"([^\"]+)\"\\}" _ "${line}")
-  list(APPEND requests ${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
-  if(CMAKE_MATCH_2 IN_LIST result_methods)
-    list(APPEND result_requests ${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+foreach(method IN LISTS methods)
+  string(REGEX REPLACE "^report_(.*)_data$" "report_\\1" kiv ${method})
+  set(kiv kiv_${kiv})
+  foreach(line IN LISTS irregular_lines)
+    if(line MATCHES "\\{\"${method}\", \"([^\"]+)\"\\}")
+      set(kiv ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  list(APPEND requests ${kiv} ${method})
+  if(method IN_LIST result_methods)
+    list(APPEND result_requests ${kiv} ${method})
   endif()
 endforeach()
 list(JOIN requests " " QXCORE_REQUESTS)

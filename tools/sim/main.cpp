@@ -7,6 +7,7 @@
 #include <glib-unix.h>
 
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -413,6 +414,8 @@ void run(App &app, GDBusConnection *connection, bool strict) {
 
 int main(int argc, char **argv) {
   std::signal(SIGPIPE, SIG_IGN);
+  // GLib writes --help in the terminal's character set.
+  std::setlocale(LC_CTYPE, "");
 
   Options options;
   if (int status = parse_options(argc, argv, options); status != kContinue) return status;

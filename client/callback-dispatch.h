@@ -1,6 +1,6 @@
-// Signal handlers: one per object signal of the proxy. Each takes the proxy,
-// the signal's arguments with their binding types and, as user data, the
-// callback captured when it was connected.
+// The callbacks' signal handlers: one per object signal of the proxy. Each
+// takes the proxy, the signal's arguments with their binding types and, as
+// user data, the callback captured when it was connected.
 #pragma once
 
 #include "kiv.h"

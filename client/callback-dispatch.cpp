@@ -1,7 +1,9 @@
-// The signal handlers: write the trace line where there is one, then call
-// the callback captured at connection time (none: nothing is called).
-#include "handlers.h"
+// The proxy's signal handlers for the kiv_ callbacks: write the trace line
+// where there is one, then call the callback captured at connection time
+// (none: nothing is called).
+#include "callback-dispatch.h"
 
+#include "event-records.h"
 #include "log.h"
 #include "phone-status.h"
 
@@ -11,9 +13,6 @@ template <typename Callback>
 Callback captured(gpointer user_data) {
   return reinterpret_cast<Callback>(user_data);
 }
-
-// D-Bus booleans reach the host as 8-bit 0/1 flags.
-uint8_t flag8(gboolean value) { return value != FALSE ? 1 : 0; }
 
 }  // namespace
 
@@ -76,11 +75,7 @@ void on_bt_on_auth_result_cb(QXCoreDbus *, gint status, gpointer user_data) {
 void on_phone_status_cb(QXCoreDbus *, GVariant *status, gpointer user_data) {
   auto cb = captured<kiv_phone_status_cb>(user_data);
   if (cb == nullptr) return;  // nothing would see the record
-  if (status == nullptr || !g_variant_is_of_type(status, G_VARIANT_TYPE("ay"))) return;
-  // The payload is read in place: the variant lives for the whole emission.
-  gsize size = 0;
-  const void *bytes = g_variant_get_fixed_array(status, &size, 1);
-  kiv_phone_status_info *info = phone_status_decode(static_cast<const uint8_t *>(bytes), size);
+  kiv_phone_status_info *info = phone_status_from_variant(status);
   if (info == nullptr) return;
   cb(info);
   phone_status_free(info);
@@ -91,8 +86,8 @@ void on_media_pb_status_cb(QXCoreDbus *, gint state, const gchar *media_source,
                            gboolean repeat_one, gpointer user_data) {
   auto cb = captured<kiv_media_pb_status_cb>(user_data);
   if (cb == nullptr) return;
-  kiv_media_pb_status_info info{state,          media_source,  playback_seconds,
-                                flag8(shuffle), flag8(repeat), flag8(repeat_one)};
+  kiv_media_pb_status_info info =
+      media_pb_status_record(state, media_source, playback_seconds, shuffle, repeat, repeat_one);
   cb(&info);
 }
 
@@ -101,7 +96,8 @@ void on_media_pb_meta_cb(QXCoreDbus *, const gchar *song, const gchar *album, co
                          gint rating, gpointer user_data) {
   auto cb = captured<kiv_media_pb_meta_cb>(user_data);
   if (cb == nullptr) return;
-  kiv_media_pb_meta_info info{song, album, artist, album_art, playlist, duration_seconds, rating};
+  kiv_media_pb_meta_info info =
+      media_pb_meta_record(song, album, artist, album_art, playlist, duration_seconds, rating);
   cb(&info);
 }
 
