@@ -43,6 +43,7 @@
 #include "log.h"
 #include "presence.h"
 #include "registry.h"
+#include "reply-filter.h"
 
 /**
  * SECTION:kiv-attach
@@ -306,13 +307,15 @@ GDBusConnection *open_connection(BusThread &bus, BusWatch &own, GError **error) 
   return connection != nullptr ? G_DBUS_CONNECTION(g_object_ref(connection)) : nullptr;
 }
 
-QXCoreDbus *create_proxy(BusThread &bus, BusWatch &own) {
+// The replies on the connection are judged before the proxy's first call.
+QXCoreDbus *create_proxy(BusThread &bus, BusWatch &own, ReplyFilter &replies) {
   GError *error = nullptr;
   GDBusConnection *connection = open_connection(bus, own, &error);
   if (connection == nullptr) {
     record_failure(KIV_ERROR_NOT_ATTACHED, "no bus", error);
     return nullptr;
   }
+  replies.watch(connection);
   QXCoreDbus *proxy = qxcore_dbus_proxy_new_sync(connection, G_DBUS_PROXY_FLAGS_NONE, kBusName,
                                                  kObjectPath, bus.cancellable, &error);
   g_object_unref(connection);
@@ -362,7 +365,8 @@ void release_proxy(QXCoreDbus *proxy) {
 PassEnd run_one_attachment(BusThread &bus) {
   const bool survive = bus.options.survive_bus_loss;
   BusWatch own;
-  QXCoreDbus *proxy = create_proxy(bus, own);
+  ReplyFilter replies;  // until the pass lets the connection go
+  QXCoreDbus *proxy = create_proxy(bus, own, replies);
   if (proxy == nullptr) {
     own.release(bus.context);
     return PassEnd::kNoProxy;
