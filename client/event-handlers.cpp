@@ -294,10 +294,10 @@ struct Delivery {
 
 struct ContextQueue {
   GMainContext *context;
-  int refs;      // the handlers', the idle source's, a running drain's
+  int refs;      // the handlers', each idle source's until GLib lets go of it
   int handlers;  // handlers of this context not removed
   GQueue deliveries;
-  GSource *source;  // the idle source that drains the queue, while attached
+  GSource *source;  // the idle source that drains the queue, while it is to run
 };
 
 // The filter of the current pass's connection and the owner it follows.
@@ -343,14 +343,31 @@ void queue_unref_locked(ContextQueue *q) {
   g_free(q);
 }
 
-// Takes the idle source off the queue's context (it may be dispatching
-// right now: it then finds itself gone).
-void drop_source_locked(ContextQueue *q) {
-  if (q->source == nullptr) return;
-  g_source_destroy(q->source);
-  g_source_unref(q->source);
+// The idle source's reference on its queue goes when GLib lets go of the
+// callback: a dispatch holds the callback from before the callback takes
+// the lock until it has returned, so a removal on another thread cannot
+// free the queue under a drain that has started. GLib calls this without
+// its context lock, and never with state_lock held (see take_source_locked).
+void release_source_queue(gpointer data) {
+  pthread_mutex_lock(&state_lock);
+  queue_unref_locked(static_cast<ContextQueue *>(data));
+  pthread_mutex_unlock(&state_lock);
+}
+
+// Detaches the idle source from the queue, to be destroyed with
+// destroy_source() once state_lock is released: destroying it may run
+// release_source_queue() at once. A dispatch of it that has started finds
+// itself no longer the queue's source.
+GSource *take_source_locked(ContextQueue *q) {
+  GSource *source = q->source;
   q->source = nullptr;
-  queue_unref_locked(q);
+  return source;
+}
+
+void destroy_source(GSource *source) {
+  if (source == nullptr) return;
+  g_source_destroy(source);
+  g_source_unref(source);
 }
 
 void handler_unref_locked(Handler *h) {
@@ -393,9 +410,8 @@ void invoke_handler(Handler *h, const Values &values) {
 }
 
 gboolean drain_queue(gpointer data) {
-  auto *q = static_cast<ContextQueue *>(data);
+  auto *q = static_cast<ContextQueue *>(data);  // alive: the source holds it
   pthread_mutex_lock(&state_lock);
-  ++q->refs;
   while (GList *link = g_queue_pop_head_link(&q->deliveries)) {
     auto *d = static_cast<Delivery *>(link->data);
     pthread_mutex_unlock(&state_lock);
@@ -404,13 +420,10 @@ gboolean drain_queue(gpointer data) {
     free_delivery_locked(d);
   }
   // The source ends here unless a removal or the shutdown has already
-  // taken it away.
-  if (q->source != nullptr && q->source == g_main_current_source()) {
-    g_source_unref(q->source);
-    q->source = nullptr;
-    queue_unref_locked(q);
-  }
-  queue_unref_locked(q);
+  // taken it away; GLib destroys it on return, and its reference on the
+  // queue goes with that. The context still holds the source meanwhile.
+  if (q->source != nullptr && q->source == g_main_current_source())
+    g_source_unref(take_source_locked(q));
   pthread_mutex_unlock(&state_lock);
   return G_SOURCE_REMOVE;
 }
@@ -424,7 +437,7 @@ void enqueue_locked(ContextQueue *q, Handler *h, Event *e) {
   if (q->source != nullptr) return;
   q->source = g_idle_source_new();
   g_source_set_priority(q->source, G_PRIORITY_DEFAULT);
-  g_source_set_callback(q->source, drain_queue, q, nullptr);
+  g_source_set_callback(q->source, drain_queue, q, release_source_queue);
   g_source_set_static_name(q->source, "qxcore event handlers");
   ++q->refs;
   g_source_attach(q->source, q->context);
@@ -786,11 +799,11 @@ Handler *unlink_locked(guint id) {
   return nullptr;
 }
 
-// Drops what is queued for a removed handler at once, and the queue's
-// source with the context's last handler.
-void drop_deliveries_locked(Handler *h) {
+// Drops what is queued for a removed handler at once; with the context's
+// last handler, returns the queue's source for destroy_source().
+GSource *drop_deliveries_locked(Handler *h) {
   ContextQueue *q = h->queue;
-  if (q == nullptr) return;
+  if (q == nullptr) return nullptr;
   ++q->refs;  // the deliveries' handler references may hold the last one
   for (GList *l = q->deliveries.head; l != nullptr;) {
     GList *next = l->next;
@@ -801,8 +814,9 @@ void drop_deliveries_locked(Handler *h) {
     }
     l = next;
   }
-  if (--q->handlers == 0) drop_source_locked(q);
+  GSource *source = --q->handlers == 0 ? take_source_locked(q) : nullptr;
   queue_unref_locked(q);
+  return source;
 }
 
 int remove_handler(guint id) {
@@ -817,10 +831,11 @@ int remove_handler(guint id) {
   const GDestroyNotify notify = h->destroy;
   gpointer user_data = h->user_data;
   ++h->refs;
-  drop_deliveries_locked(h);
+  GSource *source = drop_deliveries_locked(h);
   handler_unref_locked(h);
   handler_unref_locked(h);
   pthread_mutex_unlock(&state_lock);
+  destroy_source(source);
   if (destroy) run_destroy(notify, user_data);
   return 0;
 }

@@ -101,8 +101,7 @@ class Template(BusTest):
             waits.WaitForCall("report_night_mode_data", 100, timeout=WAIT)
         self.assertEqual(e.exception.get_dbus_name(), "com.halvern.QXCore.Mock.Error.Timeout")
         # A wait answered by a call made while it waits.
-        late = Proc([CLI, "send", "kiv_set_navi_focus", "2"], s.env)
-        s.procs.append(late)
+        late = s.start([CLI, "send", "kiv_set_navi_focus", "2"])
         stamp, args = waits.WaitForCall("set_navi_focus", int(WAIT * 1000), timeout=WAIT * 2)
         self.assertEqual((list(args), late.wait_exit()), ([2], 0))
         self.assertGreater(stamp, 0)
