@@ -354,20 +354,34 @@ void release_source_queue(gpointer data) {
   pthread_mutex_unlock(&state_lock);
 }
 
-// Detaches the idle source from the queue, to be destroyed with
-// destroy_source() once state_lock is released: destroying it may run
-// release_source_queue() at once. A dispatch of it that has started finds
-// itself no longer the queue's source.
+// Detaches the idle source from the queue. A dispatch of it that has
+// started finds itself no longer the queue's source.
 GSource *take_source_locked(ContextQueue *q) {
   GSource *source = q->source;
   q->source = nullptr;
   return source;
 }
 
-void destroy_source(GSource *source) {
-  if (source == nullptr) return;
-  g_source_destroy(source);
-  g_source_unref(source);
+// A source taken off its queue, to be destroyed once state_lock is
+// released (destroying it may run release_source_queue() at once), and a
+// reference on its context: that notify may drop the queue's, the last
+// one when the host has let go of the context, and GLib still uses the
+// context until g_source_destroy() returns.
+struct TakenSource {
+  GSource *source = nullptr;
+  GMainContext *context = nullptr;
+};
+
+TakenSource take_source_to_destroy_locked(ContextQueue *q) {
+  if (q->source == nullptr) return {};
+  return {take_source_locked(q), g_main_context_ref(q->context)};
+}
+
+void destroy_source(TakenSource taken) {
+  if (taken.source == nullptr) return;
+  g_source_destroy(taken.source);
+  g_source_unref(taken.source);
+  g_main_context_unref(taken.context);
 }
 
 void handler_unref_locked(Handler *h) {
@@ -801,9 +815,9 @@ Handler *unlink_locked(guint id) {
 
 // Drops what is queued for a removed handler at once; with the context's
 // last handler, returns the queue's source for destroy_source().
-GSource *drop_deliveries_locked(Handler *h) {
+TakenSource drop_deliveries_locked(Handler *h) {
   ContextQueue *q = h->queue;
-  if (q == nullptr) return nullptr;
+  if (q == nullptr) return {};
   ++q->refs;  // the deliveries' handler references may hold the last one
   for (GList *l = q->deliveries.head; l != nullptr;) {
     GList *next = l->next;
@@ -814,9 +828,9 @@ GSource *drop_deliveries_locked(Handler *h) {
     }
     l = next;
   }
-  GSource *source = --q->handlers == 0 ? take_source_locked(q) : nullptr;
+  const TakenSource taken = --q->handlers == 0 ? take_source_to_destroy_locked(q) : TakenSource{};
   queue_unref_locked(q);
-  return source;
+  return taken;
 }
 
 int remove_handler(guint id) {
@@ -831,11 +845,11 @@ int remove_handler(guint id) {
   const GDestroyNotify notify = h->destroy;
   gpointer user_data = h->user_data;
   ++h->refs;
-  GSource *source = drop_deliveries_locked(h);
+  const TakenSource taken = drop_deliveries_locked(h);
   handler_unref_locked(h);
   handler_unref_locked(h);
   pthread_mutex_unlock(&state_lock);
-  destroy_source(source);
+  destroy_source(taken);
   if (destroy) run_destroy(notify, user_data);
   return 0;
 }
