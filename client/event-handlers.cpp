@@ -343,12 +343,32 @@ void queue_unref_locked(ContextQueue *q) {
   g_free(q);
 }
 
+// Set while drop_source_locked destroys a source: GLib then releases the
+// source's callback data at once, on this thread, which holds state_lock.
+thread_local bool dropping_source = false;
+
+// The idle source's own reference on its queue, released by GLib once the
+// source can no longer dispatch: a removal on another thread may destroy
+// the source while the context's thread is already dispatching it.
+void release_source_queue(gpointer data) {
+  auto *q = static_cast<ContextQueue *>(data);
+  if (dropping_source) {
+    queue_unref_locked(q);
+    return;
+  }
+  pthread_mutex_lock(&state_lock);
+  queue_unref_locked(q);
+  pthread_mutex_unlock(&state_lock);
+}
+
 // Takes the idle source off the queue's context (it may be dispatching
 // right now: it then finds itself gone).
 void drop_source_locked(ContextQueue *q) {
   if (q->source == nullptr) return;
+  dropping_source = true;
   g_source_destroy(q->source);
   g_source_unref(q->source);
+  dropping_source = false;
   q->source = nullptr;
   queue_unref_locked(q);
 }
@@ -424,9 +444,9 @@ void enqueue_locked(ContextQueue *q, Handler *h, Event *e) {
   if (q->source != nullptr) return;
   q->source = g_idle_source_new();
   g_source_set_priority(q->source, G_PRIORITY_DEFAULT);
-  g_source_set_callback(q->source, drain_queue, q, nullptr);
+  q->refs += 2;  // q->source's, and the callback's until GLib releases it
+  g_source_set_callback(q->source, drain_queue, q, release_source_queue);
   g_source_set_static_name(q->source, "qxcore event handlers");
-  ++q->refs;
   g_source_attach(q->source, q->context);
 }
 
