@@ -155,7 +155,6 @@ using qxcore::iface::kSignals;
 // Rows 0..21: the interface's signals; row 22: service presence.
 constexpr std::size_t kPresence = kSignalCount;
 constexpr std::size_t kEvents = kSignalCount + 1;
-constexpr std::size_t kMaxValues = qxcore::iface::kMaxArgs;
 
 // ---- Host types and invocation, derived from the interface table ----------
 
