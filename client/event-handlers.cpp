@@ -342,16 +342,18 @@ void queue_unref_locked(ContextQueue *q) {
   g_free(q);
 }
 
-// Set while drop_source_locked destroys a source: GLib then releases the
-// source's callback data at once, on this thread, which holds state_lock.
-thread_local bool dropping_source = false;
+// Set (per thread) while drop_source_locked destroys a source: GLib then
+// releases the source's callback data at once, on this thread, which holds
+// state_lock. A GPrivate, as the library's other per-thread state, not TLS
+// that would tie the library to the dynamic loader.
+GPrivate dropping_source = G_PRIVATE_INIT(nullptr);
 
 // The idle source's own reference on its queue, released by GLib once the
 // source can no longer dispatch: a removal on another thread may destroy
 // the source while the context's thread is already dispatching it.
 void release_source_queue(gpointer data) {
   auto *q = static_cast<ContextQueue *>(data);
-  if (dropping_source) {
+  if (g_private_get(&dropping_source) != nullptr) {
     queue_unref_locked(q);
     return;
   }
@@ -364,10 +366,10 @@ void release_source_queue(gpointer data) {
 // right now: it then finds itself gone).
 void drop_source_locked(ContextQueue *q) {
   if (q->source == nullptr) return;
-  dropping_source = true;
+  g_private_set(&dropping_source, GINT_TO_POINTER(1));
   g_source_destroy(q->source);
   g_source_unref(q->source);
-  dropping_source = false;
+  g_private_set(&dropping_source, nullptr);
   q->source = nullptr;
   queue_unref_locked(q);
 }
