@@ -155,7 +155,6 @@ using qxcore::iface::kSignals;
 // Rows 0..21: the interface's signals; row 22: service presence.
 constexpr std::size_t kPresence = kSignalCount;
 constexpr std::size_t kEvents = kSignalCount + 1;
-constexpr std::size_t kMaxValues = qxcore::iface::kMaxArgs;
 
 // ---- Host types and invocation, derived from the interface table ----------
 
@@ -294,10 +293,10 @@ struct Delivery {
 
 struct ContextQueue {
   GMainContext *context;
-  int refs;      // the handlers', each idle source's until GLib lets go of it
+  int refs;      // the handlers', the idle source's, a running drain's
   int handlers;  // handlers of this context not removed
   GQueue deliveries;
-  GSource *source;  // the idle source that drains the queue, while it is to run
+  GSource *source;  // the idle source that drains the queue, while attached
 };
 
 // The filter of the current pass's connection and the owner it follows.
@@ -343,45 +342,36 @@ void queue_unref_locked(ContextQueue *q) {
   g_free(q);
 }
 
-// The idle source's reference on its queue goes when GLib lets go of the
-// callback: a dispatch holds the callback from before the callback takes
-// the lock until it has returned, so a removal on another thread cannot
-// free the queue under a drain that has started. GLib calls this without
-// its context lock, and never with state_lock held (see take_source_locked).
+// Set (per thread) while drop_source_locked destroys a source: GLib then
+// releases the source's callback data at once, on this thread, which holds
+// state_lock. A GPrivate, as the library's other per-thread state, not TLS
+// that would tie the library to the dynamic loader.
+GPrivate dropping_source = G_PRIVATE_INIT(nullptr);
+
+// The idle source's own reference on its queue, released by GLib once the
+// source can no longer dispatch: a removal on another thread may destroy
+// the source while the context's thread is already dispatching it.
 void release_source_queue(gpointer data) {
+  auto *q = static_cast<ContextQueue *>(data);
+  if (g_private_get(&dropping_source) != nullptr) {
+    queue_unref_locked(q);
+    return;
+  }
   pthread_mutex_lock(&state_lock);
-  queue_unref_locked(static_cast<ContextQueue *>(data));
+  queue_unref_locked(q);
   pthread_mutex_unlock(&state_lock);
 }
 
-// Detaches the idle source from the queue. A dispatch of it that has
-// started finds itself no longer the queue's source.
-GSource *take_source_locked(ContextQueue *q) {
-  GSource *source = q->source;
+// Takes the idle source off the queue's context (it may be dispatching
+// right now: it then finds itself gone).
+void drop_source_locked(ContextQueue *q) {
+  if (q->source == nullptr) return;
+  g_private_set(&dropping_source, GINT_TO_POINTER(1));
+  g_source_destroy(q->source);
+  g_source_unref(q->source);
+  g_private_set(&dropping_source, nullptr);
   q->source = nullptr;
-  return source;
-}
-
-// A source taken off its queue, to be destroyed once state_lock is
-// released (destroying it may run release_source_queue() at once), and a
-// reference on its context: that notify may drop the queue's, the last
-// one when the host has let go of the context, and GLib still uses the
-// context until g_source_destroy() returns.
-struct TakenSource {
-  GSource *source = nullptr;
-  GMainContext *context = nullptr;
-};
-
-TakenSource take_source_to_destroy_locked(ContextQueue *q) {
-  if (q->source == nullptr) return {};
-  return {take_source_locked(q), g_main_context_ref(q->context)};
-}
-
-void destroy_source(TakenSource taken) {
-  if (taken.source == nullptr) return;
-  g_source_destroy(taken.source);
-  g_source_unref(taken.source);
-  g_main_context_unref(taken.context);
+  queue_unref_locked(q);
 }
 
 void handler_unref_locked(Handler *h) {
@@ -424,8 +414,9 @@ void invoke_handler(Handler *h, const Values &values) {
 }
 
 gboolean drain_queue(gpointer data) {
-  auto *q = static_cast<ContextQueue *>(data);  // alive: the source holds it
+  auto *q = static_cast<ContextQueue *>(data);
   pthread_mutex_lock(&state_lock);
+  ++q->refs;
   while (GList *link = g_queue_pop_head_link(&q->deliveries)) {
     auto *d = static_cast<Delivery *>(link->data);
     pthread_mutex_unlock(&state_lock);
@@ -434,10 +425,13 @@ gboolean drain_queue(gpointer data) {
     free_delivery_locked(d);
   }
   // The source ends here unless a removal or the shutdown has already
-  // taken it away; GLib destroys it on return, and its reference on the
-  // queue goes with that. The context still holds the source meanwhile.
-  if (q->source != nullptr && q->source == g_main_current_source())
-    g_source_unref(take_source_locked(q));
+  // taken it away.
+  if (q->source != nullptr && q->source == g_main_current_source()) {
+    g_source_unref(q->source);
+    q->source = nullptr;
+    queue_unref_locked(q);
+  }
+  queue_unref_locked(q);
   pthread_mutex_unlock(&state_lock);
   return G_SOURCE_REMOVE;
 }
@@ -451,9 +445,9 @@ void enqueue_locked(ContextQueue *q, Handler *h, Event *e) {
   if (q->source != nullptr) return;
   q->source = g_idle_source_new();
   g_source_set_priority(q->source, G_PRIORITY_DEFAULT);
+  q->refs += 2;  // q->source's, and the callback's until GLib releases it
   g_source_set_callback(q->source, drain_queue, q, release_source_queue);
   g_source_set_static_name(q->source, "qxcore event handlers");
-  ++q->refs;
   g_source_attach(q->source, q->context);
 }
 
@@ -813,11 +807,11 @@ Handler *unlink_locked(guint id) {
   return nullptr;
 }
 
-// Drops what is queued for a removed handler at once; with the context's
-// last handler, returns the queue's source for destroy_source().
-TakenSource drop_deliveries_locked(Handler *h) {
+// Drops what is queued for a removed handler at once, and the queue's
+// source with the context's last handler.
+void drop_deliveries_locked(Handler *h) {
   ContextQueue *q = h->queue;
-  if (q == nullptr) return {};
+  if (q == nullptr) return;
   ++q->refs;  // the deliveries' handler references may hold the last one
   for (GList *l = q->deliveries.head; l != nullptr;) {
     GList *next = l->next;
@@ -828,9 +822,8 @@ TakenSource drop_deliveries_locked(Handler *h) {
     }
     l = next;
   }
-  const TakenSource taken = --q->handlers == 0 ? take_source_to_destroy_locked(q) : TakenSource{};
+  if (--q->handlers == 0) drop_source_locked(q);
   queue_unref_locked(q);
-  return taken;
 }
 
 int remove_handler(guint id) {
@@ -845,11 +838,10 @@ int remove_handler(guint id) {
   const GDestroyNotify notify = h->destroy;
   gpointer user_data = h->user_data;
   ++h->refs;
-  const TakenSource taken = drop_deliveries_locked(h);
+  drop_deliveries_locked(h);
   handler_unref_locked(h);
   handler_unref_locked(h);
   pthread_mutex_unlock(&state_lock);
-  destroy_source(taken);
   if (destroy) run_destroy(notify, user_data);
   return 0;
 }
