@@ -2,6 +2,7 @@
 // requests against the fake service, and the host API's shutdown.
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <string.h>
 
 #include <algorithm>
 #include <atomic>
@@ -196,6 +197,13 @@ TEST(Handlers, RemovalStopsQueuedInvocations) {
   g_main_context_unref(context);
 }
 
+// Under valgrind, which replaces malloc and leaves glibc's figures at 0:
+// its preload library is in LD_PRELOAD.
+bool under_valgrind() {
+  const char *preload = g_getenv("LD_PRELOAD");
+  return preload != nullptr && strstr(preload, "vgpreload") != nullptr;
+}
+
 // Bytes in use on the heap: the sanitizers' allocator, else glibc's.
 size_t heap_in_use() {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -225,20 +233,26 @@ TEST(Handlers, RemovalFreesWhatIsQueuedForAContextNobodyRuns) {
                               std::chrono::seconds(30));
   };
   ASSERT_TRUE(burst(0));
+  // Under valgrind only what is delivered is checked, not the heap.
+  const bool measure = !under_valgrind();
   const size_t before = heap_in_use();
   auto on_navi = [](int32_t, void *data) { static_cast<Seen *>(data)->add("n"); };
   const guint id1 = kiv_add_navi_status_handler(on_navi, &first, count_destroy, context);
   const guint id2 = kiv_add_navi_status_handler(on_navi, &second, count_destroy, context);
   ASSERT_TRUE(burst(kEvents));
   const size_t queued = heap_in_use();
-  ASSERT_GT(queued, before + kEvents * 2 * sizeof(void *));  // something per event and handler
+  if (measure) {
+    ASSERT_GT(queued, before + kEvents * 2 * sizeof(void *));  // something per event and handler
+  }
 
   // The first handler's deliveries go at once; the second's stay queued.
   EXPECT_EQ(kiv_remove_handler(id1), 0);
   EXPECT_EQ(first.destroyed.load(), 1);
   const size_t one_left = heap_in_use();
-  EXPECT_LT(one_left, queued);
-  EXPECT_GT(one_left, before);
+  if (measure) {
+    EXPECT_LT(one_left, queued);
+    EXPECT_GT(one_left, before);
+  }
   // With the context's last handler its source goes too: nothing is left
   // for the context to run, and nothing is delivered when it runs.
   EXPECT_EQ(kiv_remove_handler(id2), 0);
@@ -250,11 +264,12 @@ TEST(Handlers, RemovalFreesWhatIsQueuedForAContextNobodyRuns) {
   // Most of the growth was the queue: GLib's own tables grow too while the
   // bus thread lags behind a burst (by a tenth on a loaded machine), and
   // keep their size. A queue left behind frees nothing.
+  EXPECT_EQ(kiv_remove_handler(bus), 0);
+  g_main_context_unref(context);
+  if (!measure) return;
   const double per_event = double(queued - before) / kEvents;
   EXPECT_GE(queued - std::min(queued, removed), (queued - before) * 3 / 4)
       << "before " << before << ", queued " << queued << ", after removal " << removed;
-  EXPECT_EQ(kiv_remove_handler(bus), 0);
-  g_main_context_unref(context);
   qxtest::figure(
       "handlers: %d events queued for a context nobody runs, 2 handlers: %.0f B per event; "
       "%.1f%% freed by removal\n",
@@ -331,7 +346,11 @@ TEST(Handlers, SurviveServiceRestartsAndReconnectsWithNothingDoubled) {
   }
   // One more event flushes anything doubled behind the last one.
   emit_share(99);
-  ASSERT_TRUE(qxtest::wait_until([&] { return on_context.count.load() == kRestarts + 1; }));
+  // The context's copy no longer passes through the bus thread: either
+  // may be last.
+  ASSERT_TRUE(qxtest::wait_until([&] {
+    return on_context.count.load() == kRestarts + 1 && on_bus.count.load() == kRestarts + 1;
+  }));
   const std::vector<std::string> expected{"0", "1", "2", "3", "4", "99"};
   EXPECT_EQ(on_bus.snapshot(), expected);
   EXPECT_EQ(on_context.snapshot(), expected);
