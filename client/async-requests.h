@@ -39,3 +39,7 @@ class AsyncRequest {
 // The non-blocking request the calling thread is starting, or NULL when the
 // request function was called as a blocking one.
 AsyncRequest *async_request_starting();
+
+// How many non-blocking requests have a record now (for white-box tests:
+// none once the shutdown's completions and cancellations have run).
+int async_requests_live();
