@@ -80,6 +80,7 @@ struct Pending : Link {
   // What the call passes: a reference on the shared cancellable, or on
   // the request's own (`chained` its handler on the host's).
   GCancellable *call_cancellable;
+  bool own_cancellable;
   gulong chained;
   kiv_request_done_func done;
   gpointer user_data;
@@ -99,6 +100,8 @@ Link pending_head = {&pending_head, &pending_head};
 // The cancellable of the calls without the host's made since the last
 // shutdown (created with the first, under the lock).
 GCancellable *shared_cancellable = nullptr;
+// The bus thread's private context, while it has one.
+std::atomic<GMainContext *> library_context{nullptr};
 // Requests whose record exists (white-box tests count them).
 std::atomic<int> live_requests{0};
 
@@ -138,16 +141,20 @@ void pending_unref(gpointer data) {
 void cancel_chained(GCancellable *, gpointer own) { g_cancellable_cancel(G_CANCELLABLE(own)); }
 
 // With the lock held, when the request is listed: what its call passes.
+// A request on the library's own context has a cancellable of its own:
+// the bus thread ends it before that context goes, without the others.
 void set_call_cancellable(Pending *p) {
-  if (p->cancellable == nullptr) {
+  if (p->cancellable == nullptr && p->context != library_context.load()) {
     if (shared_cancellable == nullptr) shared_cancellable = g_cancellable_new();
     p->call_cancellable = G_CANCELLABLE(g_object_ref(shared_cancellable));
     return;
   }
-  // Cancelled at once when the host's already is.
   p->call_cancellable = g_cancellable_new();
-  p->chained = g_cancellable_connect(p->cancellable, G_CALLBACK(cancel_chained),
-                                     g_object_ref(p->call_cancellable), g_object_unref);
+  p->own_cancellable = true;
+  // Cancelled at once when the host's already is.
+  if (p->cancellable != nullptr)
+    p->chained = g_cancellable_connect(p->cancellable, G_CALLBACK(cancel_chained),
+                                       g_object_ref(p->call_cancellable), g_object_unref);
 }
 
 // Completes with `reason` (NULL: the outcome stored in the request).
@@ -394,30 +401,46 @@ AsyncRequest *async_request_starting() {
   return static_cast<AsyncRequest *>(g_private_get(&starting_key));
 }
 
-void async_requests_shutdown() {
-  // The cancellables are cancelled after the lock is released: their
-  // handlers are GDBus's and the host's.
+namespace {
+
+// Completes the listed requests on `context` (every one: NULL) with "not
+// attached" from their contexts and cancels their calls, once that is
+// queued; `shared` too. The cancellables are cancelled after the lock is
+// released: their handlers are GDBus's and the host's.
+void end_requests(GMainContext *context, bool shared) {
   GPtrArray *own = nullptr;
   pthread_mutex_lock(&pending_lock);
   for (Link *l = pending_head.next; l != &pending_head; l = l->next) {
     auto *p = static_cast<Pending *>(l);
+    if (context != nullptr && p->context != context) continue;
     p->ended = true;
     complete_later(p, complete_not_attached);
-    if (p->chained != 0) {
+    if (p->own_cancellable) {
       if (own == nullptr) own = g_ptr_array_new_with_free_func(g_object_unref);
       g_ptr_array_add(own, g_object_ref(p->call_cancellable));
     }
   }
-  GCancellable *shared = std::exchange(shared_cancellable, nullptr);
+  GCancellable *cancel = shared ? std::exchange(shared_cancellable, nullptr) : nullptr;
   pthread_mutex_unlock(&pending_lock);
-  if (shared != nullptr) {
-    g_cancellable_cancel(shared);
-    g_object_unref(shared);
+  if (cancel != nullptr) {
+    g_cancellable_cancel(cancel);
+    g_object_unref(cancel);
   }
   if (own != nullptr) {
     for (guint i = 0; i < own->len; ++i) g_cancellable_cancel(G_CANCELLABLE(own->pdata[i]));
     g_ptr_array_unref(own);
   }
+}
+
+}  // namespace
+
+void async_requests_shutdown() { end_requests(nullptr, true); }
+
+void async_requests_use_library_context(GMainContext *context) { library_context.store(context); }
+
+void async_requests_end_on_library_context() {
+  GMainContext *context = library_context.exchange(nullptr);
+  if (context != nullptr) end_requests(context, false);
 }
 
 int async_requests_live() { return live_requests.load(); }

@@ -37,6 +37,7 @@
 
 #include <algorithm>
 
+#include "async-requests.h"
 #include "bus-watch.h"
 #include "kiv.h"
 #include "last-error.h"
@@ -591,11 +592,15 @@ void *dbus_thread(void *) {
   if (bus.options.private_context) {
     bus.context = g_main_context_new();
     g_main_context_push_thread_default(bus.context);
+    async_requests_use_library_context(bus.context);
   }
 
   run_passes(bus);
 
   if (bus.context != nullptr) {
+    // Nothing runs this context again: the requests that complete on it
+    // (made from a callback) end now, and their completions run here.
+    async_requests_end_on_library_context();
     drain_context(bus.context);
     g_main_context_pop_thread_default(bus.context);
     g_main_context_unref(bus.context);

@@ -128,4 +128,45 @@ TEST_F(ShutdownRelease, EndsEveryCallOfAStoppedServiceInDefaultMode) {
       kRequests - cancelled, not_attached, cancelled, released_ms);
 }
 
+// A handler on the bus thread (no context) that, at the first probe, stops
+// the service and makes requests that complete on the bus thread's private
+// context: the library's own, which nothing runs after the shutdown.
+struct BusThreadRequests {
+  pid_t service = 0;
+  std::atomic<bool> made{false};
+  std::vector<Completion> completions = std::vector<Completion>(kRequests / 10);
+};
+void on_probe(int32_t what, int32_t, int32_t, void *data) {
+  auto *r = static_cast<BusThreadRequests *>(data);
+  if (what != qxtest::kSyncStream || r->made.load()) return;
+  if (!qxtest::stop_process(r->service)) return;
+  for (Completion &c : r->completions)
+    kiv_set_navi_focus_async(1, nullptr, nullptr, on_done, &c);
+  r->made.store(true);
+}
+
+TEST_F(ShutdownRelease, EndsTheRequestsOnTheBusThreadsPrivateContext) {
+  kiv_use_private_context(1);
+  ASSERT_EQ(kiv_attach_dbus(), 0);
+  ASSERT_TRUE(qxtest::events_and_requests_work(*service_));
+  BusThreadRequests r;
+  r.service = service_->pid();
+  ASSERT_NE(kiv_add_core_share_message_handler(on_probe, &r, nullptr, nullptr), 0u);
+  ASSERT_TRUE(qxtest::wait_until([&] {
+    service_->probe();
+    return r.made.load();
+  }));
+  EXPECT_EQ(async_requests_live(), int(r.completions.size()));
+  EXPECT_EQ(kiv_shutdown(), 0);
+  // The bus thread ran their completions before it ended: nothing is left
+  // although nobody runs its context any more.
+  EXPECT_EQ(async_requests_live(), 0);
+  for (const Completion &c : r.completions) {
+    EXPECT_EQ(c.calls, 1);
+    EXPECT_EQ(c.error, KIV_ERROR_NOT_ATTACHED);
+  }
+  kiv_use_private_context(0);
+  ASSERT_EQ(kill(service_->pid(), SIGCONT), 0);
+}
+
 }  // namespace
