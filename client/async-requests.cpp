@@ -75,7 +75,7 @@ struct Pending : Link {
   std::atomic<int> refs;
   std::atomic<bool> completed;
   std::size_t method;
-  GMainContext *context;  // where the completion runs
+  GMainContext *context;      // where the completion runs
   GCancellable *cancellable;  // the host's, or NULL
   // What the call passes: a reference on the shared cancellable, or on
   // the request's own (`chained` its handler on the host's).
@@ -244,8 +244,9 @@ void on_reply(GObject *connection, GAsyncResult *res, gpointer data) {
   const int result = read_reply(method, connection, res, &reason);
   // The shutdown's cancellation: its completion, queued on this context
   // before, says "not attached". The host's own stays its outcome.
-  const bool by_shutdown = ended && reason.code == KIV_ERROR_CANCELLED &&
-                           (p->cancellable == nullptr || !g_cancellable_is_cancelled(p->cancellable));
+  const bool by_shutdown =
+      ended && reason.code == KIV_ERROR_CANCELLED &&
+      (p->cancellable == nullptr || !g_cancellable_is_cancelled(p->cancellable));
   if (!by_shutdown) complete(p, result, &reason);
   pending_unref(p);
 }

@@ -8,8 +8,10 @@
 // internal archive; ASan's leak check and valgrind see the rest at exit.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "async-requests.h"
@@ -22,22 +24,28 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr int kRequests = 300;
+// Below the 128 replies that the test bus (dbus-daemon's built-in limits)
+// lets one connection await: beyond that it answers for the service.
+constexpr int kRequests = 90;
 // Every third request carries the host's cancellable, every ninth has it
 // cancelled before the shutdown.
 bool with_cancellable(int i) { return i % 3 == 0; }
 bool cancelled_first(int i) { return i % 9 == 0; }
 
+// `calls` last: in default mode the global default context's completions
+// run on the bus thread.
 struct Completion {
-  int calls = 0;
   int result = 0;
   kiv_error error = KIV_ERROR_NONE;
+  std::string text;
+  std::atomic<int> calls{0};
 };
 void on_done(const kiv_request_outcome *outcome, void *data) {
   auto *c = static_cast<Completion *>(data);
-  ++c->calls;
   c->result = outcome->result;
   c->error = outcome->error;
+  c->text = outcome->error_text;
+  c->calls.fetch_add(1);
 }
 
 class ShutdownRelease : public ::testing::Test {
@@ -102,7 +110,7 @@ TEST_F(ShutdownRelease, EndsEveryCallOfAStoppedServiceInDefaultMode) {
     EXPECT_EQ(completions[i].calls, 1);
     EXPECT_EQ(completions[i].result, -1);
     const kiv_error expected = cancelled_first(i) ? KIV_ERROR_CANCELLED : KIV_ERROR_NOT_ATTACHED;
-    EXPECT_EQ(completions[i].error, expected);
+    EXPECT_EQ(completions[i].error, expected) << completions[i].text;
     not_attached += completions[i].error == KIV_ERROR_NOT_ATTACHED;
   }
   EXPECT_EQ(async_requests_live(), 0);
@@ -140,8 +148,7 @@ void on_probe(int32_t what, int32_t, int32_t, void *data) {
   auto *r = static_cast<BusThreadRequests *>(data);
   if (what != qxtest::kSyncStream || r->made.load()) return;
   if (!qxtest::stop_process(r->service)) return;
-  for (Completion &c : r->completions)
-    kiv_set_navi_focus_async(1, nullptr, nullptr, on_done, &c);
+  for (Completion &c : r->completions) kiv_set_navi_focus_async(1, nullptr, nullptr, on_done, &c);
   r->made.store(true);
 }
 
