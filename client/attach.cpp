@@ -44,6 +44,7 @@
 #include "log.h"
 #include "presence.h"
 #include "registry.h"
+#include "reply-filter.h"
 
 /**
  * SECTION:kiv-attach
@@ -61,19 +62,44 @@
  * one client proxy of the process, wires every signal of the service to its handler with the
  * callbacks registered at that moment, and runs a #GMainLoop on GLib's global default main
  * context (or on a context of its own, see kiv_use_private_context()). Every callback runs
- * on that thread, one event at a time: a callback that blocks holds back every later event.
- * A host that iterates the global default main context itself receives the events on its
- * own thread instead, unless the bus thread has a private context.
+ * on that thread, one event at a time: a callback that blocks (a slow request, a sleep, a
+ * lock held elsewhere) holds back every later event, so keep callbacks short and hand work
+ * to threads of the host's own, as the examples do.
  *
- * kiv_detach_dbus() quits that loop; the bus thread then releases loop and proxy and
- * connects afresh at once, so a detach acts as a reconnect that also picks up callbacks
- * registered since. The bus thread ends only when creating a proxy fails, or when
+ * On the global default main context, the library's signals are dispatched by whichever
+ * thread iterates that context: normally the bus thread, but a host thread that iterates it
+ * too (a #GMainLoop on the default context, `g_main_context_iteration (NULL, ...)`) may get
+ * the callbacks instead, and the host's own idle and timeout sources may run on the bus
+ * thread. A host that needs the default context for itself (GApplication, GtkApplication,
+ * Qt's GLib event dispatcher) cannot acquire it while the bus thread holds it: such a host
+ * gives the bus thread a context of its own (kiv_use_private_context()).
+ *
+ * Register the callbacks before kiv_attach_dbus(): they are wired when the bus thread
+ * connects. kiv_detach_dbus() quits that loop; the bus thread then releases loop and proxy
+ * and connects afresh at once, so a detach acts as a reconnect that also picks up callbacks
+ * registered since. The handlers of the earlier connection are disconnected from it first,
+ * so a callback of an earlier pass is never called again, even while a request still waits
+ * on it. The bus thread ends only when creating a proxy fails, or when
  * kiv_shutdown() ends it; the library does nothing at unload or process exit, so unless the
  * host calls kiv_shutdown(), whatever a callback touches must outlive `main`.
  *
  * The library writes trace lines (`[QXCore][time:...]`) on standard output; the bus
  * thread's failure text is "Proxy_qx == NULL ". With `QXCORE_TRACE=off` in the environment
- * it writes neither.
+ * it writes neither. Its only other output is D-Bus traffic.
+ *
+ * When no session bus is reachable, kiv_attach_dbus() returns -1, writes that failure text,
+ * and kiv_last_error_text() says "no bus: " and GLib's reason; every request returns -1
+ * without sending anything and no callback is called. Calling kiv_attach_dbus() again later
+ * retries. When the bus is there but no core service owns `com.core.qx`, attaching succeeds,
+ * requests return -1 until a service appears, and events flow as soon as it does.
+ *
+ * ## After a fork ##
+ *
+ * GLib's D-Bus machinery (the connections and their worker thread) does not survive
+ * `fork()`. In a child forked from a process whose bus thread was running, and that has not
+ * called exec, kiv_attach_dbus() and every request return -1 at once (reason
+ * %KIV_ERROR_FORKED), kiv_detach_dbus() does nothing, and no callback is called. The parent
+ * is unaffected. A child that needs the core service execs a program that attaches itself.
  *
  * The library exports a global variable named `loop` (the bus thread's #GMainLoop, see
  * #loop). A host that defines a global of its own named `loop` gets one object for both,
@@ -94,6 +120,17 @@
  * kiv_reg_service_status_cb() reports whether a service owns `com.core.qx`; and
  * kiv_set_survive_bus_loss() keeps the process and the attachment alive across a
  * restart of the session bus.
+ *
+ * ## When the session bus goes away ##
+ *
+ * If the session bus itself goes away while attached, GLib's shared session connection
+ * (which the library uses, as does any GLib code in the process) ends the process with
+ * SIGTERM, GLib's default for that connection. An application that must outlive a bus
+ * restart turns that off on the shared connection after attaching
+ * (`g_dbus_connection_set_exit_on_close (g_bus_get_sync (G_BUS_TYPE_SESSION, NULL, NULL),
+ * FALSE)`, and again after a kiv_detach_dbus(), which opens a fresh connection). Even then
+ * the library keeps its dead proxy until the host detaches; kiv_set_survive_bus_loss()
+ * makes the library notice the loss and reattach by itself.
  */
 
 std::atomic<QXCoreDbus *> Proxy_qx{nullptr};
@@ -271,13 +308,15 @@ GDBusConnection *open_connection(BusThread &bus, BusWatch &own, GError **error) 
   return connection != nullptr ? G_DBUS_CONNECTION(g_object_ref(connection)) : nullptr;
 }
 
-QXCoreDbus *create_proxy(BusThread &bus, BusWatch &own) {
+// The replies on the connection are judged before the proxy's first call.
+QXCoreDbus *create_proxy(BusThread &bus, BusWatch &own, ReplyFilter &replies) {
   GError *error = nullptr;
   GDBusConnection *connection = open_connection(bus, own, &error);
   if (connection == nullptr) {
     record_failure(KIV_ERROR_NOT_ATTACHED, "no bus", error);
     return nullptr;
   }
+  replies.watch(connection);
   QXCoreDbus *proxy = qxcore_dbus_proxy_new_sync(connection, G_DBUS_PROXY_FLAGS_NONE, kBusName,
                                                  kObjectPath, bus.cancellable, &error);
   g_object_unref(connection);
@@ -327,7 +366,8 @@ void release_proxy(QXCoreDbus *proxy) {
 PassEnd run_one_attachment(BusThread &bus) {
   const bool survive = bus.options.survive_bus_loss;
   BusWatch own;
-  QXCoreDbus *proxy = create_proxy(bus, own);
+  ReplyFilter replies;  // until the pass lets the connection go
+  QXCoreDbus *proxy = create_proxy(bus, own, replies);
   if (proxy == nullptr) {
     own.release(bus.context);
     return PassEnd::kNoProxy;
@@ -769,7 +809,13 @@ int kiv_shutdown(void) {
  * (every proxy it creates is bound to it) and runs `loop` on it: every
  * callback runs on the bus thread, and the library never touches the global
  * default main context, which stays the host's (GApplication, Qt, a GTK
- * main loop). A bus thread that is already running keeps its context.
+ * main loop). GApplication's g_application_run(), Qt's
+ * `QCoreApplication::exec()`, a GTK main loop or a bare
+ * `g_main_context_iteration (NULL, TRUE)` loop then all work, attached
+ * before or after the application object exists; to react on the host's
+ * own loop, add handlers for its context (see
+ * [Handlers and non-blocking requests][qxcore-Handlers-and-non-blocking-requests]).
+ * A bus thread that is already running keeps its context.
  * Call it before kiv_attach_dbus(); any thread.
  *
  * Returns: 0.
@@ -796,7 +842,9 @@ int kiv_use_private_context(int enable) {
  * and the bus thread attaches by itself later), and right after a detach.
  * Such a bus thread never fails and writes no failure text; it ends only
  * through kiv_shutdown(). Meanwhile requests and kiv_attach_dbus() return -1
- * at once. Call it before kiv_attach_dbus(); any thread.
+ * at once. GLib's shared session connection is not the library's in this
+ * mode: if the host uses it itself, turning its exit-on-close off is the
+ * host's choice. Call it before kiv_attach_dbus(); any thread.
  *
  * Returns: 0.
  */

@@ -17,7 +17,8 @@
  *
  * Requests and event handlers write one trace line each to the process's
  * standard output (the same stdio stream as the host's printf, with its
- * buffering; nothing is flushed), for example
+ * buffering, so the order with the host's own output is kept; nothing is
+ * flushed), for example
  * `[QXCore][time:12:00056]\e[0;34m[kiv_set_navi_focus][0042]kiv_set_navi_focus  2 \n\e[0m`:
  * the tag, the monotonic time in seconds and milliseconds, then in blue the
  * function, the source line and the message. Each line is written whole with
@@ -30,17 +31,24 @@
  * (backslash, x, two lower-case hex digits), and so is each byte of a
  * character of the Unicode general categories Cc (C1 controls), Zl, Zp
  * (line and paragraph separators) and Cf (bidi and zero-width format
- * characters). A text can therefore neither end a line, reorder what a
- * reader sees nor send escape sequences to a terminal. A line cut at its
- * limit ends on a whole character or escape. Only the trace shows the
- * escaped form: requests send and callbacks receive the text unchanged.
+ * characters): `AA\nBB` shows as `AA\x0aBB`, an escape character as
+ * `\x1b`, U+202E as `\xe2\x80\xae`. A text can therefore neither end a
+ * line, reorder what a reader sees nor send escape sequences to a terminal.
+ * All other valid UTF-8 and a backslash are written unchanged; a message cut
+ * at its 4094-byte limit ends on a whole character or escape. Only the trace
+ * shows the escaped form: requests send and callbacks receive the text
+ * unchanged.
  *
  * The environment variable `QXCORE_TRACE`, read once when the library writes
  * its first line, changes the output: `off` writes no trace lines, `plain`
  * writes them without the colour escapes (`\e[0;34m`, `\e[0m`), `glib`
  * hands each message, without colour escapes, time stamp and final line
  * feed, to g_log_structured_array() at %G_LOG_LEVEL_DEBUG in the log domain
- * `qxcore`, with the tag in the field `QXCORE_TAG`. Unset or empty, the
+ * `qxcore`, with the tag in the field `QXCORE_TAG`, and writes nothing on
+ * standard output; GLib's writer (or the host's, from
+ * g_log_set_writer_func()) decides where it goes: with GLib's default
+ * writer, `G_MESSAGES_DEBUG=qxcore` (or `all`) shows the lines, and under
+ * systemd they reach the journal with their fields. Unset or empty, the
  * lines are as shown above, without the colour escapes when the variable
  * `NO_COLOR` is set and not empty; any other value writes them as shown
  * above.

@@ -14,6 +14,8 @@
 
 #include "bus-cycle.h"
 #include "client-env.h"
+#include "context-thread.h"
+#include "figure.h"
 #include "host-api.h"
 #include "kiv.h"
 #include "phone-status-payload.h"
@@ -51,32 +53,7 @@ void emit_share(int what) {
             [&](QXCoreDbus *s) { qxcore_dbus_emit_core_share_message_cb(s, what, 0, 0); });
 }
 
-// A main loop on a context of its own, run by a thread of its own.
-class ContextThread {
- public:
-  ContextThread() : context_(g_main_context_new()), loop_(g_main_loop_new(context_, FALSE)) {
-    thread_ = std::thread([this] {
-      g_main_context_push_thread_default(context_);
-      g_main_loop_run(loop_);
-      g_main_context_pop_thread_default(context_);
-    });
-    EXPECT_TRUE(qxtest::wait_until([this] { return g_main_loop_is_running(loop_); }))
-        << "the context's thread did not start its loop";
-  }
-  ~ContextThread() {
-    g_main_loop_quit(loop_);
-    thread_.join();
-    g_main_loop_unref(loop_);
-    g_main_context_unref(context_);
-  }
-  GMainContext *context() const { return context_; }
-  std::thread::id id() const { return thread_.get_id(); }
-
- private:
-  GMainContext *context_;
-  GMainLoop *loop_;
-  std::thread thread_;
-};
+using qxtest::ContextThread;
 
 // Iterates `context` from this thread until nothing is pending.
 void drain(GMainContext *context) {
@@ -177,7 +154,8 @@ TEST(Handlers, OtherContextGetsABurstInOrderOnItsThread) {
   EXPECT_EQ(kiv_remove_handler(navi), 0);
   // The last invocation may still be returning: destroy follows it.
   EXPECT_TRUE(qxtest::wait_until([&] { return seen.destroyed.load() == 2; }));
-  printf("handlers: %d events delivered in order on another thread's context\n", seen.count.load());
+  qxtest::figure("handlers: %d events delivered in order on another thread's context\n",
+                 seen.count.load());
 }
 
 TEST(Handlers, RemovalStopsQueuedInvocations) {
@@ -277,7 +255,7 @@ TEST(Handlers, RemovalFreesWhatIsQueuedForAContextNobodyRuns) {
       << "before " << before << ", queued " << queued << ", after removal " << removed;
   EXPECT_EQ(kiv_remove_handler(bus), 0);
   g_main_context_unref(context);
-  printf(
+  qxtest::figure(
       "handlers: %d events queued for a context nobody runs, 2 handlers: %.0f B per event; "
       "%.1f%% freed by removal\n",
       kEvents, per_event,
@@ -360,8 +338,8 @@ TEST(Handlers, SurviveServiceRestartsAndReconnectsWithNothingDoubled) {
   EXPECT_EQ(on_bus.destroyed.load() + on_context.destroyed.load(), 0);
   kiv_remove_handler(bus);
   kiv_remove_handler(other);
-  printf("handlers: %d service restarts and a reconnect, %d events each, none doubled\n", kRestarts,
-         on_bus.count.load());
+  qxtest::figure("handlers: %d service restarts and a reconnect, %d events each, none doubled\n",
+                 kRestarts, on_bus.count.load());
 }
 
 TEST(Handlers, CopiesStayValidAfterTheBusThreadMovesOn) {
@@ -516,7 +494,8 @@ TEST(NonBlockingRequests, ManyInFlightFromOneThreadEachCompleteOnceInOrder) {
   g_main_context_pop_thread_default(context);
   EXPECT_FALSE(g_main_context_pending(context));
   g_main_context_unref(context);
-  printf("non-blocking: %zu requests in flight from one thread, each completed once\n", kRequests);
+  qxtest::figure("non-blocking: %zu requests in flight from one thread, each completed once\n",
+                 kRequests);
 }
 
 // Completions that may run on any thread, with the thread each ran on.
@@ -678,7 +657,8 @@ TEST(NonBlockingRequests, FromAWorkerCompleteOnceOnTheThreadRunningTheContext) {
   g_service->clear_calls();
   g_object_unref(cancellable);
   g_object_unref(cancelled);
-  printf("non-blocking: from a worker thread, each completed once on the context's thread\n");
+  qxtest::figure(
+      "non-blocking: from a worker thread, each completed once on the context's thread\n");
 }
 
 TEST(Shutdown, DestroysEveryHandlerDropsQueuedEventsCompletesPendingRequests) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "client-env.h"
+#include "figure.h"
 #include "kiv.hpp"
 #include "wait.h"
 
@@ -128,7 +129,7 @@ TEST(Scope, DestroyedWhileEventsAndCompletionsArriveNothingRunsAfterwards) {
   std::this_thread::sleep_for(50ms);
   EXPECT_EQ(g_late.load(), 0);
   EXPECT_GT(calls, 0);
-  std::printf(
+  qxtest::figure(
       "scope: %d scopes destroyed while %d events were sent: %d calls before, %d after, %d "
       "destructions overlapping a running callable\n",
       kScopes, emitted.load(), calls, g_late.load(), overlapped);

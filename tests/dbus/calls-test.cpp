@@ -12,6 +12,7 @@
 #include "helpers.h"
 #include "private-bus.h"
 #include "qxcore-dbus.h"
+#include "raw-service.h"
 
 namespace {
 
@@ -173,53 +174,10 @@ TEST_F(CallsTest, AsyncCallsFinishWithTheResult) {
   }
 }
 
-// A service registered without the binding, with a description of its own
-// in which two methods have the other reply type: send_key_event answers
-// "()" where "(i)" is declared, set_navi_focus "(i)" where "()" is.
-class WrongReplyService {
- public:
-  WrongReplyService() {
-    node_ = g_dbus_node_info_new_for_xml(
-        "<node><interface name='com.halvern.QXCore.dbus'>"
-        "<method name='send_key_event'><arg name='timestamp' type='t' direction='in'/>"
-        "<arg name='keycode' type='u' direction='in'/><arg name='isDown' type='b' direction='in'/>"
-        "</method>"
-        "<method name='set_navi_focus'><arg name='type' type='i' direction='in'/>"
-        "<arg name='kiv_result' type='i' direction='out'/></method>"
-        "</interface></node>",
-        nullptr);
-    connection_ = qxtest::shared_bus().connect();
-    static const GDBusInterfaceVTable vtable = {
-        [](GDBusConnection *, const gchar *, const gchar *, const gchar *, const gchar *method,
-           GVariant *, GDBusMethodInvocation *invocation, gpointer) {
-          g_dbus_method_invocation_return_value(
-              invocation, replies_result(method) ? g_variant_new("()") : g_variant_new("(i)", 3));
-        },
-        nullptr,
-        nullptr,
-        {nullptr}};
-    id_ = g_dbus_connection_register_object(connection_, "/com/core/qx", node_->interfaces[0],
-                                            &vtable, nullptr, nullptr, nullptr);
-    EXPECT_NE(id_, 0u);
-  }
-  ~WrongReplyService() {
-    g_dbus_connection_unregister_object(connection_, id_);
-    g_dbus_connection_close_sync(connection_, nullptr, nullptr);
-    g_object_unref(connection_);
-    g_dbus_node_info_unref(node_);
-  }
-  const char *name() const { return g_dbus_connection_get_unique_name(connection_); }
-
- private:
-  GDBusNodeInfo *node_;
-  GDBusConnection *connection_;
-  guint id_ = 0;
-};
-
 TEST_F(CallsTest, WrongReplyTypeFailsAndLeavesOutUntouched) {
-  WrongReplyService raw;
-  // The raw service answers on this thread: it must not be asked for
-  // properties while this thread blocks in the constructor.
+  // send_key_event answers "(ii)" where "(i)" is declared, set_navi_focus
+  // "(i)" where "()" is.
+  qxtest::WrongReplyService raw(false);
   QXCoreDbus *proxy = make_proxy(raw.name(), G_DBUS_PROXY_FLAGS_DO_NOT_LOAD_PROPERTIES);
   for (const char *method : {"send_key_event", "set_navi_focus"}) {
     SCOPED_TRACE(method);

@@ -25,7 +25,8 @@ class Applications(unittest.TestCase):
         self.assertIn("navi focus 2 taken", out)
         self.assertIn("phone disconnected", out)
         sim.wait_line("err", "qxcore-sim: end of commands")
-        self.assertIn('"method":"set_navi_focus"', "\n".join(sim.out))
+        # Standard output has a reader thread of its own: wait for the line.
+        sim.wait_line("out", '"method":"set_navi_focus"')
 
     def test_gapplication(self):
         self.run_app([GAPP])

@@ -14,6 +14,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
 import links  # noqa: E402
+from figure import figure  # noqa: E402
 from harness import main, program_args  # noqa: E402
 
 INSTALLED = "/usr/share/gtk-doc/html/qxcore"
@@ -32,8 +33,8 @@ class Pages(unittest.TestCase):
 
     def test_every_link_resolves_where_installed(self):
         checked, broken = links.check(HTML, {INSTALLED: HTML})
-        print("reference: %d links checked (as installed in %s), %d broken"
-              % (checked, INSTALLED, len(broken)))
+        figure("reference: %d links checked (as installed in %s), %d broken"
+               % (checked, INSTALLED, len(broken)))
         self.assertGreater(checked, 1000)
         self.assertEqual(broken[:20], [], "%d broken links" % len(broken))
 

@@ -10,6 +10,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
 import harness  # noqa: E402
+from figure import figure  # noqa: E402
 from harness import main, program_args  # noqa: E402
 
 BOUND = 60  # seconds for one Chromium run
@@ -72,6 +73,6 @@ if __name__ == "__main__":
     try:
         main()
     finally:
-        print("reference: %d pages rendered, %d of %d exported symbols have their entry;"
-              " screenshot %s" % (FIGURES["pages"], FIGURES["found"], FIGURES["symbols"],
-                                  SCREENSHOT))
+        figure("reference: %d pages rendered, %d of %d exported symbols have their entry;"
+               " screenshot %s" % (FIGURES["pages"], FIGURES["found"], FIGURES["symbols"],
+                                   SCREENSHOT))

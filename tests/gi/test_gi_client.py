@@ -10,6 +10,7 @@ import struct
 import unittest
 
 from gi_setup import GLib, Gio, QXCore, run_until, use_session
+from figure import figure
 from harness import Session, main, program_args, start_sim
 
 
@@ -200,7 +201,7 @@ if __name__ == "__main__":
     try:
         main()
     finally:
-        print("gi client: %d blocking calls, 1 error reply, 1 refused call, 1 asynchronous call,"
-              " %d signals, %d phone-status decodes" % (Client.figures["blocking calls"],
-                                                        Client.figures["signals"],
-                                                        Client.figures["phone status"]))
+        figure("gi client: %d blocking calls, 1 error reply, 1 refused call, 1 asynchronous call,"
+               " %d signals, %d phone-status decodes" % (Client.figures["blocking calls"],
+                                                         Client.figures["signals"],
+                                                         Client.figures["phone status"]))

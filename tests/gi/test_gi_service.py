@@ -11,6 +11,7 @@ import threading
 import unittest
 
 from gi_setup import GLib, Gio, QXCore, use_session
+from figure import figure
 from harness import WAIT, Session, main, program_args
 
 received = {}
@@ -113,5 +114,5 @@ if __name__ == "__main__":
     try:
         main()
     finally:
-        print("gi service: %d calls served, 1 refused, 2 signals delivered to the C host"
-              % len(received))
+        figure("gi service: %d calls served, 1 refused, 2 signals delivered to the C host"
+               % len(received))

@@ -13,6 +13,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
+from figure import figure  # noqa: E402
 from harness import Session, main, program_args, start_sim, target  # noqa: E402
 
 SECRET = "493817"  # the example's pairing code
@@ -100,7 +101,7 @@ class Install(unittest.TestCase):
         sys.path.insert(0, os.path.join(SOURCE, "tests", "docs"))
         import links
         checked, broken = links.check(html)
-        print("reference: %d links checked in %s, %d broken" % (checked, html, len(broken)))
+        figure("reference: %d links checked in %s, %d broken" % (checked, html, len(broken)))
         self.assertGreater(checked, 1000)
         self.assertEqual(broken[:20], [], "%d broken links" % len(broken))
 
@@ -131,6 +132,7 @@ class Install(unittest.TestCase):
                          % (headunit, scenario, out, r.stderr.decode(errors="replace")))
         self.assertIn("headunit: <- phone disconnected", out, "saw the disconnect")
         sim.wait_line("err", "qxcore-sim: end of commands")
+        # Standard output has a reader thread of its own: wait for each line.
         for call in expected_calls:
             with self.subTest(call=call):
                 sim.wait_line("out", call)  # the sim log

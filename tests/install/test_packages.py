@@ -20,6 +20,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
 import test_install  # noqa: E402
+from figure import figure  # noqa: E402
 from harness import main, program_args  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "docs"))
 import links  # noqa: E402
@@ -150,8 +151,8 @@ class Packages(test_install.Install, test_testing_chapter.Chapter):
         libglib2.0-doc's installed pages, which the doc package depends on."""
         html = os.path.join(self.root, "usr/share/gtk-doc/html/qxcore")
         checked, broken = links.check(html, {"/usr/share/gtk-doc/html/qxcore": html})
-        print("reference: %d links checked in the installed package, %d broken"
-              % (checked, len(broken)))
+        figure("reference: %d links checked in the installed package, %d broken"
+               % (checked, len(broken)))
         self.assertGreater(checked, 1000)
         self.assertEqual(broken[:20], [], "%d broken links" % len(broken))
 

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "figure.h"
 #include "integration-support.h"
 #include "kiv.h"
 #include "private-bus.h"
@@ -95,7 +96,7 @@ TEST(BusLoss, HostLivesAndRecoversWhenTheBusComesBack) {
         qxtest::wait_until([] { return reports() == "101" || reports() == "1001"; }, qxtest::kLong))
         << reports();
     EXPECT_EQ(kiv_attach_dbus(), 0);
-    printf(
+    qxtest::figure(
         "bus-loss: host survived the bus restart, presence %s, events and requests back "
         "%lld ms after the new bus was up\n",
         reports().c_str(), (long long)recovery.count());

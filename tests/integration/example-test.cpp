@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "child-process.h"
+#include "figure.h"
 #include "integration-support.h"
 #include "private-bus.h"
 
@@ -83,8 +84,8 @@ TEST(Examples, QtHostReactsOnTheQtThreadWithEitherDispatcherAndExitsZero) {
             ++events;
         }
         EXPECT_EQ(dispatcher, no_glib ? "QEventDispatcherUNIX" : "QEventDispatcherGlib");
-        std::printf("qt-host %s: %s, %d events and %d completions on the Qt thread, exit 0\n",
-                    name.c_str(), dispatcher.c_str(), events, completions);
+        qxtest::figure("qt-host %s: %s, %d events and %d completions on the Qt thread, exit 0\n",
+                       name.c_str(), dispatcher.c_str(), events, completions);
       }
     }
   }

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "figure.h"
 #include "integration-support.h"
 #include "kiv.h"
 #include "wait.h"
@@ -146,7 +147,7 @@ TEST_F(HostApi, ThousandInFlightCompleteOnAGApplicationLoop) {
       ASSERT_EQ(o.kiv_result, 3);
     }
   }
-  printf(
+  qxtest::figure(
       "non-blocking: %d requests in flight on a GApplication loop, each completed once, in %lld "
       "ms\n",
       App::kRequests, (long long)ms.count());
@@ -207,7 +208,7 @@ TEST_F(HostApi, TimeoutCompletesWhileTheLoopIterates) {
   g_source_unref(tick);
   g_main_context_pop_thread_default(context);
   g_main_context_unref(context);
-  printf(
+  qxtest::figure(
       "non-blocking: 200 ms timeout, service delaying 20 s: completed after %lld ms, %d loop "
       "ticks meanwhile\n",
       (long long)ms.count(), ticks);
@@ -289,8 +290,8 @@ TEST_F(HostApi, HandlersSurviveABusRestartWithNothingDoubled) {
   // Every value at most once, and the handler heard exactly what the callback did.
   EXPECT_EQ(std::set<int>(g_handled.begin(), g_handled.end()).size(), g_handled.size());
   EXPECT_EQ(g_handled, g_callbacks);
-  printf("handlers: bus restarted in survive mode, presence %s, %zu events, none doubled\n",
-         g_presence.c_str(), g_handled.size());
+  qxtest::figure("handlers: bus restarted in survive mode, presence %s, %zu events, none doubled\n",
+                 g_presence.c_str(), g_handled.size());
   g_main_loop_unref(loop);
   g_main_context_unref(context);
 }

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 
+#include "figure.h"
 #include "integration-support.h"
 #include "kiv.h"
 #include "private-bus.h"
@@ -64,7 +65,7 @@ TEST(Presence, FirstStateThenEveryRestartInOrder) {
             "1"
             "1");
   EXPECT_FALSE(g_on_host_thread.load()) << "a report ran on the host's thread";
-  printf("presence: %d service restarts, reports %s\n", kRestarts, reports().c_str());
+  qxtest::figure("presence: %d service restarts, reports %s\n", kRestarts, reports().c_str());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "../client/phone-status-payload.h"
+#include "figure.h"
 #include "integration-support.h"
 #include "private-bus.h"
 #include "wait.h"
@@ -130,8 +131,8 @@ TEST(QtReceiver, DeliversEventsAndCompletionsOnItsThreadWithTheirArguments) {
   EXPECT_EQ(ok, 1);
   EXPECT_EQ(refused, 1);  // the negative pointer count
   EXPECT_EQ(off_thread, 0);
-  std::printf("qt-receiver %s: events and completions on the receiver's thread\n",
-              variant().c_str());
+  qxtest::figure("qt-receiver %s: events and completions on the receiver's thread\n",
+                 variant().c_str());
 }
 
 // Counts the destructions of the callables that hold it.
@@ -185,7 +186,7 @@ TEST(QtReceiver, DestroyedWithRequestsInFlightAndEventsQueuedGetsNothingMore) {
   ASSERT_TRUE(qxtest::wait_until([&] { return heard.load() == kQueuedEvents + 2; }, qxtest::kLong));
   spin_until([] { return false; }, 200ms);
   EXPECT_EQ(after.load(), 0);
-  std::printf(
+  qxtest::figure(
       "qt-receiver %s: destroyed with %d requests in flight and %d events queued: %d calls "
       "after, %ld records left, all released in %lld ms\n",
       variant().c_str(), kRequests, kQueuedEvents, after.load(),

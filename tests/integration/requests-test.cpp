@@ -9,6 +9,7 @@
 #include <memory>
 #include <thread>
 
+#include "figure.h"
 #include "integration-support.h"
 #include "kiv.h"
 #include "private-bus.h"
@@ -114,7 +115,7 @@ TEST(Requests, TimeoutBoundsARequestToAHungService) {
       std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
   EXPECT_EQ(kiv_last_error(), KIV_ERROR_TIMEOUT);
   EXPECT_LT(ms_after_detach, 10000);
-  printf(
+  qxtest::figure(
       "request-timeout: 200 ms timeout, service delaying 20 s: returned -1 after %lld ms, "
       "%lld ms after a reconnect\n",
       (long long)ms, (long long)ms_after_detach);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "attach-modes.h"
+#include "figure.h"
 #include "private-bus.h"
 #include "reliability-support.h"
 
@@ -88,7 +89,7 @@ TEST(AttachCycles, BlockingRequestsInFlightLeaveNothingBehind) {
   }
   kiv_use_private_context(0);
   kiv_set_survive_bus_loss(0);
-  printf(
+  qxtest::figure(
       "attach-cycles: %d cycles in each of %zu modes (default, private, survive+private), %d "
       "blocking requests in flight at each shutdown\n",
       cycles(), std::size(kModes), kRequestThreads);

@@ -11,6 +11,7 @@
 
 #include "attach-modes.h"
 #include "bus-daemon.h"
+#include "figure.h"
 #include "reliability-support.h"
 
 using namespace std::chrono_literals;
@@ -51,9 +52,9 @@ TEST(BoundedAttach, StoppedBusThenStoppedServiceTimeOutAndAttachLater) {
   ASSERT_EQ(kiv_shutdown(), 0);
 
   // The service owns the name and answers nothing: the proxy's first call
-  // to it hangs.
+  // to it hangs. Every thread of it has stopped before the attach begins.
   ASSERT_GT(service->pid(), 0);
-  ASSERT_EQ(kill(service->pid(), SIGSTOP), 0);
+  ASSERT_TRUE(qxtest::stop_process(service->pid()));
   const long long stopped_service_ms = timed_attach(result);
   EXPECT_EQ(result, -1);
   EXPECT_EQ(kiv_last_error(), KIV_ERROR_TIMEOUT);
@@ -62,7 +63,7 @@ TEST(BoundedAttach, StoppedBusThenStoppedServiceTimeOutAndAttachLater) {
   ASSERT_TRUE(qxtest::wait_until([] { return kiv_attach_dbus() == 0; }, qxtest::kModeWait));
   EXPECT_TRUE(qxtest::events_and_requests_work(*service));
   EXPECT_EQ(kiv_shutdown(), 0);
-  printf(
+  qxtest::figure(
       "bounded-attach: timeout %d ms: stopped dbus-daemon -1 (timeout) after %lld ms, stopped "
       "service -1 (timeout) after %lld ms; attached by itself once each answered\n",
       kTimeoutMsec, stopped_bus_ms, stopped_service_ms);

@@ -12,6 +12,7 @@
 
 #include "attach-modes.h"
 #include "bus-daemon.h"
+#include "figure.h"
 #include "private-bus.h"
 
 using namespace std::chrono_literals;
@@ -100,7 +101,7 @@ TEST(BusAddress, TheChosenBusOnly) {
   EXPECT_EQ(kiv_shutdown(), 0);
   kiv_set_survive_bus_loss(0);
   kiv_set_bus_address(nullptr);
-  printf(
+  qxtest::figure(
       "bus-address: the second of two buses (the environment names the first): %d requests "
       "answered there, 0 on the first; its events and presence only; survive mode back on it "
       "%lld ms after its restart\n",

@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "fake-service.h"
+#include "figure.h"
 #include "kiv.h"
 #include "private-bus.h"
 #include "process-usage.h"
@@ -93,7 +94,7 @@ TEST(BusLimits, AReplyFromAnotherConnectionThanTheCalledOne) {
   g_variant_unref(answer);
   // The service's own answer comes too late: the call is over.
   g_dbus_method_invocation_return_value(held, g_variant_new("(i)", 0));
-  printf(
+  qxtest::figure(
       "bus-limits: a reply from a third connection with the call's serial: the caller got "
       "%d (the forger's %d, the service's %d)\n",
       result, 666, 0);
@@ -154,7 +155,7 @@ TEST(BusLimits, TheBacklogOfASlowCallbackIsHeldInTheHost) {
   }
   g_gate_changed.notify_all();
   EXPECT_TRUE(qxtest::wait_until([] { return g_delivered.load() == 1 + kQueued; }, 30s));
-  printf(
+  qxtest::figure(
       "bus-limits: backlog of %d signals of 1 MB behind a blocked callback: %.2f MB of host "
       "heap each\n",
       kQueued, per_signal);
@@ -181,8 +182,8 @@ TEST(BusLimits, NoDescriptorLeftEndsTheProcessInGLib) {
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
-  printf("bus-limits: no descriptor left: GLib ended the process with signal %d (%s)\n",
-         WTERMSIG(status), strsignal(WTERMSIG(status)));
+  qxtest::figure("bus-limits: no descriptor left: GLib ended the process with signal %d (%s)\n",
+                 WTERMSIG(status), strsignal(WTERMSIG(status)));
   EXPECT_TRUE(WTERMSIG(status) == SIGTRAP || WTERMSIG(status) == SIGABRT);
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fake-service.h"
+#include "figure.h"
 #include "kiv.h"
 #include "private-bus.h"
 #include "reliability-support.h"
@@ -136,7 +137,7 @@ TEST(DetachStress, RequestsDuringDetachLoopAndSignalStorm) {
       20s))
       << "events do not flow after the detach loop";
 
-  printf(
+  qxtest::figure(
       "detach-stress: %d threads, %ld requests (%ld ok, %ld failed), %ld detaches, "
       "%ld registrations, %ld signals emitted, %ld delivered; afterwards 120 of 120 "
       "requests ok (%d failed while settling)\n",

@@ -12,6 +12,7 @@
 #include <chrono>
 
 #include "fake-service.h"
+#include "figure.h"
 #include "kiv.h"
 #include "private-bus.h"
 #include "reliability-support.h"
@@ -85,7 +86,8 @@ TEST(Fork, ChildRefusesAtOnceParentCarriesOn) {
   const int before = g_events.load();
   qxcore_dbus_emit_core_share_message_cb(service.skeleton(), 1, 2, 3);
   EXPECT_TRUE(qxtest::wait_until([&] { return g_events.load() > before; }));
-  printf("fork: child refused attach and request at once, parent kept events and requests\n");
+  qxtest::figure(
+      "fork: child refused attach and request at once, parent kept events and requests\n");
 }
 
 }  // namespace

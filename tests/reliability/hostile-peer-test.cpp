@@ -10,19 +10,18 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "bus-name.h"
 #include "fake-service.h"
 #include "kiv.h"
 #include "private-bus.h"
+#include "raw-service.h"
 #include "reliability-support.h"
 
 using namespace std::chrono_literals;
@@ -249,92 +248,10 @@ TEST(HostilePeers, MalformedPhoneStatusPayloads) {
   }
 }
 
-// A core service that answers every call with a reply of the wrong type
-// (or an error), on its own connection and thread.
-class WrongReplyService {
- public:
-  WrongReplyService() {
-    thread_ = std::thread([this] { run(); });
-    std::unique_lock<std::mutex> lock(mutex_);
-    ready_cv_.wait(lock, [this] { return ready_; });
-  }
-  ~WrongReplyService() {
-    g_main_loop_quit(loop_);
-    thread_.join();
-  }
-  int answered() const { return answered_.load(); }
-
- private:
-  static void on_call(GDBusConnection *, const gchar *, const gchar *, const gchar *,
-                      const gchar *method, GVariant *, GDBusMethodInvocation *invocation,
-                      gpointer self) {
-    static_cast<WrongReplyService *>(self)->answered_.fetch_add(1);
-    if (strcmp(method, "report_sensor_error") == 0)
-      g_dbus_method_invocation_return_dbus_error(invocation, "com.core.qx.Error.Failed", "no");
-    else if (strcmp(method, "set_navi_focus") == 0)
-      g_dbus_method_invocation_return_value(invocation, g_variant_new("(i)", 0));
-    else if (strcmp(method, "report_driving_status_data") == 0)
-      g_dbus_method_invocation_return_value(invocation, g_variant_new("(s)", "0"));
-    else  // send_key_event: two values where one kiv_result is expected
-      g_dbus_method_invocation_return_value(invocation, g_variant_new("(ii)", 0, 0));
-  }
-
-  void run() {
-    context_ = g_main_context_new();
-    g_main_context_push_thread_default(context_);
-    loop_ = g_main_loop_new(context_, FALSE);
-    // The interface as a broken service declares it: our method names and
-    // in arguments, other out arguments.
-    static const char *xml =
-        "<node><interface name='com.halvern.QXCore.dbus'>"
-        "<method name='set_navi_focus'><arg type='i' direction='in'/>"
-        "<arg type='i' direction='out'/></method>"
-        "<method name='report_driving_status_data'><arg type='i' direction='in'/>"
-        "<arg type='s' direction='out'/></method>"
-        "<method name='send_key_event'><arg type='t' direction='in'/>"
-        "<arg type='u' direction='in'/><arg type='b' direction='in'/>"
-        "<arg type='i' direction='out'/><arg type='i' direction='out'/></method>"
-        "<method name='report_sensor_error'><arg type='i' direction='in'/>"
-        "<arg type='i' direction='in'/><arg type='i' direction='out'/></method>"
-        "</interface></node>";
-    GDBusNodeInfo *node = g_dbus_node_info_new_for_xml(xml, nullptr);
-    connection_ = qxtest::shared_bus().connect();
-    static const GDBusInterfaceVTable vtable = {on_call, nullptr, nullptr, {nullptr}};
-    guint id = g_dbus_connection_register_object(connection_, kPath, node->interfaces[0], &vtable,
-                                                 this, nullptr, nullptr);
-    EXPECT_TRUE(qxtest::request_bus_name(connection_, QXCORE_DBUS_BUS_NAME))
-        << "the broken service did not get the name";
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      ready_ = true;
-    }
-    ready_cv_.notify_all();
-    g_main_loop_run(loop_);
-    g_dbus_connection_unregister_object(connection_, id);
-    g_dbus_connection_close_sync(connection_, nullptr, nullptr);
-    g_object_unref(connection_);
-    while (g_main_context_iteration(context_, FALSE)) {
-    }
-    g_dbus_node_info_unref(node);
-    g_main_loop_unref(loop_);
-    g_main_context_pop_thread_default(context_);
-    g_main_context_unref(context_);
-  }
-
-  std::thread thread_;
-  GMainContext *context_ = nullptr;
-  GMainLoop *loop_ = nullptr;
-  GDBusConnection *connection_ = nullptr;
-  std::mutex mutex_;
-  std::condition_variable ready_cv_;
-  bool ready_ = false;
-  std::atomic<int> answered_{0};
-};
-
 TEST(HostilePeers, RepliesOfTheWrongTypeFail) {
   g_service.reset();
   {
-    WrongReplyService broken;
+    qxtest::WrongReplyService broken;
     struct {
       const char *name;
       int (*request)();

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "capture.h"
+#include "figure.h"
 #include "integration-support.h"
 #include "kiv.h"
 #include "private-bus.h"
@@ -61,7 +62,7 @@ TEST(InflightDetach, OnlyTheNewPassIsCalled) {
   EXPECT_EQ(g_added.load(), 0);
   request.join();
   EXPECT_EQ(request_result.load(), 0) << "the request on the old proxy did not complete";
-  printf(
+  qxtest::figure(
       "inflight-detach: signal after the new pass reached the new callback %d time(s), "
       "the old ones %d, the held request returned %d\n",
       g_new.load(), g_old.load() + g_added.load(), request_result.load());

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "child-process.h"
+#include "figure.h"
 #include "private-bus.h"
 
 using namespace std::chrono_literals;
@@ -83,7 +84,7 @@ TEST(ManyHosts, EverySignalOnceAndInOrderEveryRequestAnswered) {
                 .count();
   service.close_stdin();
   service.wait_exit(30s);
-  printf(
+  qxtest::figure(
       "many-hosts: %d hosts x %d threads, %d signals broadcast, %ld delivered, "
       "%ld requests answered, %lld ms\n",
       kHosts, kThreads, kSignals, delivered, requests_ok, static_cast<long long>(ms));

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
@@ -39,6 +40,25 @@ int open_fd_count() {
   }
   return n;
 }
+
+namespace {
+
+int settled(int (*count)()) {
+  constexpr int kStableReads = 10;  // 20 ms apart
+  int last = count(), same = 0;
+  for (int i = 0; i < 250 && same < kStableReads; ++i) {
+    usleep(20000);
+    const int now = count();
+    same = now == last ? same + 1 : 0;
+    last = now;
+  }
+  return last;
+}
+
+}  // namespace
+
+int settled_open_fd_count() { return settled(open_fd_count); }
+int settled_thread_count() { return settled(thread_count); }
 
 size_t live_heap_bytes() {
 #ifdef QXREL_SANITIZER_ALLOCATOR

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "fake-service.h"
+#include "figure.h"
 #include "kiv.h"
 #include "private-bus.h"
 #include "reliability-support.h"
@@ -80,7 +81,7 @@ TEST(Reentry, CallbacksMakeBlockingRequestsAndDetach) {
   ASSERT_TRUE(round_trip(service, 2000)) << "events stopped after a detach from a callback";
   EXPECT_EQ(g_result_b.load(), 0);
 
-  printf(
+  qxtest::figure(
       "reentry: %d blocking requests from callbacks answered, %d detaches from a "
       "callback\n",
       answered, g_detaches.load());

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "child-process.h"
+#include "figure.h"
 #include "kiv.h"
 #include "private-bus.h"
 #include "process-usage.h"
@@ -195,7 +196,7 @@ TEST(ServiceRestarts, RequestsAndSignalsRecoverWithoutHostAction) {
           << "instance " << k << " was not reported absent";
       requester.pause(true);
       if (k == 5) {
-        fds_baseline = qxtest::open_fd_count();
+        fds_baseline = qxtest::settled_open_fd_count();
         heap_baseline = qxtest::live_heap_bytes();
       } else {
         // GLib's worker thread may for a moment still hold the reaped child's
@@ -236,7 +237,7 @@ TEST(ServiceRestarts, RequestsAndSignalsRecoverWithoutHostAction) {
   const long heap_growth = long(heap_final) - long(heap_baseline);
   EXPECT_LT(heap_growth, 64 * 1024) << "heap grows with restarts";
 
-  printf(
+  qxtest::figure(
       "service-restarts: %d restarts survived, %ld requests (%ld ok with service, "
       "%ld failed without), %ld signals delivered, fds %d -> %d, heap %+ld bytes "
       "(restart 5 -> %d)\n",

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "attach-modes.h"
+#include "figure.h"
 #include "private-bus.h"
 #include "reliability-support.h"
 
@@ -167,7 +168,7 @@ TEST_F(ShutdownInFlight, CompletesEveryRequestAtOnceInEveryMode) {
   }
   kiv_use_private_context(0);
   kiv_set_survive_bus_loss(0);
-  printf(
+  qxtest::figure(
       "shutdown-inflight: service stopped, %d blocking + 2 non-blocking requests in flight, "
       "timeout 20 s (GLib's 25 s unbounded): shutdown/all requests done in ms: %s; worst "
       "shutdown %lld ms\n",

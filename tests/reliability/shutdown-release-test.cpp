@@ -16,6 +16,7 @@
 
 #include "async-requests.h"
 #include "attach-modes.h"
+#include "figure.h"
 #include "private-bus.h"
 #include "reliability-support.h"
 
@@ -129,7 +130,7 @@ TEST_F(ShutdownRelease, EndsEveryCallOfAStoppedServiceInDefaultMode) {
   EXPECT_EQ(kiv_shutdown(), 0);
   EXPECT_TRUE(qxtest::pump_until([] { return async_requests_live() == 0; }));
 
-  printf(
+  qxtest::figure(
       "shutdown-release: service stopped, %d non-blocking requests in flight (default mode): "
       "%d completed \"not attached\", %d cancelled by the host before; every record released "
       "%lld ms after kiv_shutdown\n",

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "attach-modes.h"
+#include "figure.h"
 #include "private-bus.h"
 #include "process-usage.h"
 #include "reliability-support.h"
@@ -60,7 +61,7 @@ std::string Shutdown::address_;
 qxtest::ServiceProcess *Shutdown::service_ = nullptr;
 
 TEST_F(Shutdown, EndsTheBusThreadInEveryModeAndAttachWorksAgain) {
-  const int baseline = qxtest::thread_count();
+  const int baseline = qxtest::settled_thread_count();
   long long longest_us = 0;
   for (const Mode &mode : kModes) {
     SCOPED_TRACE(mode.name);
@@ -87,8 +88,8 @@ TEST_F(Shutdown, EndsTheBusThreadInEveryModeAndAttachWorksAgain) {
   // Twice in a row, and with nothing attached: nothing to end.
   EXPECT_EQ(kiv_shutdown(), 0);
   EXPECT_EQ(thread_count_settled(baseline), baseline);
-  printf("shutdown: %zu modes, bus thread joined within %lld us, threads back to %d\n",
-         std::size(kModes), longest_us, baseline);
+  qxtest::figure("shutdown: %zu modes, bus thread joined within %lld us, threads back to %d\n",
+                 std::size(kModes), longest_us, baseline);
 }
 
 std::atomic<int> g_shutdown_result{0};
@@ -112,7 +113,7 @@ TEST_F(Shutdown, RefusesOnTheBusThread) {
 }
 
 TEST_F(Shutdown, EndsSurviveModeRetriesWithNoBus) {
-  const int baseline = qxtest::thread_count();
+  const int baseline = qxtest::settled_thread_count();
   kiv_set_survive_bus_loss(1);
   qxtest::make_session_bus_unreachable();
   EXPECT_EQ(kiv_attach_dbus(), -1);

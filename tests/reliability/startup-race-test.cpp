@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "child-process.h"
+#include "figure.h"
 #include "private-bus.h"
 
 using namespace std::chrono_literals;
@@ -53,8 +54,9 @@ TEST(StartupRace, SignalRightAfterAttachReachesCallback) {
     // enough; stop early rather than repeat it hundreds of times.
     if (lost > 3) break;
   }
-  printf("startup-race: %d attach cycles, %d signals delivered right after attach, %d lost\n",
-         delivered + lost, delivered, lost);
+  qxtest::figure(
+      "startup-race: %d attach cycles, %d signals delivered right after attach, %d lost\n",
+      delivered + lost, delivered, lost);
   EXPECT_EQ(lost, 0);
 }
 

@@ -14,6 +14,7 @@
 #include "attach-modes.h"
 #include "bus-daemon.h"
 #include "capture.h"
+#include "figure.h"
 #include "private-bus.h"
 #include "process-usage.h"
 
@@ -79,7 +80,7 @@ TEST_F(SurviveStorm, DetachWhileTheBusIsUnreachableRetriesUntilItIsBack) {
       std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - reachable).count();
   ASSERT_TRUE(presence.wait_for("01")) << presence.text();
   EXPECT_EQ(kiv_attach_dbus(), 0);
-  printf(
+  qxtest::figure(
       "survive-detach: bus unreachable for 1 s around a detach: presence 1%s, no failure "
       "text, events and requests back %lld ms after it was reachable, no attach call\n",
       presence.text().c_str(), (long long)back);
@@ -87,8 +88,8 @@ TEST_F(SurviveStorm, DetachWhileTheBusIsUnreachableRetriesUntilItIsBack) {
 
 TEST_F(SurviveStorm, BusKillsUnderADetachAttachStormLeaveNothingBehind) {
   ASSERT_TRUE(qxtest::events_and_requests_work(*service_));
-  const int fds_before = qxtest::open_fd_count();
-  const int threads_before = qxtest::thread_count();
+  const int fds_before = qxtest::settled_open_fd_count();
+  const int threads_before = qxtest::settled_thread_count();
 
   std::atomic<bool> stop{false};
   std::atomic<long> detaches{0}, attaches{0};
@@ -124,7 +125,7 @@ TEST_F(SurviveStorm, BusKillsUnderADetachAttachStormLeaveNothingBehind) {
       qxtest::kModeWait);
   const int fds_after = qxtest::open_fd_count();
   const int threads_after = qxtest::thread_count();
-  printf(
+  qxtest::figure(
       "survive-storm: %d bus kills, %ld detaches, %ld attaches from %d threads: fds %d -> %d "
       "(peak %d), threads %d -> %d\n",
       kBusKills, detaches.load(), attaches.load(), kStormThreads, fds_before, fds_after, peak_fds,

@@ -10,6 +10,7 @@
 #include "attach-modes.h"
 #include "bus-daemon.h"
 #include "capture.h"
+#include "figure.h"
 #include "private-bus.h"
 
 using namespace std::chrono_literals;
@@ -77,7 +78,7 @@ TEST(Survive, AttachesAtBootAndAcrossBusRestarts) {
   expect_presence_settled("01");
   const std::string restart_reports = "1" + presence.text();
 
-  printf(
+  qxtest::figure(
       "survive: boot attach -1 (not attached, no failure text), presence 0 then 1, attached "
       "%lld ms after the bus came up; bus restarts: presence %s\n",
       boot_ms, restart_reports.c_str());

@@ -5,9 +5,11 @@
 
 #include <fstream>
 
+#include <gtest/gtest.h>
+
 namespace qxtest {
 
-BusDaemon::BusDaemon(int max_replies_per_connection) {
+BusDaemon::BusDaemon(int max_replies_per_connection, const std::string &extra_policy) {
   gchar *dir = g_dir_make_tmp("qxtest-bus-XXXXXX", nullptr);
   dir_ = dir != nullptr ? dir : "/tmp";
   g_free(dir);
@@ -17,7 +19,7 @@ BusDaemon::BusDaemon(int max_replies_per_connection) {
   std::ofstream(config_) << "<busconfig><type>session</type><listen>" << address_
                          << "</listen><policy context=\"default\"><allow send_destination=\"*\""
                             " eavesdrop=\"true\"/><allow eavesdrop=\"true\"/><allow own=\"*\"/>"
-                            "</policy><limit name=\"max_replies_per_connection\">"
+                         << extra_policy << "</policy><limit name=\"max_replies_per_connection\">"
                          << max_replies_per_connection << "</limit></busconfig>\n";
 }
 
@@ -41,7 +43,11 @@ void BusDaemon::kill() {
   g_unlink(socket_.c_str());
 }
 
-void BusDaemon::pause() { signal(SIGSTOP); }
+void BusDaemon::pause() {
+  if (running() && process_->pid() > 0) {
+    EXPECT_TRUE(stop_process(process_->pid()));
+  }
+}
 
 void BusDaemon::resume() { signal(SIGCONT); }
 

@@ -14,7 +14,8 @@ namespace qxtest {
 
 class BusDaemon {
  public:
-  explicit BusDaemon(int max_replies_per_connection = 50000);
+  // `extra_policy`: rules appended to the default policy context.
+  explicit BusDaemon(int max_replies_per_connection = 50000, const std::string &extra_policy = {});
   ~BusDaemon();
   BusDaemon(const BusDaemon &) = delete;
   BusDaemon &operator=(const BusDaemon &) = delete;
@@ -25,7 +26,8 @@ class BusDaemon {
   bool start();
   // Kills and reaps it; its clients see their connections close.
   void kill();
-  // SIGSTOP / SIGCONT: a daemon that holds its socket and answers nothing.
+  // SIGSTOP / SIGCONT: a daemon that holds its socket and answers nothing;
+  // pause() returns once it has stopped.
   void pause();
   void resume();
   bool running() const { return process_ != nullptr && process_->running(); }

@@ -225,4 +225,43 @@ std::vector<std::string> helper_command(const char *name, std::vector<std::strin
   return target_command(args);
 }
 
+namespace {
+
+// The state letter of /proc/PID/task/TID/stat: after the command, which is in
+// parentheses and may itself hold any character.
+char task_state(const std::string &stat_path) {
+  gchar *text = nullptr;
+  if (!g_file_get_contents(stat_path.c_str(), &text, nullptr, nullptr)) return '?';
+  const char *end = strrchr(text, ')');
+  const char state = end != nullptr && end[1] == ' ' ? end[2] : '?';
+  g_free(text);
+  return state;
+}
+
+bool all_tasks_stopped(pid_t pid) {
+  const std::string dir = "/proc/" + std::to_string(pid) + "/task";
+  GDir *tasks = g_dir_open(dir.c_str(), 0, nullptr);
+  if (tasks == nullptr) return false;
+  bool stopped = true, any = false;
+  while (const char *tid = g_dir_read_name(tasks)) {
+    any = true;
+    const char state = task_state(dir + "/" + tid + "/stat");
+    stopped = stopped && (state == 'T' || state == 't');
+  }
+  g_dir_close(tasks);
+  return any && stopped;
+}
+
+}  // namespace
+
+bool stop_process(pid_t pid) {
+  if (pid <= 0 || ::kill(pid, SIGSTOP) != 0) return false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!all_tasks_stopped(pid)) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    g_usleep(1000);
+  }
+  return true;
+}
+
 }  // namespace qxtest

@@ -75,4 +75,10 @@ std::string helper_path(const char *name);
 // target_command of helper `name` with `args`.
 std::vector<std::string> helper_command(const char *name, std::vector<std::string> args = {});
 
+// Sends SIGSTOP to `pid` and waits (bounded, 10 s) until the process has
+// stopped: kill() returns before every thread of a multi-threaded process
+// has, and a thread still running can answer meanwhile. True once every
+// task of /proc/PID/task is in a stop state.
+bool stop_process(pid_t pid);
+
 }  // namespace qxtest

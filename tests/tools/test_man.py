@@ -1,7 +1,7 @@
 """The man pages render without a groff warning and agree with the tools:
 every option and command that --help shows is in the man page and the
 reverse, every control method and signal the running simulator serves is documented,
-the array counts that the man page and the README list are those of the
+the array counts that the man pages list are those of the
 interface description (as qxcore-cli --help derives them from it), and
 --version prints the project's version."""
 import re
@@ -103,9 +103,10 @@ class ManPages(BusTest):
         self.assertIn(("numPointers", "x"), derived, "the help lists the counts")
         self.assertEqual(len(derived), 9, derived)
         strict = sections("%s/qxcore-sim.1" % MANDIR)["OPTIONS"].split("The counts are")[1]
-        readme = open(README).read().split("count it goes with")[1]
+        # The roff source: the rendered page may hyphenate a long name.
+        send = open("%s/qxcore-cli.1" % MANDIR).read().split("count it goes with")[1]
         for where, text in (("qxcore-sim(1)", strict.split(".\n")[0]),
-                            ("README", readme.split("; empty")[0])):
+                            ("qxcore-cli(1)", send.split("; empty")[0])):
             with self.subTest(where=where):
                 self.assertEqual(count_pairs(text), derived)
 
@@ -120,5 +121,5 @@ class ManPages(BusTest):
 
 
 if __name__ == "__main__":
-    SIM, CLI, MANDIR, VERSION, README = program_args("SIM", "CLI", "MANDIR", "VERSION", "README")
+    SIM, CLI, MANDIR, VERSION = program_args("SIM", "CLI", "MANDIR", "VERSION")
     main()

@@ -12,6 +12,7 @@ import signal
 import subprocess
 import time
 
+from figure import figure
 from harness import WAIT, BusTest, main, program_args, start_sim, target
 
 DEFAULT_TIMEOUT = 25.0
@@ -141,11 +142,11 @@ class ExplicitTimeout(TimeoutTest):
 
         stopped(self, s.pid)
         bus = self.run_cases(s, self.BUS_CASES, "bus", recording)
-        print("timeouts: --timeout 1: send to a service that does not answer %.2f s; against a "
-              "stopped service: send %.2f s, monitor %.2f s, replay %.2f s; against a stopped "
-              "bus: send %.2f s, monitor %.2f s, record %.2f s, replay %.2f s"
-              % (slow[0], service["send"], service["monitor"], service["replay"], bus["send"],
-                 bus["monitor"], bus["record"], bus["replay"]))
+        figure("timeouts: --timeout 1: send to a service that does not answer %.2f s; against a "
+               "stopped service: send %.2f s, monitor %.2f s, replay %.2f s; against a stopped "
+               "bus: send %.2f s, monitor %.2f s, record %.2f s, replay %.2f s"
+               % (slow[0], service["send"], service["monitor"], service["replay"], bus["send"],
+                  bus["monitor"], bus["record"], bus["replay"]))
 
     def test_bad_timeouts(self):
         s = self.session()
@@ -176,8 +177,8 @@ class DefaultTimeout(TimeoutTest):
             self.assertEqual(p.out, [])
         for t in seconds:
             self.assertGreater(t, DEFAULT_TIMEOUT - 1, "waited the default")
-        print("timeouts: default (%g s): send against a stopped service %.2f s, a stopped bus "
-              "%.2f s" % (DEFAULT_TIMEOUT, seconds[0], seconds[1]))
+        figure("timeouts: default (%g s): send against a stopped service %.2f s, a stopped bus "
+               "%.2f s" % (DEFAULT_TIMEOUT, seconds[0], seconds[1]))
 
 
 if __name__ == "__main__":
