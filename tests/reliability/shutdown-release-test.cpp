@@ -102,7 +102,10 @@ TEST_F(ShutdownRelease, EndsEveryCallOfAStoppedServiceInDefaultMode) {
       [&] { return calls_total() == kRequests && async_requests_live() == 0; }, 10s, context));
   const long long released_ms =
       std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-  // Nothing more arrives: each completion ran once.
+  // Nothing more arrives, not even when the host cancels now: each
+  // completion ran once.
+  for (GCancellable *c : cancellables)
+    if (c != nullptr) g_cancellable_cancel(c);
   while (g_main_context_iteration(context, FALSE)) {
   }
   int not_attached = 0;
