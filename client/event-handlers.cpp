@@ -163,7 +163,6 @@ using qxcore::iface::kSignals;
 // Rows 0..21: the interface's signals; row 22: service presence.
 constexpr std::size_t kPresence = kSignalCount;
 constexpr std::size_t kEvents = kSignalCount + 1;
-constexpr std::size_t kMaxValues = qxcore::iface::kMaxArgs;
 
 // ---- Host types and invocation, derived from the interface table ----------
 
@@ -351,12 +350,34 @@ void queue_unref_locked(ContextQueue *q) {
   g_free(q);
 }
 
+// Set (per thread) while drop_source_locked destroys a source: GLib then
+// releases the source's callback data at once, on this thread, which holds
+// state_lock. A GPrivate, as the library's other per-thread state, not TLS
+// that would tie the library to the dynamic loader.
+GPrivate dropping_source = G_PRIVATE_INIT(nullptr);
+
+// The idle source's own reference on its queue, released by GLib once the
+// source can no longer dispatch: a removal on another thread may destroy
+// the source while the context's thread is already dispatching it.
+void release_source_queue(gpointer data) {
+  auto *q = static_cast<ContextQueue *>(data);
+  if (g_private_get(&dropping_source) != nullptr) {
+    queue_unref_locked(q);
+    return;
+  }
+  pthread_mutex_lock(&state_lock);
+  queue_unref_locked(q);
+  pthread_mutex_unlock(&state_lock);
+}
+
 // Takes the idle source off the queue's context (it may be dispatching
 // right now: it then finds itself gone).
 void drop_source_locked(ContextQueue *q) {
   if (q->source == nullptr) return;
+  g_private_set(&dropping_source, GINT_TO_POINTER(1));
   g_source_destroy(q->source);
   g_source_unref(q->source);
+  g_private_set(&dropping_source, nullptr);
   q->source = nullptr;
   queue_unref_locked(q);
 }
@@ -432,9 +453,9 @@ void enqueue_locked(ContextQueue *q, Handler *h, Event *e) {
   if (q->source != nullptr) return;
   q->source = g_idle_source_new();
   g_source_set_priority(q->source, G_PRIORITY_DEFAULT);
-  g_source_set_callback(q->source, drain_queue, q, nullptr);
+  q->refs += 2;  // q->source's, and the callback's until GLib releases it
+  g_source_set_callback(q->source, drain_queue, q, release_source_queue);
   g_source_set_static_name(q->source, "qxcore event handlers");
-  ++q->refs;
   g_source_attach(q->source, q->context);
 }
 

@@ -2,13 +2,13 @@
 //
 // kiv::qt::receiver(object) is a binder (as kiv::Scope is) for a QObject:
 // handlers added and requests made through it deliver their events and
-// completions to the object's thread through Qt's own queued invocation, so
-// they arrive with any event dispatcher (Qt's GLib one, QT_NO_GLIB=1, a Qt
-// built without GLib). The library calls the handlers on its bus thread and
-// completes the requests on a thread of this header's; both only copy what
-// they got and post it. Once the object is destroyed nothing more is
-// delivered: its destruction removes its handlers and cancels its requests
-// still in flight.
+// completions to the object's thread as events posted through Qt's own
+// queue, so they arrive with any event dispatcher (Qt's GLib one,
+// QT_NO_GLIB=1, a Qt built without GLib). The library calls the handlers on
+// its bus thread and completes the requests on a thread of this header's;
+// both only copy what they got and post it. Once the object is destroyed
+// nothing more is delivered: its destruction removes its handlers and
+// cancels its requests still in flight.
 //
 //   kiv::on_navi_focus(kiv::qt::receiver(this), [this](int32_t type) { ... });
 //   kiv::set_navi_focus_async(kiv::qt::receiver(this), 1, [this](const kiv::Outcome &o) { ... });
@@ -19,10 +19,10 @@
 
 #include "kiv.hpp"
 
-#include <QMetaObject>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QObject>
 
-#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <memory>
@@ -47,32 +47,44 @@ namespace kiv {
 namespace qt {
 namespace detail {
 
-// Qt hands a posted functor to the receiver's thread under locks of its own,
+// Qt hands a posted event to the receiver's thread under locks of its own,
 // which ThreadSanitizer cannot see in an uninstrumented Qt: under it, the
-// hand-over is declared, released when the functor has been copied into
-// Qt's slot object (the last copy made) and acquired where it runs or goes.
+// hand-over is declared on the event, released by the posting thread once
+// it has made the event and acquired on the receiver's thread before the
+// event is read (its type included) or destroyed.
 #ifdef KIV_QT_TSAN
-inline void *hand_over_key() {
-  static char key;
-  return &key;
-}
-inline void handed_over() { __tsan_release(hand_over_key()); }
-inline void taken_over() { __tsan_acquire(hand_over_key()); }
+inline void handed_over(void *event) { __tsan_release(event); }
+inline void taken_over(void *event) { __tsan_acquire(event); }
 #else
-inline void handed_over() {}
-inline void taken_over() {}
+inline void handed_over(void *) {}
+inline void taken_over(void *) {}
 #endif
+
+// The type of the adapter's events, registered once.
+inline QEvent::Type job_type() {
+  static const QEvent::Type type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
+
+// What a post gives Qt: an event that owns the job. Qt deletes a posted
+// event on the receiver's thread, after delivering it or with the receiver
+// (uncalled), so the posting thread never touches it once it is posted.
+class Job : public QEvent {
+ public:
+  Job() : QEvent(job_type()) {}
+  virtual void run() = 0;
+};
 template <typename F>
-struct Posted {
-  explicit Posted(F fn) : f(std::move(fn)) {}
-  Posted(Posted &&other) noexcept : f(std::move(other.f)) { handed_over(); }
-  Posted(const Posted &other) : f(other.f) { handed_over(); }
-  ~Posted() { taken_over(); }
-  void operator()() {
-    taken_over();
-    f();
-  }
-  F f;
+class Posted final : public Job {
+ public:
+  explicit Posted(F fn) : f_(std::move(fn)) {}
+  Posted(const Posted &) = delete;
+  Posted &operator=(const Posted &) = delete;
+  ~Posted() override { taken_over(this); }
+  void run() override { f_(); }
+
+ private:
+  F f_;
 };
 
 // The thread on whose context the adapter's requests complete: it always
@@ -192,12 +204,6 @@ struct Kept<PhoneStatus> {
   std::vector<kiv_phone_status_entry> entries;
 };
 
-// Open while the receiver's binder exists; read and cleared on the
-// receiver's thread.
-struct Gate {
-  std::atomic<bool> open{true};
-};
-
 }  // namespace detail
 
 // The binder of one QObject: its child, found or made by receiver().
@@ -205,16 +211,14 @@ class Receiver : public QObject {
  public:
   using kiv_binder = void;
 
-  explicit Receiver(QObject *target) : QObject(target), target_(target) {}
+  explicit Receiver(QObject *target) : QObject(target) {}
   Receiver(const Receiver &) = delete;
   Receiver &operator=(const Receiver &) = delete;
   // With its receiver (a child goes with its parent), or before. Waits for
-  // a post under way on another thread; the posts already made are Qt's:
-  // they go with the receiver, uncalled, or find the gate shut.
-  ~Receiver() override {
-    gate_->open.store(false);
-    scope_.close();
-  }
+  // a post under way on another thread, after which nothing more is posted;
+  // the posts already made are Qt's, which deletes them uncalled as this
+  // object goes (QObject's destructor removes its posted events).
+  ~Receiver() override { scope_.close(); }
 
   // What the event and request objects call (kiv::on_<event>(receiver, f),
   // kiv::<request>_async(receiver, args..., done)).
@@ -223,9 +227,9 @@ class Receiver : public QObject {
     auto fn = std::make_shared<std::decay_t<F>>(std::forward<F>(f));
     scope_.subscribe(
         event,
-        [target = target_, gate = gate_, fn](auto... args) {
-          post(target, [gate, fn, kept = std::make_tuple(detail::Kept<decltype(args)>(args)...)]() mutable {
-            if (gate->open.load()) std::apply([&](auto &...k) { (*fn)(k.get()...); }, kept);
+        [this, fn](auto... args) {
+          post([fn, kept = std::make_tuple(detail::Kept<decltype(args)>(args)...)]() mutable {
+            std::apply([&](auto &...k) { (*fn)(k.get()...); }, kept);
           });
         },
         nullptr);
@@ -237,24 +241,31 @@ class Receiver : public QObject {
     auto fn = std::make_shared<std::decay_t<F>>(std::forward<F>(done));
     scope_.request(
         r,
-        [target = target_, gate = gate_, fn](const Outcome &outcome) {
-          post(target, [gate, fn, outcome] {
-            if (gate->open.load()) (*fn)(outcome);
-          });
-        },
+        [this, fn](const Outcome &outcome) { post([fn, outcome] { (*fn)(outcome); }); },
         detail::completion_context(), a...);
   }
 
  private:
-  template <typename F>
-  static void post(QObject *target, F &&f) {
-    QMetaObject::invokeMethod(target, detail::Posted<std::decay_t<F>>(std::forward<F>(f)),
-                              Qt::QueuedConnection);
+  // Runs the adapter's events (on this object's thread, which is its
+  // parent's). The job may destroy the parent, and this object with it:
+  // nothing here touches either afterwards.
+  bool event(QEvent *e) override {
+    detail::taken_over(e);  // for the adapter's own (a no-op for any other)
+    if (e->type() != detail::job_type()) return QObject::event(e);
+    static_cast<detail::Job *>(e)->run();
+    return true;
   }
 
-  QObject *const target_;
-  std::shared_ptr<detail::Gate> gate_ = std::make_shared<detail::Gate>();
-  Scope scope_;  // last: closes first
+  // On the bus thread or the completion thread, while the scope is open (its
+  // close waits for this), so this object exists.
+  template <typename F>
+  void post(F &&f) {
+    auto *job = new detail::Posted<std::decay_t<F>>(std::forward<F>(f));
+    detail::handed_over(job);
+    QCoreApplication::postEvent(this, job);
+  }
+
+  Scope scope_;
 };
 
 // The binder of `object`, made on first use (on the object's thread).

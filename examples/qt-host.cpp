@@ -2,10 +2,10 @@
 // adapter, <qxcore/kiv-qt.hpp>.
 //
 // The handlers and completions are lambdas bound to a QObject, the head
-// unit: the adapter hands each event and each outcome to the object's
-// thread through Qt's queued invocation, so they run on the Qt main thread
-// with any event dispatcher (Qt's GLib one, or QT_NO_GLIB=1), and never
-// after the object is gone. The reactions are non-blocking requests, so the
+// unit: the adapter posts each event and each outcome to the object's
+// thread through Qt's event queue, so they run on the Qt main thread with
+// any event dispatcher (Qt's GLib one, or QT_NO_GLIB=1), and never after
+// the object is gone. The reactions are non-blocking requests, so the
 // Qt thread never waits for the service; the library runs on a main context
 // of its own.
 //

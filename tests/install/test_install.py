@@ -74,10 +74,10 @@ class Install(unittest.TestCase):
         self.assertEqual(os.readlink(so), "libqxcore.so.1", "libqxcore.so -> .so.1")
         so1 = os.path.join(libdir, "libqxcore.so.1")
         self.assertTrue(os.path.islink(so1), so1)
-        self.assertEqual(os.readlink(so1), "libqxcore.so.1.0.0", "libqxcore.so.1 -> .so.1.0.0")
-        real = os.path.join(libdir, "libqxcore.so.1.0.0")
+        self.assertEqual(os.readlink(so1), "libqxcore.so.1.1.0", "libqxcore.so.1 -> .so.1.1.0")
+        real = os.path.join(libdir, "libqxcore.so.1.1.0")
         self.assertTrue(os.path.isfile(real) and not os.path.islink(real),
-                        "libqxcore.so.1.0.0 is the file")
+                        "libqxcore.so.1.1.0 is the file")
         dyn = run(["readelf", "-d", real]).stdout.decode()
         self.assertIn("Library soname: [libqxcore.so.1]", dyn, "SONAME libqxcore.so.1")
         for rel in INSTALLED:

@@ -28,7 +28,7 @@ import test_testing_chapter  # noqa: E402
 
 # What each package must hold (globs below its root), and what it must not.
 CONTENTS = {
-    "libqxcore1": ["usr/lib/*/libqxcore.so.1", "usr/lib/*/libqxcore.so.1.0.0"],
+    "libqxcore1": ["usr/lib/*/libqxcore.so.1", "usr/lib/*/libqxcore.so.1.1.0"],
     "libqxcore-dev": ["usr/include/qxcore/kiv.h", "usr/include/qxcore/qxcore-dbus.h",
                       "usr/lib/*/libqxcore.so", "usr/lib/*/pkgconfig/qxcore.pc",
                       "usr/lib/*/cmake/QXCore/QXCoreConfig.cmake",

@@ -5,8 +5,10 @@
 #include <QObject>
 #include <kiv-qt.hpp>
 #else
-#include <QObject>
+// The adapter first: a block of its own, which the formatter leaves so.
 #include <kiv-qt.hpp>
+
+#include <QObject>
 #endif
 #include <gio/gio.h>  // again: nothing more to read
 
