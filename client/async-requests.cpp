@@ -13,12 +13,22 @@
 // completes from an idle source on that context, never inside the call.
 // Every sent request is listed until it completes, so the shutdown can
 // complete it as well; whichever comes first completes it, exactly once.
+//
+// Every call is also cancellable by the library, so that the shutdown ends
+// it inside GDBus too, which then drops the call's record and connection
+// reference at the context's next iterations instead of at the reply or the
+// timeout: a call without the host's cancellable passes the cancellable
+// shared by the requests sent since the last shutdown; one with it passes a
+// cancellable of its own that the host's cancels. The shutdown cancels them
+// once it has queued the requests' completions, and the cancellation of an
+// ended request is not an outcome of its own: the host sees "not attached".
 #include "async-requests.h"
 
 #include <pthread.h>
 
 #include <atomic>
 #include <type_traits>
+#include <utility>
 
 #include "host-api.h"
 #include "kiv.h"
@@ -65,8 +75,13 @@ struct Pending : Link {
   std::atomic<int> refs;
   std::atomic<bool> completed;
   std::size_t method;
-  GMainContext *context;  // where the completion runs
-  GCancellable *cancellable;
+  GMainContext *context;      // where the completion runs
+  GCancellable *cancellable;  // the host's, or NULL
+  // What the call passes: a reference on the shared cancellable, or on
+  // the request's own (`chained` its handler on the host's).
+  GCancellable *call_cancellable;
+  bool own_cancellable;
+  gulong chained;
   kiv_request_done_func done;
   gpointer user_data;
   Deferred *deferred;  // the call, until the context makes it
@@ -82,6 +97,13 @@ pthread_mutex_t pending_lock = PTHREAD_MUTEX_INITIALIZER;
 // in the requests themselves, so that adding and removing one takes the
 // same time however many are in flight.
 Link pending_head = {&pending_head, &pending_head};
+// The cancellable of the calls without the host's made since the last
+// shutdown (created with the first, under the lock).
+GCancellable *shared_cancellable = nullptr;
+// The bus thread's private context, while it has one.
+std::atomic<GMainContext *> library_context{nullptr};
+// Requests whose record exists (white-box tests count them).
+std::atomic<int> live_requests{0};
 
 // Both with the lock held.
 void list_add(Pending *p) {
@@ -109,8 +131,30 @@ void pending_unref(gpointer data) {
   if (p->refs.fetch_sub(1) != 1) return;
   deferred_free(p->deferred);
   g_main_context_unref(p->context);
+  if (p->chained != 0) g_cancellable_disconnect(p->cancellable, p->chained);
+  if (p->call_cancellable != nullptr) g_object_unref(p->call_cancellable);
   if (p->cancellable != nullptr) g_object_unref(p->cancellable);
   g_free(p);
+  live_requests.fetch_sub(1, std::memory_order_relaxed);
+}
+
+void cancel_chained(GCancellable *, gpointer own) { g_cancellable_cancel(G_CANCELLABLE(own)); }
+
+// With the lock held, when the request is listed: what its call passes.
+// A request on the library's own context has a cancellable of its own:
+// the bus thread ends it before that context goes, without the others.
+void set_call_cancellable(Pending *p) {
+  if (p->cancellable == nullptr && p->context != library_context.load()) {
+    if (shared_cancellable == nullptr) shared_cancellable = g_cancellable_new();
+    p->call_cancellable = G_CANCELLABLE(g_object_ref(shared_cancellable));
+    return;
+  }
+  p->call_cancellable = g_cancellable_new();
+  p->own_cancellable = true;
+  // Cancelled at once when the host's already is.
+  if (p->cancellable != nullptr)
+    p->chained = g_cancellable_connect(p->cancellable, G_CALLBACK(cancel_chained),
+                                       g_object_ref(p->call_cancellable), g_object_unref);
 }
 
 // Completes with `reason` (NULL: the outcome stored in the request).
@@ -194,10 +238,16 @@ void on_reply(GObject *connection, GAsyncResult *res, gpointer data) {
   auto *p = static_cast<Pending *>(data);
   pthread_mutex_lock(&pending_lock);
   const std::size_t method = p->method;
+  const bool ended = p->ended;
   pthread_mutex_unlock(&pending_lock);
   SavedError reason;
   const int result = read_reply(method, connection, res, &reason);
-  complete(p, result, &reason);
+  // The shutdown's cancellation: its completion, queued on this context
+  // before, says "not attached". The host's own stays its outcome.
+  const bool by_shutdown =
+      ended && reason.code == KIV_ERROR_CANCELLED &&
+      (p->cancellable == nullptr || !g_cancellable_is_cancelled(p->cancellable));
+  if (!by_shutdown) complete(p, result, &reason);
   pending_unref(p);
 }
 
@@ -209,7 +259,7 @@ void call(Pending *p, GDBusConnection *connection, const gchar *destination,
   g_dbus_connection_call(
       connection, destination, object_path, interface_name, qxcore::iface::kMethods[p->method].name,
       tuple, G_VARIANT_TYPE(qxcore::dbus::kReplyFormats[p->method].c_str()), G_DBUS_CALL_FLAGS_NONE,
-      timeout_msec, p->cancellable, on_reply, pending_ref(p));
+      timeout_msec, p->call_cancellable, on_reply, pending_ref(p));
 }
 
 // On the request's context, by the thread that runs it: makes the call
@@ -251,6 +301,7 @@ class Starting {
  public:
   explicit Starting(const Completion &c) : request_(this) {
     p_ = g_new0(Pending, 1);
+    live_requests.fetch_add(1, std::memory_order_relaxed);
     p_->refs.store(1);
     p_->context =
         c.context != nullptr ? g_main_context_ref(c.context) : g_main_context_ref_thread_default();
@@ -300,6 +351,7 @@ class Starting {
     pthread_mutex_lock(&pending_lock);
     p_->method = method;
     list_add(p_);
+    set_call_cancellable(p_);
     if (deferred) {
       p_->deferred = g_new(Deferred, 1);
       *p_->deferred = {G_DBUS_CONNECTION(g_object_ref(g_dbus_proxy_get_connection(base))),
@@ -350,15 +402,49 @@ AsyncRequest *async_request_starting() {
   return static_cast<AsyncRequest *>(g_private_get(&starting_key));
 }
 
-void async_requests_shutdown() {
+namespace {
+
+// Completes the listed requests on `context` (every one: NULL) with "not
+// attached" from their contexts and cancels their calls, once that is
+// queued; `shared` too. The cancellables are cancelled after the lock is
+// released: their handlers are GDBus's and the host's.
+void end_requests(GMainContext *context, bool shared) {
+  GPtrArray *own = nullptr;
   pthread_mutex_lock(&pending_lock);
   for (Link *l = pending_head.next; l != &pending_head; l = l->next) {
     auto *p = static_cast<Pending *>(l);
+    if (context != nullptr && p->context != context) continue;
     p->ended = true;
     complete_later(p, complete_not_attached);
+    if (p->own_cancellable) {
+      if (own == nullptr) own = g_ptr_array_new_with_free_func(g_object_unref);
+      g_ptr_array_add(own, g_object_ref(p->call_cancellable));
+    }
   }
+  GCancellable *cancel = shared ? std::exchange(shared_cancellable, nullptr) : nullptr;
   pthread_mutex_unlock(&pending_lock);
+  if (cancel != nullptr) {
+    g_cancellable_cancel(cancel);
+    g_object_unref(cancel);
+  }
+  if (own != nullptr) {
+    for (guint i = 0; i < own->len; ++i) g_cancellable_cancel(G_CANCELLABLE(own->pdata[i]));
+    g_ptr_array_unref(own);
+  }
 }
+
+}  // namespace
+
+void async_requests_shutdown() { end_requests(nullptr, true); }
+
+void async_requests_use_library_context(GMainContext *context) { library_context.store(context); }
+
+void async_requests_end_on_library_context() {
+  GMainContext *context = library_context.exchange(nullptr);
+  if (context != nullptr) end_requests(context, false);
+}
+
+int async_requests_live() { return live_requests.load(); }
 
 void host_api_shutdown(void) {
   event_handlers_shutdown();

@@ -11,6 +11,8 @@
 
 #include <cstddef>
 
+#include <glib.h>
+
 #include "table-derived.h"
 
 class AsyncRequest {
@@ -39,3 +41,13 @@ class AsyncRequest {
 // The non-blocking request the calling thread is starting, or NULL when the
 // request function was called as a blocking one.
 AsyncRequest *async_request_starting();
+
+// How many non-blocking requests have a record now (for white-box tests:
+// none once the shutdown's completions and cancellations have run).
+int async_requests_live();
+
+// The bus thread's private context: requests completing there are ended by
+// the bus thread itself (async_requests_end_on_library_context, before it
+// drains that context for the last time), since nothing runs it afterwards.
+void async_requests_use_library_context(GMainContext *context);
+void async_requests_end_on_library_context();

@@ -37,6 +37,7 @@
 
 #include <algorithm>
 
+#include "async-requests.h"
 #include "bus-watch.h"
 #include "kiv.h"
 #include "last-error.h"
@@ -631,11 +632,15 @@ void *dbus_thread(void *) {
   if (bus.options.private_context) {
     bus.context = g_main_context_new();
     g_main_context_push_thread_default(bus.context);
+    async_requests_use_library_context(bus.context);
   }
 
   run_passes(bus);
 
   if (bus.context != nullptr) {
+    // Nothing runs this context again: the requests that complete on it
+    // (made from a callback) end now, and their completions run here.
+    async_requests_end_on_library_context();
     drain_context(bus.context);
     g_main_context_pop_thread_default(bus.context);
     g_main_context_unref(bus.context);
@@ -754,7 +759,18 @@ int kiv_detach_dbus(void) {
  * %KIV_ERROR_NOT_ATTACHED (their calls are cancelled; the shutdown waits only for them to
  * return), and the non-blocking ones complete on their contexts with the same reason. Once it has
  * returned 0 no code of the library runs on any thread, and the library holds no memory of its own
- * (GLib's caches and the shared session connection stay GLib's). The registered `kiv_reg_`
+ * (GLib's caches and the shared session connection stay GLib's) but what the non-blocking requests
+ * still in flight hold until their contexts run: the shutdown also cancels their D-Bus calls, so
+ * that GDBus lets go of them without waiting for an answer or the timeout, and once each request's
+ * context has been iterated (a few dispatches: its completion, then GDBus's two for the cancelled
+ * call) nothing of it is left. For a context that is never iterated again, each such request
+ * holds about 500 bytes of the library's (its record, its arguments when its call was left for
+ * that context to make, its completion's idle source) and a reference on that context, and
+ * GDBus's record of the call holds a reference on the connection; the context's own reference
+ * on them keeps that context alive as well. The completions never run then. A request on the
+ * bus thread's private context (made from a callback) is ended by the bus thread before that
+ * context goes: its completion runs there, on the bus thread, and nothing of it is left when
+ * kiv_shutdown() returns. The registered `kiv_reg_`
  * callbacks and the settings stay; a later kiv_attach_dbus() starts afresh. Without an attachment
  * it only releases the host API's state. May be called from any thread but the bus thread (that is,
  * not from a callback: the bus thread cannot join itself).

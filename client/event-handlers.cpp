@@ -86,7 +86,15 @@
  *
  * kiv_shutdown() removes every handler (each destroy notify runs once) and drops the
  * events still queued for them; a request still in flight then completes, from its
- * context, with %KIV_ERROR_NOT_ATTACHED.
+ * context, with %KIV_ERROR_NOT_ATTACHED (never with %KIV_ERROR_CANCELLED, although the
+ * shutdown cancels its D-Bus call too, so that GDBus drops the call at once instead of at
+ * the answer or the timeout). Once the request's context has run its completion and
+ * GDBus's cancellation (a few dispatches), nothing of the request is left. A context that
+ * is never iterated again keeps, per request, about 500 bytes of the library's, a
+ * reference on itself and GDBus's record of the call with a reference on the connection:
+ * iterate or drop the context's sources before it goes. On the bus thread's private
+ * context (a request made from a callback with a %NULL context) the bus thread completes
+ * and releases them itself before it ends.
  *
  * Removal: once kiv_remove_handler() has returned, no new invocation of the handler
  * starts, and what was queued for it is freed; an invocation running on another
