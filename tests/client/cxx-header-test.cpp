@@ -7,26 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "client-env.h"
+#include "cxx-attached-env.h"
 #include "kiv.hpp"
 #include "phone-status-payload.h"
 
 namespace {
 
-std::unique_ptr<qxtest::FakeService> g_service;
-
-class Attached : public ::testing::Environment {
- public:
-  void SetUp() override {
-    g_service = std::make_unique<qxtest::FakeService>();
-    ASSERT_EQ(kiv_attach_dbus(), 0);
-  }
-  void TearDown() override {
-    qxtest::session_bus_survives_close();
-    g_service.reset();
-  }
-};
-const auto *g_environment = ::testing::AddGlobalTestEnvironment(new Attached);
+using qxtest::g_service;
 
 // Counts the destructions of the callables that hold it.
 struct Token {

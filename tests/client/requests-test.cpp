@@ -49,19 +49,25 @@ std::string only_call() {
   return calls[0].method + " " + calls[0].args;
 }
 
+// Makes the call: it returns 0, the service receives c's method with c's
+// arguments and nothing else, and the call writes c's trace line, or none.
+void expect_sends_and_traces(const qxtest::RequestCase &c, const std::function<int()> &call) {
+  g_service->clear_calls();
+  qxtest::StdoutCapture out;
+  EXPECT_EQ(call(), 0);
+  EXPECT_EQ(only_call(), std::string(c.method) + " " + c.args);
+  std::string text = out.text();
+  if (c.trace == Trace::every_call)
+    EXPECT_TRUE(has_one_trace_line(text, c.function, c.message));
+  else
+    EXPECT_EQ(text, "");
+}
+
 TEST(Requests, EachSendsItsMethodWithExactlyItsArgumentsAndLogsItsLine) {
   reset_throttles();
   for (const auto &c : request_cases()) {
     SCOPED_TRACE(c.function);
-    g_service->clear_calls();
-    qxtest::StdoutCapture out;
-    EXPECT_EQ(c.call(), 0);
-    EXPECT_EQ(only_call(), std::string(c.method) + " " + c.args);
-    std::string text = out.text();
-    if (c.trace == Trace::every_call)
-      EXPECT_TRUE(has_one_trace_line(text, c.function, c.message));
-    else
-      EXPECT_EQ(text, "");
+    expect_sends_and_traces(c, c.call);
   }
 }
 
@@ -98,15 +104,7 @@ TEST(Requests, EveryFormSendsTheSameCallAndWritesTheSameLine) {
     for (const auto &[form, call] : forms) {
       SCOPED_TRACE(std::string(c.function) + ", " + form);
       reset_throttles();
-      g_service->clear_calls();
-      qxtest::StdoutCapture out;
-      EXPECT_EQ(call(), 0);
-      EXPECT_EQ(only_call(), std::string(c.method) + " " + c.args);
-      std::string text = out.text();
-      if (c.trace == Trace::every_call)
-        EXPECT_TRUE(has_one_trace_line(text, c.function, c.message));
-      else
-        EXPECT_EQ(text, "");
+      expect_sends_and_traces(c, call);
     }
   }
   g_main_context_unref(context);

@@ -11,7 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "client-env.h"
+#include "context-thread.h"
+#include "cxx-attached-env.h"
 #include "figure.h"
 #include "kiv.hpp"
 #include "wait.h"
@@ -22,52 +23,7 @@ using namespace std::chrono_literals;
 
 constexpr int kScopes = 1000;
 
-std::unique_ptr<qxtest::FakeService> g_service;
-
-class Attached : public ::testing::Environment {
- public:
-  void SetUp() override {
-    g_service = std::make_unique<qxtest::FakeService>();
-    ASSERT_EQ(kiv_attach_dbus(), 0);
-  }
-  void TearDown() override {
-    qxtest::session_bus_survives_close();
-    g_service.reset();
-  }
-};
-const auto *g_environment = ::testing::AddGlobalTestEnvironment(new Attached);
-
-// A thread that runs a context of its own, as a host's main thread does.
-class HostThread {
- public:
-  HostThread() : context_(g_main_context_new()), loop_(g_main_loop_new(context_, FALSE)) {
-    thread_ = std::thread([this] {
-      g_main_context_push_thread_default(context_);
-      g_main_loop_run(loop_);
-      g_main_context_pop_thread_default(context_);
-    });
-    // Runs before the first request finds the context free.
-    EXPECT_TRUE(qxtest::wait_until([&] { return g_main_loop_is_running(loop_); }, 10s));
-  }
-  ~HostThread() {
-    g_main_context_invoke(
-        context_,
-        [](gpointer data) {
-          g_main_loop_quit(static_cast<GMainLoop *>(data));
-          return G_SOURCE_REMOVE;
-        },
-        loop_);
-    thread_.join();
-    g_main_loop_unref(loop_);
-    g_main_context_unref(context_);
-  }
-  GMainContext *context() const { return context_; }
-
- private:
-  GMainContext *context_;
-  GMainLoop *loop_;
-  std::thread thread_;
-};
+using qxtest::g_service;
 
 // What one scope's callables touch; outlives the scope so that a late call
 // is counted, not a use after free.
@@ -88,7 +44,7 @@ void visit(Probe *p) {
 }
 
 TEST(Scope, DestroyedWhileEventsAndCompletionsArriveNothingRunsAfterwards) {
-  HostThread host;
+  qxtest::ContextThread host;  // as a host's main thread runs its context
   std::atomic<bool> stop{false};
   std::atomic<int> emitted{0};
   std::thread emitter([&] {
@@ -136,7 +92,7 @@ TEST(Scope, DestroyedWhileEventsAndCompletionsArriveNothingRunsAfterwards) {
 }
 
 TEST(Scope, ACallableMayDestroyItsOwnScope) {
-  HostThread host;
+  qxtest::ContextThread host;
   auto *scope = new kiv::Scope();
   std::atomic<int> calls{0};
   std::atomic<bool> done{false};
@@ -156,7 +112,7 @@ TEST(Scope, ACallableMayDestroyItsOwnScope) {
 }
 
 TEST(Scope, AClosedScopeTakesNothingMore) {
-  HostThread host;
+  qxtest::ContextThread host;
   kiv::Scope scope;
   scope.close();
   std::atomic<int> calls{0};

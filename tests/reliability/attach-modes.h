@@ -22,6 +22,7 @@
 #include "child-process.h"
 #include "kiv.h"
 #include "numbered.h"
+#include "reliability-support.h"
 #include "wait.h"
 
 namespace qxtest {
@@ -88,6 +89,16 @@ class ServiceProcess {
   ChildProcess process_;
   bool ready_ = false;
 };
+
+// A suite's service (for SetUpTestSuite): GLib's shared connection is kept
+// alive first, then a qxrel-service starts on `address` and its sync probes
+// reach count_sync_probe. Fails the suite when the service does not start.
+inline void start_suite_service(const std::string &address, ServiceProcess *&service) {
+  keep_alive_when_bus_closes();
+  service = new ServiceProcess(address);
+  ASSERT_TRUE(service->ready());
+  kiv_reg_share_message_cb(count_sync_probe);
+}
 
 // Probes and requests until both get through (no attach call on the way).
 inline bool events_and_requests_work(ServiceProcess &service) {

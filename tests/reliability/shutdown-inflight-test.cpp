@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "attach-modes.h"
+#include "context-thread.h"
 #include "figure.h"
 #include "private-bus.h"
 #include "reliability-support.h"
@@ -58,41 +59,11 @@ void on_done(const kiv_request_outcome *outcome, void *data) {
   async->done.store(true);
 }
 
-// A worker thread running a context of its own.
-class ContextThread {
- public:
-  ContextThread() : context_(g_main_context_new()), loop_(g_main_loop_new(context_, FALSE)) {
-    thread_ = std::thread([this] {
-      g_main_context_push_thread_default(context_);
-      g_main_loop_run(loop_);
-      g_main_context_pop_thread_default(context_);
-    });
-    qxtest::wait_until([this] { return g_main_loop_is_running(loop_) != 0; });
-  }
-  ~ContextThread() {
-    g_main_loop_quit(loop_);
-    thread_.join();
-    while (g_main_context_iteration(context_, FALSE)) {
-    }
-    g_main_loop_unref(loop_);
-    g_main_context_unref(context_);
-  }
-  GMainContext *context() const { return context_; }
-
- private:
-  GMainContext *context_;
-  GMainLoop *loop_;
-  std::thread thread_;
-};
-
 class ShutdownInFlight : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     address_ = qxtest::shared_bus().address();
-    qxtest::keep_alive_when_bus_closes();
-    service_ = new qxtest::ServiceProcess(address_);
-    ASSERT_TRUE(service_->ready());
-    kiv_reg_share_message_cb(qxtest::count_sync_probe);
+    qxtest::start_suite_service(address_, service_);
   }
   static void TearDownTestSuite() {
     kill(service_->pid(), SIGCONT);
@@ -118,7 +89,7 @@ TEST_F(ShutdownInFlight, CompletesEveryRequestAtOnceInEveryMode) {
     ASSERT_TRUE(qxtest::events_and_requests_work(*service_));
     ASSERT_TRUE(qxtest::stop_process(service_->pid())) << "the service did not stop";
 
-    ContextThread worker;
+    qxtest::ContextThread worker(qxtest::ContextThread::Pending::dispatch);
     AsyncOutcome on_worker, on_default;
     kiv_set_navi_focus_async(1, worker.context(), nullptr, on_done, &on_worker);
     kiv_set_navi_focus_async(1, g_main_context_default(), nullptr, on_done, &on_default);

@@ -43,10 +43,7 @@ class Shutdown : public ::testing::Test {
     address_ = qxtest::shared_bus().address();
     // GLib's shared connection and its worker thread exist before the
     // first count.
-    qxtest::keep_alive_when_bus_closes();
-    service_ = new qxtest::ServiceProcess(address_);
-    ASSERT_TRUE(service_->ready());
-    kiv_reg_share_message_cb(qxtest::count_sync_probe);
+    qxtest::start_suite_service(address_, service_);
   }
   static void TearDownTestSuite() { delete service_; }
   void TearDown() override {

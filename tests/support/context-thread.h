@@ -13,7 +13,13 @@ namespace qxtest {
 
 class ContextThread {
  public:
-  ContextThread() : context_(g_main_context_new()), loop_(g_main_loop_new(context_, FALSE)) {
+  // What the destructor does with the sources still pending once the loop
+  // has stopped: leave them to the context's end, or dispatch them on the
+  // destroying thread (completions that came in late still run).
+  enum class Pending { discard, dispatch };
+
+  explicit ContextThread(Pending pending = Pending::discard)
+      : pending_(pending), context_(g_main_context_new()), loop_(g_main_loop_new(context_, FALSE)) {
     thread_ = std::thread([this] {
       g_main_context_push_thread_default(context_);
       g_main_loop_run(loop_);
@@ -25,6 +31,10 @@ class ContextThread {
   ~ContextThread() {
     g_main_loop_quit(loop_);
     thread_.join();
+    if (pending_ == Pending::dispatch) {
+      while (g_main_context_iteration(context_, FALSE)) {
+      }
+    }
     g_main_loop_unref(loop_);
     g_main_context_unref(context_);
   }
@@ -35,6 +45,7 @@ class ContextThread {
   std::thread::id id() const { return thread_.get_id(); }
 
  private:
+  Pending pending_;
   GMainContext *context_;
   GMainLoop *loop_;
   std::thread thread_;
