@@ -68,6 +68,23 @@ def vm_peak_kib(pid):
     return 0
 
 
+# Lines of a recording: the service taking its name, a call of
+# send_touch_event with the arguments of touch_args(i), its reply.
+OWNER_LINE = ('{"t_us":0,"kind":"owner change","name":"com.core.qx","old_owner":"",'
+              '"new_owner":":1.0","initial":true}')
+
+
+def touch_call_line(t, serial, i):
+    return ('{"t_us":%d,"kind":"call","member":"send_touch_event","sender":":1.1",'
+            '"serial":%d,"args":%s}' % (t, serial, json.dumps(touch_args(i))))
+
+
+def touch_reply_line(t, serial, call_line):
+    return ('{"t_us":%d,"kind":"reply","member":"send_touch_event","sender":":1.0",'
+            '"destination":":1.1","reply_serial":%d,"call_line":%d,'
+            '"args":{"kiv_result":0}}' % (t, serial, call_line))
+
+
 class RecordFaults(BusTest):
     def setUp(self):
         self.work = tempfile.mkdtemp(prefix="qxrecfaults-")
@@ -196,6 +213,37 @@ class RecordFaults(BusTest):
         self.assertEqual(sim.wait_exit(WAIT * 3), 0, "replay exit: %s" % sim.err[-5:])
         return [l for l in sim.err if l.startswith("qxcore-sim: replay: ")], peak
 
+    def long_recording(self, name, n, signals):
+        """Writes NAME.jsonl, n calls each with its reply (and a signal
+        after it with `signals`), and NAME-one.jsonl, its first call only;
+        returns both paths."""
+        lines = [OWNER_LINE]
+        for i in range(n):
+            t = 1000 + i * 10
+            lines.append(touch_call_line(t, i + 2, i))
+            lines.append(touch_reply_line(t + 1, i + 2, len(lines)))
+            if signals:
+                lines.append('{"t_us":%d,"kind":"signal","member":"usb_connect_status_cb",'
+                             '"sender":":1.0","args":{"status":%d}}' % (t + 2, i))
+            if i == 0:
+                small = os.path.join(self.work, name + "-one.jsonl")
+                with open(small, "w") as f:
+                    f.write("\n".join(lines) + "\n")
+        big = os.path.join(self.work, name + ".jsonl")
+        with open(big, "w") as f:
+            f.write("\n".join(lines) + "\n")
+        return big, small
+
+    def check_memory(self, path, peak, base, who, what, peak_label="peak"):
+        """The peak memory of `who` above its one-call `base`, against the
+        size of the recording at `path`: printed after `what` and bounded."""
+        size = os.path.getsize(path)
+        ratio = (peak - base) * 1024.0 / size
+        print("memory: %s, %d bytes: %s %d KiB, one-call recording %d KiB: %.2fx the "
+              "recording" % (what, size, peak_label, peak, base, ratio))
+        if not SANITIZED:  # a sanitizer's allocator keeps freed blocks
+            self.assertLess(ratio, 2.0, "%s memory %.2fx the recording" % (who, ratio))
+
     def test_large_line(self):
         """A 5 MB string (30 MB as escapes) is recorded and replays."""
         big = "\x01" * (5 << 20)
@@ -221,54 +269,19 @@ class RecordFaults(BusTest):
         replayer's peak memory above a one-line recording's, against the
         file's size."""
         n = 20000
-        lines = ['{"t_us":0,"kind":"owner change","name":"com.core.qx","old_owner":"",'
-                 '"new_owner":":1.0","initial":true}']
-        for i in range(n):
-            t = 1000 + i * 10
-            lines.append('{"t_us":%d,"kind":"call","member":"send_touch_event","sender":":1.1",'
-                         '"serial":%d,"args":%s}' % (t, i + 2, json.dumps(touch_args(i))))
-            lines.append('{"t_us":%d,"kind":"reply","member":"send_touch_event","sender":":1.0",'
-                         '"destination":":1.1","reply_serial":%d,"call_line":%d,'
-                         '"args":{"kiv_result":0}}' % (t + 1, i + 2, len(lines)))
-            lines.append('{"t_us":%d,"kind":"signal","member":"usb_connect_status_cb",'
-                         '"sender":":1.0","args":{"status":%d}}' % (t + 2, i))
-        big = os.path.join(self.work, "long.jsonl")
-        small = os.path.join(self.work, "short.jsonl")
-        with open(big, "w") as f:
-            f.write("\n".join(lines) + "\n")
-        with open(small, "w") as f:
-            f.write("\n".join(lines[:4]) + "\n")
+        big, small = self.long_recording("long", n, signals=True)
         made = [("send_touch_event", GLib.Variant(TOUCH_TYPE, touch_tuple(0)))]
         _, peak = self.replay_peak(big, made)
         _, base = self.replay_peak(small, made)
-        size = os.path.getsize(big)
-        ratio = (peak - base) * 1024.0 / size
-        print("memory: recording of %d lines, %d bytes: replayer peak %d KiB, one-call recording "
-              "%d KiB: %.2fx the recording" % (len(lines), size, peak, base, ratio))
-        if not SANITIZED:  # a sanitizer's allocator keeps freed blocks
-            self.assertLess(ratio, 2.0, "replayer memory %.2fx the recording" % ratio)
+        self.check_memory(big, peak, base, "replayer", "recording of %d lines" % (1 + 3 * n),
+                          "replayer peak")
 
     def test_head_unit_replay_memory(self):
         """qxcore-cli replay of a long recording against a service slower
         than the recording: its peak memory above a one-call recording's,
         against the file's size (calls in flight are bounded)."""
         n = 20000
-        lines = ['{"t_us":0,"kind":"owner change","name":"com.core.qx","old_owner":"",'
-                 '"new_owner":":1.0","initial":true}']
-        for i in range(n):
-            t = 1000 + i * 10
-            lines.append('{"t_us":%d,"kind":"call","member":"send_touch_event","sender":":1.1",'
-                         '"serial":%d,"args":%s}' % (t, i + 2, json.dumps(touch_args(i))))
-            lines.append('{"t_us":%d,"kind":"reply","member":"send_touch_event","sender":":1.0",'
-                         '"destination":":1.1","reply_serial":%d,"call_line":%d,'
-                         '"args":{"kiv_result":0}}' % (t + 1, i + 2, len(lines)))
-        big = os.path.join(self.work, "calls.jsonl")
-        small = os.path.join(self.work, "one-call.jsonl")
-        with open(big, "w") as f:
-            f.write("\n".join(lines) + "\n")
-        with open(small, "w") as f:
-            f.write("\n".join(lines[:3]) + "\n")
-        del lines
+        big, small = self.long_recording("calls", n, signals=False)
 
         def peak(path):
             s = self.session()
@@ -287,30 +300,18 @@ class RecordFaults(BusTest):
                             "replay: %s" % cli.err[-5:])
             return hwm
 
-        size = os.path.getsize(big)
         top, base = peak(big), peak(small)
-        ratio = (top - base) * 1024.0 / size
-        print("memory: head-unit replay of %d calls, %d bytes: peak %d KiB, one-call recording "
-              "%d KiB: %.2fx the recording" % (n, size, top, base, ratio))
-        if not SANITIZED:
-            self.assertLess(ratio, 2.0, "head-unit replay memory %.2fx the recording" % ratio)
+        self.check_memory(big, top, base, "head-unit replay", "head-unit replay of %d calls" % n)
 
     def test_long_pauses(self):
         """A recorded pause of 10^15 us and a latency above the bound replay
         as the bound (60 s, divided by --speed), and the report says so."""
         far = 10 ** 15
-        touch = json.dumps(touch_args(1))
 
         def call(t, serial):
-            return ('{"t_us":%d,"kind":"call","member":"send_touch_event","sender":":1.1",'
-                    '"serial":%d,"args":%s}' % (t, serial, touch))
-
-        def reply(t, serial, line):
-            return ('{"t_us":%d,"kind":"reply","member":"send_touch_event","sender":":1.0",'
-                    '"destination":":1.1","reply_serial":%d,"call_line":%d,'
-                    '"args":{"kiv_result":0}}' % (t, serial, line))
-        owner = ('{"t_us":0,"kind":"owner change","name":"com.core.qx","old_owner":"",'
-                 '"new_owner":":1.0","initial":true}')
+            return touch_call_line(t, serial, 1)
+        reply = touch_reply_line
+        owner = OWNER_LINE
         paused = os.path.join(self.work, "paused.jsonl")
         with open(paused, "w") as f:
             f.write("\n".join([owner, call(1000, 2), reply(1001, 2, 2), call(far, 3),
