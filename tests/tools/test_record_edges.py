@@ -537,6 +537,14 @@ class RecordFaults(BusTest):
                 r = s.run(argv)
                 self.assertEqual(r.returncode, status, r.stderr)
                 self.assertIn(text, r.stderr.decode())
+        # A recording that opens but cannot be read (a directory).
+        for argv, status in [([CLI, "view", self.work, "--output", out], 1),
+                             ([CLI, "pcap", self.work, out], 1), ([CLI, "replay", self.work], 2),
+                             ([SIM, "--replay", self.work], 2)]:
+            with self.subTest(command=argv[1], recording="directory"):
+                r = s.run(argv)
+                self.assertEqual(r.returncode, status, r.stderr)
+                self.assertIn(self.work + ": cannot read it", r.stderr.decode())
 
     def test_one_validation(self):
         """A line that breaks the rules of a recording (a number that is no

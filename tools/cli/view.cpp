@@ -214,8 +214,9 @@ bool each_line(const std::string &path, std::string &error,
   });
   if (read.end == qxtools::LinesRead::End::CannotOpen)
     error = path + ": " + g_strerror(read.os_error);
-  return read.end != qxtools::LinesRead::End::CannotOpen &&
-         read.end != qxtools::LinesRead::End::Stopped;
+  else if (read.end == qxtools::LinesRead::End::CannotRead)
+    error = path + ": cannot read it";
+  return read.end == qxtools::LinesRead::End::Done;
 }
 
 // The "member" of a line, empty when it has none.

@@ -288,7 +288,7 @@ bool recording_to_pcap(const char *recording, const char *pcap, size_t &left_out
   }
   std::string packet = pcap_file_header();
   bool ok = std::fwrite(packet.data(), 1, packet.size(), out) == packet.size();
-  read_recording_lines(in, [&](RecordingLine &line) {
+  LinesRead read = read_recording_lines(in, [&](RecordingLine &line) {
     if (!ok) return false;
     if (line.fault != RecordingLine::Fault::None) {
       // A line that is no JSON as the other commands say; one that breaks
@@ -314,6 +314,10 @@ bool recording_to_pcap(const char *recording, const char *pcap, size_t &left_out
     if (!ok) error = std::string(pcap) + ": " + g_strerror(errno);
     return ok;
   });
+  if (ok && read.end == LinesRead::End::CannotRead) {
+    error = std::string(recording) + ": cannot read it";
+    ok = false;
+  }
   std::fclose(in);
   if (std::fclose(out) != 0 && ok) {
     error = std::string(pcap) + ": " + g_strerror(errno);
