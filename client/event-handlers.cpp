@@ -176,7 +176,7 @@ struct Host {
 template <>
 struct Host<'b'> {
   using type = uint8_t;
-  static type from(const GValue *v) { return peek<gboolean>(v) != FALSE ? 1 : 0; }
+  static type from(const GValue *v) { return flag8(peek<gboolean>(v)); }
 };
 
 template <std::size_t I, std::size_t K>
@@ -602,14 +602,15 @@ void set_owner_locked(const gchar *owner) {
   watch->owner = owner != nullptr && owner[0] != '\0' ? g_strdup(owner) : nullptr;
 }
 
-// The bus's announcement of a new owner of the service's name.
-void follow_owner_change(GDBusMessage *message) {
+// Whether the bus's announcement is of the service's name; then
+// `*new_owner` is its new owner (empty: none). Read before taking the
+// lock: announcements of other names never take it.
+bool announced_owner(GDBusMessage *message, const gchar **new_owner) {
   GVariant *body = g_dbus_message_get_body(message);
-  if (body == nullptr || !g_variant_is_of_type(body, G_VARIANT_TYPE("(sss)"))) return;
-  const gchar *name = nullptr, *new_owner = nullptr;
-  g_variant_get(body, "(&s&s&s)", &name, nullptr, &new_owner);
-  if (strcmp(name, kBusName) != 0) return;
-  set_owner_locked(new_owner);
+  if (body == nullptr || !g_variant_is_of_type(body, G_VARIANT_TYPE("(sss)"))) return false;
+  const gchar *name = nullptr;
+  g_variant_get(body, "(&s&s&s)", &name, nullptr, new_owner);
+  return strcmp(name, kBusName) == 0;
 }
 
 // Sees every message of the pass's connection in the order the bus sent
@@ -630,9 +631,11 @@ GDBusMessage *filter_message(GDBusConnection *, GDBusMessage *message, gboolean 
       if (sender == nullptr || strcmp(sender, kDriver) != 0 || interface == nullptr ||
           strcmp(interface, kDriver) != 0)
         return message;
+      const gchar *new_owner = nullptr;
+      if (!announced_owner(message, &new_owner)) return message;
       pthread_mutex_lock(&state_lock);
       if (watch != nullptr && watch->generation == GPOINTER_TO_UINT(generation))
-        follow_owner_change(message);
+        set_owner_locked(new_owner);
       pthread_mutex_unlock(&state_lock);
       return message;
     }
