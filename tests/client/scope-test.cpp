@@ -116,8 +116,9 @@ TEST(Scope, AClosedScopeTakesNothingMore) {
   kiv::Scope scope;
   scope.close();
   std::atomic<int> calls{0};
-  kiv::on_core_share_message(scope, [&](int32_t, int32_t, int32_t) { calls.fetch_add(1); });
+  // Counted before the handler: a closed scope must not keep one either.
   const long before = kiv::detail::live_guards().load();
+  kiv::on_core_share_message(scope, [&](int32_t, int32_t, int32_t) { calls.fetch_add(1); });
   kiv::set_navi_focus_async(
       scope, 1, [&](const kiv::Outcome &) { calls.fetch_add(1); }, host.context());
   EXPECT_TRUE(g_cancellable_is_cancelled(scope.cancellable()));
